@@ -1,0 +1,277 @@
+#include "app/form1.h"
+
+#include "app/background_image.h"
+#include "board/pictures.h"
+#include "tasks/form2.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QSpinBox>
+#include <QTextEdit>
+
+namespace {
+constexpr QSize kClientSize(1116, 635);
+// SpinEdit1 is anchored to all four sides: it keeps these distances.
+constexpr QRect kSpinEditRect(715, 125, 62, 26);
+constexpr int kSpinEditRight = 1116 - (715 + 62);
+constexpr int kSpinEditBottom = 635 - (125 + 26);
+const QColor kGroupBoxColour(93, 148, 205); // 13472861
+
+QFont windowFont()
+{
+    // The window's sans-serif of 13-pixel character height.
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(12);
+    return font;
+}
+
+QFont boldFont(const QFont& base)
+{
+    QFont font = base;
+    font.setBold(true);
+    return font;
+}
+
+template <typename Control>
+Control* place(Control* control, const char* name, int x, int y, int w, int h)
+{
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(x, y, w, h);
+    return control;
+}
+} // namespace
+
+TForm1::TForm1(const Services& services, QWidget* parent)
+    : QWidget(parent), m_services(services), m_guard(*services.messages)
+{
+    setObjectName(QStringLiteral("Form1"));
+    m_pixelsPerInch = logicalDpiY() > 0 ? logicalDpiY() : 96;
+    buildControls();
+    wireHandlers();
+    runGuarded([this] { FormCreate(); });
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::buildControls()
+{
+    setWindowTitle(QStringLiteral("Velkorund digitales Pinnwerk"));
+    setWindowIcon(QPixmap::fromImage(Pictures::icon()));
+    resize(kClientSize);
+    setFont(windowFont());
+    QPalette windowPalette = palette();
+    windowPalette.setColor(QPalette::Window, windowPalette.color(QPalette::Highlight));
+    setPalette(windowPalette);
+    setAutoFillBackground(true);
+
+    // Created from the bottom of the stack upwards: the background, the
+    // pictures, then the windowed controls.
+    Image4 = place(new BackgroundImage(Pictures::background(), this), "Image4", 0, 0,
+                   kClientSize.width(), kClientSize.height());
+    Image1 = place(new BoardImage(this), "Image1", 8, 16, 601, 601);
+    Image1->canvas().setBitmap(Pictures::board());
+    Image3 = place(new QLabel(this), "Image3", 956, 428, 32, 32);
+    Image3->setPixmap(QPixmap::fromImage(Pictures::icon()));
+    Image3->setToolTip(QStringLiteral("Klicke auf das Pinnwerk um zu Starten."));
+    OleContainer1 = place(new QLabel(this), "OleContainer1", 970, 442, 9, 9);
+
+    const auto button = [this](QWidget* parent, const char* name, int x, int y, int w, int h,
+                               const char* caption) {
+        return place(new PushButton(QString::fromUtf8(caption), parent), name, x, y, w, h);
+    };
+    Button13 = button(this, "Button13", 627, 8, 475, 25, "  H  O  M  E  P  A  G  E ");
+    Button21 = button(this, "Button21", 768, 8, 75, 25, "Button21");
+    Button22 = button(this, "Button22", 872, 8, 75, 25, "Button22");
+    Button21->hide();
+    Button22->hide();
+    Button1 = button(this, "Button1", 627, 42, 150, 30, "grünes Gummiband");
+    Button8 = button(this, "Button8", 790, 42, 150, 30, "gelbes Gummiband");
+    Button10 = button(this, "Button10", 952, 42, 150, 30, "eigene Farbe");
+    Button2 = button(this, "Button2", 627, 84, 150, 30, "rotes Gummiband");
+    Button4 = button(this, "Button4", 790, 85, 150, 30, "blaues Gummiband");
+    Button18 = button(this, "Button18", 952, 81, 150, 30, "eigene Aufgaben");
+    Button19 = button(this, "Button19", 627, 125, 30, 30, "2");
+    Button15 = button(this, "Button15", 672, 125, 30, 30, "7");
+    for (PushButton* width : {Button19, Button15}) {
+        width->setFont(boldFont(font()));
+        width->setToolTip(QStringLiteral("Strichstärke"));
+    }
+    SpinEdit1 = place(new QSpinBox(this), "SpinEdit1", kSpinEditRect.x(), kSpinEditRect.y(),
+                      kSpinEditRect.width(), kSpinEditRect.height());
+    SpinEdit1->setRange(1, 9);
+    SpinEdit1->setValue(7);
+    SpinEdit1->setFont(boldFont(font()));
+    SpinEdit1->setToolTip(QStringLiteral("Strichstärke"));
+    Button16 = button(this, "Button16", 790, 122, 150, 30, "1 X rückgängig");
+    Button3 = button(this, "Button3", 950, 122, 150, 30, "Löschen");
+    Button12 = button(this, "Button12", 950, 122, 150, 31, "Löschen rückgängig");
+    Button12->hide();
+
+    const auto groupBox = [this](const char* name, int x, int y, int w, int h) {
+        auto* box = place(new QGroupBox(this), name, x, y, w, h);
+        QPalette boxPalette = box->palette();
+        boxPalette.setColor(QPalette::Window, kGroupBoxColour);
+        box->setPalette(boxPalette);
+        box->setAutoFillBackground(true);
+        return box;
+    };
+    const auto radio = [](QWidget* parent, const char* name, int x, int y, int w, int h,
+                          const char* caption) {
+        return place(new QRadioButton(QString::fromUtf8(caption), parent), name, x, y, w, h);
+    };
+    GroupBox1 = groupBox("GroupBox1", 629, 168, 212, 70);
+    RadioButton3 = radio(GroupBox1, "RadioButton3", 8, 16, 73, 17, "Trimmen");
+    RadioButton4 = radio(GroupBox1, "RadioButton4", 88, 16, 81, 17, "freie Linie");
+    RadioButton3->setChecked(true);
+    GroupBox2 = groupBox("GroupBox2", 880, 168, 212, 70);
+    RadioButton1 = radio(GroupBox2, "RadioButton1", 8, 16, 73, 17, "Deutsch");
+    RadioButton2 = radio(GroupBox2, "RadioButton2", 88, 16, 65, 17, "English");
+    RadioButton5 = radio(GroupBox2, "RadioButton5", 8, 48, 73, 17, "svenska");
+    RadioButton6 = radio(GroupBox2, "RadioButton6", 88, 48, 89, 17, "Esperanto");
+    RadioButton1->setChecked(true);
+    GroupBox3 = groupBox("GroupBox3", 629, 240, 212, 241);
+    Button6 = button(GroupBox3, "Button6", 17, 21, 80, 30, "Aufgabe 1");
+    Button17 = button(GroupBox3, "Button17", 117, 21, 80, 30, "Spiel");
+    Button7 = button(GroupBox3, "Button7", 17, 63, 78, 30, "Aufgabe 2");
+    Button26 = button(GroupBox3, "Button26", 117, 63, 80, 30, "Hinweis");
+    Button9 = button(GroupBox3, "Button9", 17, 104, 78, 30, "Aufgabe 3");
+    Button29 = button(GroupBox3, "Button29", 17, 192, 78, 30, "stimmt es?");
+    Button25 = button(GroupBox3, "Button25", 117, 192, 80, 30, "wie groß?");
+
+    Button14 = button(this, "Button14", 894, 261, 180, 30, "Gitterlinien einblenden");
+    Button14->setToolTip(
+        QStringLiteral("Das Gitter kann nur eine komplett geschlossene Figur hervorheben!"));
+    Button23 = button(this, "Button23", 894, 302, 140, 30, "Hilfslinien");
+    Button24 = button(this, "Button24", 1041, 303, 33, 30, "1/2");
+    Button24->setEnabled(false);
+    Button11 = button(this, "Button11", 894, 344, 180, 30, "Druck des Protokollbogens");
+    Button5 = button(this, "Button5", 894, 387, 180, 30, "Ende");
+    Button20 = button(this, "Button20", 880, 472, 211, 25, "Aufgabentext aufs Bild schreiben");
+
+    RichEdit1 = place(new QTextEdit(this), "RichEdit1", 624, 504, 481, 113);
+    RichEdit1->setLineWrapMode(QTextEdit::WidgetWidth);
+    RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RichEdit1->setPlainText(QString());
+}
+
+void TForm1::wireHandlers()
+{
+    using Handler = void (TForm1::*)();
+    const auto onClick = [this](QAbstractButton* control, Handler handler) {
+        connect(control, &QAbstractButton::clicked, this,
+                [this, handler] { runGuarded([this, handler] { (this->*handler)(); }); });
+    };
+    const auto onRelease = [this](PushButton* control) {
+        connect(control, &PushButton::mouseUp, this,
+                [this] { runGuarded([this] { Image1MouseUp(); }); });
+    };
+    // A radio button's handler runs only when the button becomes checked.
+    const auto onChecked = [this](QRadioButton* control, Handler handler) {
+        connect(control, &QRadioButton::toggled, this, [this, handler](bool checked) {
+            if (checked)
+                runGuarded([this, handler] { (this->*handler)(); });
+        });
+    };
+
+    connect(Image1, &BoardImage::mouseDown, this,
+            [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
+                runGuarded([=] { Image1MouseDown(button, shift, x, y); });
+            });
+    connect(Image1, &BoardImage::clicked, this, [this] { runGuarded([this] { Image1Click(); }); });
+    connect(Image1, &BoardImage::mouseUp, this,
+            [this] { runGuarded([this] { Image1MouseUp(); }); });
+
+    onClick(Button13, &TForm1::Button13Click);
+    onClick(Button21, &TForm1::Button21Click);
+    onClick(Button22, &TForm1::Button22Click);
+    onClick(Button1, &TForm1::Button1Click);
+    onClick(Button8, &TForm1::Button8Click);
+    onClick(Button10, &TForm1::Button10Click);
+    onClick(Button2, &TForm1::Button2Click);
+    onClick(Button4, &TForm1::Button4Click);
+    onClick(Button18, &TForm1::Button18Click);
+    onClick(Button19, &TForm1::Button19Click);
+    onClick(Button15, &TForm1::Button15Click);
+    connect(SpinEdit1, &QSpinBox::valueChanged, this,
+            [this] { runGuarded([this] { SpinEdit1Change(); }); });
+    onClick(Button16, &TForm1::Button16Click);
+    onRelease(Button16);
+    onClick(Button3, &TForm1::Button3Click);
+    onClick(Button12, &TForm1::Button12Click);
+    onChecked(RadioButton3, &TForm1::RadioButton3Click);
+    onChecked(RadioButton4, &TForm1::RadioButton4Click);
+    onChecked(RadioButton1, &TForm1::RadioButton1Click);
+    onChecked(RadioButton2, &TForm1::RadioButton2Click);
+    onChecked(RadioButton5, &TForm1::RadioButton5Click);
+    onChecked(RadioButton6, &TForm1::RadioButton6Click);
+    for (auto [control, handler] : {std::pair{Button6, &TForm1::Button6Click},
+                                    std::pair{Button17, &TForm1::Button17Click},
+                                    std::pair{Button7, &TForm1::Button7Click},
+                                    std::pair{Button9, &TForm1::Button9Click}}) {
+        onClick(control, handler);
+        onRelease(control);
+    }
+    onClick(Button26, &TForm1::Button26Click);
+    onClick(Button29, &TForm1::Button29Click);
+    onClick(Button25, &TForm1::Button25Click);
+    connect(Button14, &PushButton::mouseDown, this, [this](Qt::MouseButton button, int x, int y) {
+        runGuarded([=] { Button14MouseDown(button, x, y); });
+    });
+    connect(Button14, &PushButton::mouseUp, this,
+            [this] { runGuarded([this] { Button14MouseUp(); }); });
+    onClick(Button23, &TForm1::Button23Click);
+    onClick(Button24, &TForm1::Button24Click);
+    onClick(Button11, &TForm1::Button11Click);
+    onClick(Button5, &TForm1::Button5Click);
+    onClick(Button20, &TForm1::Button20Click);
+}
+
+void TForm1::runGuarded(const std::function<void()>& handler) { m_guard.run(handler); }
+
+void TForm1::clickFromCode(QAbstractButton* button)
+{
+    button->click();
+    m_guard.rethrowPending();
+}
+
+void TForm1::checkFromCode(QRadioButton* button)
+{
+    button->setChecked(true);
+    m_guard.rethrowPending();
+}
+
+void TForm1::setSpinValue(int value)
+{
+    SpinEdit1->setValue(value);
+    m_guard.rethrowPending();
+}
+
+int TForm1::pixelsPerInch() const { return m_pixelsPerInch; }
+
+void TForm1::endBand()
+{
+    state.ClickCount = 0;
+    Image1->setCursor(Qt::ArrowCursor);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const QSize size = event->size();
+    Image4->setGeometry(rect());
+    SpinEdit1->setGeometry(kSpinEditRect.x(), kSpinEditRect.y(),
+                           std::max(0, size.width() - kSpinEditRect.x() - kSpinEditRight),
+                           std::max(0, size.height() - kSpinEditRect.y() - kSpinEditBottom));
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    // The program ends with its main window; the own-tasks window goes too.
+    if (Form2)
+        Form2->close();
+    event->accept();
+}

@@ -1,0 +1,53 @@
+#include "app/form1.h"
+
+#include "platform/user_store.h"
+
+#include <QRadioButton>
+
+#include <exception>
+
+void TForm1::FormCreate()
+{
+    // A stored value that cannot be read is reported only after the rest of
+    // start-up has run, so the window still opens in German and the applier
+    // rewrites the value as a proper integer.
+    std::exception_ptr readError;
+    try {
+        UserStore store;
+        if (store.valueExists(QStringLiteral("lng")))
+            state.LanguageCode = store.readInteger(QStringLiteral("lng"));
+    } catch (...) {
+        readError = std::current_exception();
+    }
+
+    if (state.LanguageCode == 1)
+        checkFromCode(RadioButton1);
+    if (state.LanguageCode == 2)
+        checkFromCode(RadioButton2);
+
+    state.UndoPhase = 0;
+    state.ClickCount = 0;
+    state.TaskCode = 0;
+    canvas().setPenWidth(3);
+    canvas().setPenColor(QColor(0, 0, 255));
+    state.UndoPhase = 1;
+    CaptureBoard(state.UndoImageA);
+
+    if (RadioButton1->isChecked())
+        Button22Click();
+    if (RadioButton2->isChecked())
+        Button21Click();
+
+    if (readError)
+        std::rethrow_exception(readError);
+    // Qt paints every window double-buffered; the flag records that start-up
+    // got this far, as the window's last step.
+    m_doubleBuffered = true;
+}
+
+void TForm1::Button5Click()
+{
+    // The snapshots hold no cached copies besides their pixels in Qt, so
+    // closing is all that is left.
+    close();
+}

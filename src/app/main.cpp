@@ -1,0 +1,128 @@
+#include "app/form1.h"
+#include "platform/dialogs.h"
+#include "platform/messages.h"
+#include "tasks/form2.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QEvent>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+bool g_starting = true;
+QByteArray g_platformComplaint;
+
+// While the application object is created, a missing display would end the
+// program with Qt's abort and a page of advice; say it in one line instead.
+void messageHandler(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (g_starting && type == QtWarningMsg && context.category &&
+        qstrncmp(context.category, "qt.qpa", 6) == 0) {
+        g_platformComplaint = text.toLocal8Bit();
+        return;
+    }
+    if (g_starting && type == QtFatalMsg) {
+        std::fprintf(stderr, "pinnwerk: no display to show the window on (%s)\n",
+                     g_platformComplaint.isEmpty() ? "no usable platform"
+                                                   : g_platformComplaint.constData());
+        std::_Exit(1);
+    }
+    std::fprintf(stderr, "%s\n", qFormatLogMessage(type, context, text).toLocal8Bit().constData());
+    if (type == QtFatalMsg)
+        std::abort();
+}
+
+// Takes the screenshot once the window has painted for the first time.
+class FirstPaintWatcher : public QObject {
+public:
+    FirstPaintWatcher(QWidget* window, QString file) : m_window(window), m_file(std::move(file)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Paint && !m_done) {
+            m_done = true;
+            QTimer::singleShot(0, this, [this] {
+                const bool saved = m_window->grab().save(m_file, "PNG");
+                if (!saved)
+                    std::fprintf(stderr, "pinnwerk: cannot write the screenshot to %s\n",
+                                 qPrintable(m_file));
+                QCoreApplication::exit(saved ? 0 : 1);
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+    QString m_file;
+    bool m_done = false;
+};
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qInstallMessageHandler(messageHandler);
+
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Pinnwerk: a pin board for geometry and fractions."));
+    const QCommandLineOption helpOption = parser.addHelpOption();
+    const QCommandLineOption versionOption = parser.addVersionOption();
+    const QCommandLineOption screenshotOption(
+        QStringLiteral("screenshot"),
+        QStringLiteral("Start as usual, write the main window's client area to <file> (PNG) "
+                       "once it has painted, and exit."),
+        QStringLiteral("file"));
+    parser.addOption(screenshotOption);
+    if (!parser.parse(arguments)) {
+        std::fprintf(stderr, "pinnwerk: %s\n", qPrintable(parser.errorText()));
+        return 2;
+    }
+    if (parser.isSet(helpOption)) {
+        std::printf("%s", qPrintable(parser.helpText()));
+        return 0;
+    }
+    if (parser.isSet(versionOption)) {
+        std::printf("pinnwerk %s\n", PINNWERK_VERSION);
+        return 0;
+    }
+
+    QApplication app(argc, argv);
+    g_starting = false;
+    QApplication::setApplicationName(QStringLiteral("Pinnwerk"));
+    QApplication::setOrganizationName(QStringLiteral("Velkorund"));
+    QApplication::setApplicationVersion(QStringLiteral(PINNWERK_VERSION));
+
+    QtMessages messages;
+    QtDialogs dialogs;
+    Services services;
+    services.messages = &messages;
+    services.dialogs = &dialogs;
+
+    TForm1 form1(services);
+    TForm2 form2(&form1, services);
+    form1.Form2 = &form2;
+
+    std::unique_ptr<FirstPaintWatcher> watcher;
+    if (parser.isSet(screenshotOption)) {
+        watcher = std::make_unique<FirstPaintWatcher>(&form1, parser.value(screenshotOption));
+        form1.installEventFilter(watcher.get());
+    }
+
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = form1.frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        form1.move(frame.topLeft());
+    }
+    form1.show();
+    return app.exec();
+}

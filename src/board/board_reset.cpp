@@ -1,0 +1,9 @@
+#include "app/form1.h"
+
+#include "board/pictures.h"
+
+void TForm1::ResetBoard()
+{
+    canvas().setBitmap(Pictures::board());
+    Image1->invalidate();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+// The variables of the main window that every part of the program shares.
+// A snapshot picture that has not been captured yet is a null QImage.
+struct BoardState {
+    // Which undo snapshot was captured last: 1 means UndoImageA, 0 UndoImageB.
+    std::int32_t UndoPhase = 0;
+    // The pen colour set aside while a task figure is drawn.
+    QColor SavedPenColor = QColor(0, 0, 0);
+    // The task on the board: 0 none, 1 to 3 the tasks, 6 the game.
+    std::int32_t TaskCode = 0;
+    // Presses since the current band began; 0 means the next press begins one.
+    std::int32_t ClickCount = 0;
+    QImage UndoImageA;
+    QImage UndoImageB;
+    // The board at the last board click or grid-highlight press.
+    QImage RestoreImage;
+    // The language number read at start: 1 German, 2 English.
+    std::int32_t LanguageCode = 0;
+    // Pins of the snapped presses since the last measurement; a band's first
+    // pin is recorded twice.
+    std::vector<QPoint> BandPoints;
+    double AreaSum = 0;
+    // The last measured area in half units, with a decimal comma ("3,5").
+    QString AreaText;
+};

@@ -1,0 +1,34 @@
+#include "app/form1.h"
+
+#include "platform/dialogs.h"
+
+#include <QSpinBox>
+
+namespace {
+void choosePen(TForm1& form, const QColor& colour)
+{
+    form.endBand();
+    form.canvas().setPenColor(colour);
+}
+} // namespace
+
+void TForm1::Button1Click() { choosePen(*this, QColor(0, 128, 0)); }
+void TForm1::Button2Click() { choosePen(*this, QColor(255, 0, 0)); }
+void TForm1::Button4Click() { choosePen(*this, QColor(0, 0, 255)); }
+void TForm1::Button8Click() { choosePen(*this, QColor(255, 255, 0)); }
+
+void TForm1::Button10Click()
+{
+    endBand();
+    // The dialog keeps its colour: only a confirmed choice changes it, and a
+    // cancelled dialog still hands its colour to the pen.
+    if (const auto chosen = m_services.dialogs->chooseColor(this, ColorDialog1Color))
+        ColorDialog1Color = chosen->toRgb();
+    canvas().setPenColor(ColorDialog1Color);
+}
+
+void TForm1::SpinEdit1Change() { canvas().setPenWidth(SpinEdit1->value()); }
+
+void TForm1::Button15Click() { setSpinValue(7); }
+
+void TForm1::Button19Click() { setSpinValue(2); }

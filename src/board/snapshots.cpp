@@ -1,0 +1,101 @@
+#include "app/form1.h"
+
+#include "platform/errors.h"
+#include "platform/messages.h"
+
+#include <QTextEdit>
+
+#include <algorithm>
+
+namespace {
+// A snapshot covers the whole board image, one column wider than the photograph.
+constexpr QSize kSnapshotSize(601, 601);
+
+void fillOutside(QImage& snapshot, QSize covered)
+{
+    const QRgb white = qRgb(255, 255, 255);
+    for (int y = 0; y < snapshot.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(snapshot.scanLine(y));
+        const int from = y < covered.height() ? covered.width() : 0;
+        std::fill(row + from, row + snapshot.width(), white);
+    }
+}
+} // namespace
+
+void TForm1::CaptureBoard(QImage& snapshot)
+{
+    if (snapshot.size() != kSnapshotSize || snapshot.format() != Canvas::kFormat)
+        snapshot = QImage(kSnapshotSize, Canvas::kFormat);
+    const QImage& board = canvas().bitmap();
+    copyPixels(board, snapshot);
+    // What lies beyond the board's bitmap holds nothing of the board.
+    fillOutside(snapshot, board.size().boundedTo(kSnapshotSize));
+}
+
+void TForm1::RestoreBoard(const QImage& snapshot)
+{
+    if (snapshot.isNull())
+        throw PinnwerkError(QStringLiteral("Kein Schnappschuss vorhanden"));
+    copyPixels(snapshot, canvas().bitmap());
+}
+
+void TForm1::Image1MouseUp()
+{
+    ++state.UndoPhase;
+    if (state.UndoPhase == 1)
+        CaptureBoard(state.UndoImageA);
+    if (state.UndoPhase == 2) {
+        CaptureBoard(state.UndoImageB);
+        state.UndoPhase = 0;
+    }
+}
+
+void TForm1::Button16Click()
+{
+    state.TaskCode = 0;
+    try {
+        RestoreBoard(state.UndoPhase == 0 ? state.UndoImageA : state.UndoImageB);
+    } catch (const std::exception&) {
+        m_services.messages->message(QStringLiteral("?"));
+        return;
+    }
+    Image1->invalidate();
+    endBand();
+}
+
+void TForm1::Button3Click()
+{
+    // Clearing never complains: whatever fails ends it silently.
+    try {
+        RichEdit1->clear();
+        ResetBoard();
+        state.TaskCode = 0;
+        state.ClickCount = 0;
+        state.UndoPhase = 0;
+        Image1->setCursor(Qt::ArrowCursor);
+        Button3->hide();
+        Button12->show();
+        canvas().setPenColor(QColor(0, 0, 255));
+    } catch (const std::exception&) {
+    }
+}
+
+void TForm1::Button12Click()
+{
+    if (state.RestoreImage.isNull()) {
+        ResetBoard();
+        return;
+    }
+    RestoreBoard(state.RestoreImage);
+    Image1->invalidate();
+    Button12->hide();
+    Button3->show();
+}
+
+void TForm1::Image1Click()
+{
+    // From now on the last deletion can no longer be undone.
+    Button12->hide();
+    Button3->show();
+    CaptureBoard(state.RestoreImage);
+}

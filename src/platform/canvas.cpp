@@ -1,0 +1,60 @@
+#include "platform/canvas.h"
+
+#include <QPainter>
+#include <QPen>
+
+#include <algorithm>
+#include <cstring>
+
+Canvas::Canvas() = default;
+
+void Canvas::setBitmap(const QImage& image)
+{
+    m_bitmap = image.format() == kFormat ? image : image.convertToFormat(kFormat);
+}
+
+void Canvas::setPenWidth(int width)
+{
+    if (width >= 0)
+        m_penWidth = width;
+}
+
+QRect Canvas::lineTo(QPoint point)
+{
+    const QPoint from = m_penPos;
+    m_penPos = point;
+    // A line of length zero leaves no mark, as on the original board.
+    if (from == point || m_bitmap.isNull())
+        return {};
+
+    QPainter painter(&m_bitmap);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const int width = std::max(1, m_penWidth);
+    // Wide bands get round ends and joins, like a stretched rubber band.
+    QPen pen(m_penColor, width, Qt::SolidLine, width > 1 ? Qt::RoundCap : Qt::SquareCap,
+             Qt::RoundJoin);
+    // One-pixel lines take the exact one-pixel path, end points included.
+    pen.setCosmetic(width == 1);
+    painter.setPen(pen);
+    painter.drawLine(from, point);
+
+    const int margin = width / 2 + 2;
+    return QRect(from, point).normalized().adjusted(-margin, -margin, margin, margin);
+}
+
+void Canvas::setBrush(const QColor& color, Qt::BrushStyle style)
+{
+    m_brushColor = color.toRgb();
+    m_brushStyle = style;
+}
+
+void copyPixels(const QImage& from, QImage& to)
+{
+    const int width = std::min(from.width(), to.width());
+    const int height = std::min(from.height(), to.height());
+    if (width <= 0 || height <= 0)
+        return;
+    const size_t rowBytes = size_t(width) * 4;
+    for (int y = 0; y < height; ++y)
+        std::memcpy(to.scanLine(y), from.constScanLine(y), rowBytes);
+}

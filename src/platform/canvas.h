@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+
+// The drawing surface of a bitmap, as the board uses it: a solid pen that is
+// never antialiased (every band pixel carries exactly the pen colour, which
+// the grid highlight relies on), a current position for move-to/line-to, and
+// a brush used only by the border-mode flood fill.
+//
+// The bitmap is always kept in QImage::Format_RGB32.
+class Canvas {
+public:
+    static constexpr QImage::Format kFormat = QImage::Format_RGB32;
+
+    Canvas();
+
+    QImage& bitmap() { return m_bitmap; }
+    const QImage& bitmap() const { return m_bitmap; }
+    // Replaces the bitmap, converting it to the canvas format; pen, brush
+    // and position stay.
+    void setBitmap(const QImage& image);
+    // The bitmap's extent, as its drawing operations clip to it.
+    QRect clipRect() const { return m_bitmap.rect(); }
+
+    QColor penColor() const { return m_penColor; }
+    void setPenColor(const QColor& color) { m_penColor = color.toRgb(); }
+    int penWidth() const { return m_penWidth; }
+    // A negative width is ignored: the pen keeps the width it had.
+    void setPenWidth(int width);
+
+    QPoint penPos() const { return m_penPos; }
+    void moveTo(QPoint point) { m_penPos = point; }
+    // Draws a line from the pen position to the point and moves there.
+    // Returns the area of the bitmap that may have changed.
+    QRect lineTo(QPoint point);
+
+    QColor brushColor() const { return m_brushColor; }
+    Qt::BrushStyle brushStyle() const { return m_brushStyle; }
+    void setBrush(const QColor& color, Qt::BrushStyle style);
+
+private:
+    QImage m_bitmap;
+    QColor m_penColor = Qt::black;
+    int m_penWidth = 1;
+    QPoint m_penPos;
+    QColor m_brushColor = Qt::white;
+    Qt::BrushStyle m_brushStyle = Qt::SolidPattern;
+};
+
+// Copies the overlapping part of `from` into `to`, both at (0, 0), pixel for
+// pixel (both in Canvas::kFormat).
+void copyPixels(const QImage& from, QImage& to);

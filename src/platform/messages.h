@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Every box the program shows: a modal box with one OK button, captioned
+// with the application title. Tests substitute a recording implementation.
+class Messages {
+public:
+    virtual ~Messages() = default;
+    // The plain message box.
+    virtual void message(const QString& text) = 0;
+    // The standard error box; the text arrives with its full stop already.
+    virtual void error(const QString& text) = 0;
+};
+
+class QtMessages final : public Messages {
+public:
+    void message(const QString& text) override;
+    void error(const QString& text) override;
+};
+
+// The caption of every box and the title of the application.
+inline QString applicationTitle() { return QStringLiteral("Pinnwerk"); }

@@ -1,0 +1,72 @@
+#include "platform/user_store.h"
+
+#include "platform/errors.h"
+
+#include <QSettings>
+
+#include <limits>
+#include <memory>
+
+namespace {
+std::unique_ptr<QSettings> openStore()
+{
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                       UserStore::organisation(), UserStore::application());
+}
+
+QString withName(const char* pattern, const QString& name)
+{
+    return QString::fromUtf8(pattern).arg(name);
+}
+} // namespace
+
+bool UserStore::valueExists(const QString& name) const
+{
+    return openStore()->contains(name);
+}
+
+std::int32_t UserStore::readInteger(const QString& name) const
+{
+    const QVariant value = openStore()->value(name);
+    bool ok = false;
+    qlonglong number = 0;
+    QString text;
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        number = value.toLongLong(&ok);
+        text = value.toString();
+        break;
+    default:
+        // A text-only store (Linux) keeps every value as text: a whole
+        // number in 32-bit range is an integer value, anything else is not.
+        text = value.toString();
+        number = text.toLongLong(&ok, 10);
+        break;
+    }
+    if (ok && number >= std::numeric_limits<std::int32_t>::min() &&
+        number <= std::numeric_limits<std::int32_t>::max())
+        return std::int32_t(number);
+    // The registry reports data longer than four bytes differently from a
+    // value of the wrong type; a text of up to three characters (plus its
+    // terminating zero) still fits into four bytes.
+    if (text.size() > 3)
+        throw PinnwerkError(withName("Konnte Daten für '%1' nicht holen", name));
+    throw PinnwerkError(withName("Ungültiger Datentyp für '%1'", name));
+}
+
+void UserStore::writeInteger(const QString& name, std::int32_t value)
+{
+    const auto store = openStore();
+    store->setValue(name, value);
+    store->sync();
+    if (store->status() != QSettings::NoError)
+        throw PinnwerkError(withName("Konnte Daten für '%1' nicht setzen", name));
+}
+
+QString UserStore::readText(const QString& name, const QString& fallback) const
+{
+    return openStore()->value(name, fallback).toString();
+}

@@ -1,0 +1,162 @@
+#include "support/program.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <cstdlib>
+
+QStringList RecordingMessages::texts() const
+{
+    QStringList all;
+    for (const Box& box : boxes)
+        all << box.text;
+    return all;
+}
+
+QStringList RecordingMessages::errors() const
+{
+    QStringList all;
+    for (const Box& box : boxes)
+        if (box.isError)
+            all << box.text;
+    return all;
+}
+
+QStringList RecordingMessages::take()
+{
+    const QStringList all = texts();
+    boxes.clear();
+    return all;
+}
+
+std::optional<QColor> ScriptedDialogs::chooseColor(QWidget*, const QColor& initial)
+{
+    colourDialogOpenedWith << initial;
+    if (colours.empty())
+        return std::nullopt;
+    const auto answer = colours.front();
+    colours.pop_front();
+    return answer;
+}
+
+QString ScriptedDialogs::openFileName(QWidget*, const FileDialogOptions& options)
+{
+    openDialogs << options;
+    if (openNames.empty())
+        return {};
+    const QString answer = openNames.front();
+    openNames.pop_front();
+    return answer;
+}
+
+QString ScriptedDialogs::saveFileName(QWidget*, const FileDialogOptions& options)
+{
+    saveDialogs << options;
+    if (saveNames.empty())
+        return {};
+    const QString answer = saveNames.front();
+    saveNames.pop_front();
+    return answer;
+}
+
+void RecordingPrinter::print(const std::function<void(QPagedPaintDevice&)>& paint)
+{
+    if (fail)
+        throw std::runtime_error("no printer");
+    QByteArray sink;
+    QBuffer buffer(&sink);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    paint(writer);
+    ++jobs;
+}
+
+Program::Program()
+{
+    services.messages = &messages;
+    services.dialogs = &dialogs;
+    services.urlOpener = &urlOpener;
+    services.printer = &printer;
+}
+
+Program::~Program()
+{
+    form2.reset();
+    form1.reset();
+}
+
+void Program::start()
+{
+    form1 = std::make_unique<TForm1>(services);
+    form2 = std::make_unique<TForm2>(form1.get(), services);
+    form1->Form2 = form2.get();
+    form1->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form1.get()));
+}
+
+void Program::pressBoard(int x, int y, Qt::MouseButton button)
+{
+    QTest::mousePress(form1->Image1, button, Qt::NoModifier, QPoint(x, y));
+    QTest::mouseRelease(form1->Image1, button, Qt::NoModifier, QPoint(x, y));
+}
+
+void Program::clickWith(QWidget* control, Qt::MouseButton button)
+{
+    const QPoint centre = control->rect().center();
+    QTest::mousePress(control, button, Qt::NoModifier, centre);
+    QTest::mouseRelease(control, button, Qt::NoModifier, centre);
+}
+
+void Program::pressKey(QWidget* control)
+{
+    control->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(control, Qt::Key_Space);
+}
+
+namespace TestStore {
+namespace {
+QTemporaryDir& folder()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+} // namespace
+
+QString configHome() { return folder().path() + QStringLiteral("/config"); }
+
+QString storeFile() { return configHome() + QStringLiteral("/Velkorund/Pinnwerk.conf"); }
+
+void reset()
+{
+    QDir(configHome()).removeRecursively();
+    QDir().mkpath(configHome());
+}
+
+void setRaw(const QString& key, const QString& rawValue)
+{
+    QDir().mkpath(configHome() + QStringLiteral("/Velkorund"));
+    QFile file(storeFile());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write the test store");
+    QTextStream(&file) << "[General]\n" << key << "=" << rawValue << "\n";
+}
+} // namespace TestStore
+
+int runTests(int argc, char** argv, QObject& tests)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Never the developer's own settings.
+    qputenv("XDG_CONFIG_HOME", TestStore::configHome().toLocal8Bit());
+    TestStore::reset();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Pinnwerk"));
+    return QTest::qExec(&tests, argc, argv);
+}

@@ -1,0 +1,119 @@
+#pragma once
+
+// The test fixture: the real windows with recording messages and scripted
+// dialogs, driven as a person would drive them.
+
+#include "app/form1.h"
+#include "outside/outside_services.h"
+#include "platform/dialogs.h"
+#include "platform/messages.h"
+#include "tasks/form2.h"
+
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QTest>
+
+#include <deque>
+#include <memory>
+#include <optional>
+
+class RecordingMessages final : public Messages {
+public:
+    struct Box {
+        bool isError;
+        QString text;
+    };
+    void message(const QString& text) override { boxes.push_back({false, text}); }
+    void error(const QString& text) override { boxes.push_back({true, text}); }
+
+    QStringList texts() const;
+    QStringList errors() const;
+    // Every box shown so far, and forget them.
+    QStringList take();
+
+    QList<Box> boxes;
+};
+
+// Answers each dialog with the next scripted answer; an empty script cancels.
+class ScriptedDialogs final : public Dialogs {
+public:
+    std::optional<QColor> chooseColor(QWidget*, const QColor& initial) override;
+    QString openFileName(QWidget*, const FileDialogOptions& options) override;
+    QString saveFileName(QWidget*, const FileDialogOptions& options) override;
+
+    std::deque<std::optional<QColor>> colours;
+    std::deque<QString> openNames;
+    std::deque<QString> saveNames;
+
+    QList<QColor> colourDialogOpenedWith;
+    QList<FileDialogOptions> openDialogs;
+    QList<FileDialogOptions> saveDialogs;
+};
+
+class RecordingUrlOpener final : public UrlOpener {
+public:
+    bool openUrl(const QUrl& url) override
+    {
+        opened << url;
+        return succeed;
+    }
+    QList<QUrl> opened;
+    bool succeed = true;
+};
+
+class RecordingPrinter final : public SheetPrinter {
+public:
+    void print(const std::function<void(QPagedPaintDevice&)>& paint) override;
+    int jobs = 0;
+    bool fail = false;
+};
+
+// The running program: both windows, created in the program's order.
+class Program {
+public:
+    Program();
+    ~Program();
+
+    RecordingMessages messages;
+    ScriptedDialogs dialogs;
+    RecordingUrlOpener urlOpener;
+    RecordingPrinter printer;
+    Services services;
+    std::unique_ptr<TForm1> form1;
+    std::unique_ptr<TForm2> form2;
+
+    // Creates and shows the windows (runs start-up).
+    void start();
+
+    TForm1& f() { return *form1; }
+    BoardState& state() { return form1->state; }
+    const QImage& board() { return form1->canvas().bitmap(); }
+    QRgb boardPixel(int x, int y) { return board().pixel(x, y) & 0xffffff; }
+
+    // A press and release on the board at a board position.
+    void pressBoard(int x, int y, Qt::MouseButton button = Qt::LeftButton);
+    // A mouse click with the given button on a control.
+    void clickWith(QWidget* control, Qt::MouseButton button = Qt::LeftButton);
+    // The control worked from the keyboard: focus and space.
+    void pressKey(QWidget* control);
+};
+
+// The per-user store the tests use: a folder of its own, emptied by reset.
+namespace TestStore {
+QString configHome();
+QString storeFile();
+void reset();
+void setRaw(const QString& key, const QString& rawValue);
+} // namespace TestStore
+
+// Runs a Qt Test class on the offscreen platform with a store of its own.
+int runTests(int argc, char** argv, QObject& tests);
+
+#define PINNWERK_TEST_MAIN(TestClass)                                                               \
+    int main(int argc, char** argv)                                                                \
+    {                                                                                              \
+        TestClass tests;                                                                           \
+        return runTests(argc, argv, tests);                                                        \
+    }
