@@ -1,26 +1,261 @@
 // Start-up, the per-user store and language switching.
 #include "support/program.h"
 
+#include "board/pictures.h"
 #include "lang/captions.h"
 #include "platform/user_store.h"
 
+#include <QFile>
 #include <QRadioButton>
+
+namespace {
+QString caption(TForm1& form, const char* control)
+{
+    return form.findChild<QAbstractButton*>(QString::fromLatin1(control))->text();
+}
+
+bool storeHolds(int expected)
+{
+    UserStore store;
+    return store.valueExists(QStringLiteral("lng")) &&
+           store.readInteger(QStringLiteral("lng")) == expected;
+}
+
+// Makes the store unwritable: a regular file where its folder belongs.
+void blockStore()
+{
+    QFile blocker(TestStore::configHome() + QStringLiteral("/Velkorund"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+}
+} // namespace
 
 class StartupTests : public QObject {
     Q_OBJECT
 private slots:
     void init() { TestStore::reset(); }
-    void firstStartIsGermanAndStoresIt();
+
+    void storedLanguage_data();
+    void storedLanguage();
+    void unreadableValueIsReportedAfterStartUp_data();
+    void unreadableValueIsReportedAfterStartUp();
+    void unwritableStoreStillGivesAWorkingWindow();
+    void startStateIsSet();
+
+    void captionsSwitchBothWays();
+    void reselectingTheLanguageWritesNothing();
+    void untranslatedLanguagesEndInEnglish_data();
+    void untranslatedLanguagesEndInEnglish();
+    void fixedCaptionsAndTooltipsNeverChange();
+    void failedStoreWriteStillSwitchesCaptions();
+
+    void resetBoardRestoresThePhotographAndKeepsThePen();
 };
 
-void StartupTests::firstStartIsGermanAndStoresIt()
+void StartupTests::storedLanguage_data()
+{
+    QTest::addColumn<QString>("stored"); // empty: no value at all
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<int>("afterwards");
+    QTest::newRow("no value") << QString() << false << 1;
+    QTest::newRow("German") << "1" << false << 1;
+    QTest::newRow("English") << "2" << true << 2;
+    QTest::newRow("zero") << "0" << false << 1;
+    QTest::newRow("three") << "3" << false << 1;
+    QTest::newRow("minus one") << "-1" << false << 1;
+}
+
+void StartupTests::storedLanguage()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, english);
+    QFETCH(int, afterwards);
+    if (!stored.isEmpty())
+        TestStore::setRaw(QStringLiteral("lng"), stored);
+
+    Program program;
+    program.start();
+    TForm1& f = program.f();
+    QCOMPARE(f.RadioButton1->isChecked(), !english);
+    QCOMPARE(f.RadioButton2->isChecked(), english);
+    QCOMPARE(caption(f, "Button3"), english ? QStringLiteral("delete") : QStringLiteral("löschen"));
+    QCOMPARE(caption(f, "Button25"), english ? QStringLiteral("area") : QStringLiteral("wie groß?"));
+    QVERIFY(storeHolds(afterwards));
+    QCOMPARE(program.messages.texts(), QStringList());
+}
+
+void StartupTests::unreadableValueIsReportedAfterStartUp_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("error");
+    // The closing quote sorts before the full stop, so none is added here.
+    const QString wrongType = QStringLiteral("Ungültiger Datentyp für 'lng'");
+    const QString tooLong = QStringLiteral("Konnte Daten für 'lng' nicht holen.");
+    QTest::newRow("short text") << "abc" << wrongType;
+    QTest::newRow("empty value") << "" << wrongType;
+    QTest::newRow("long text") << "English" << tooLong;
+    QTest::newRow("beyond 32 bits") << "99999999999" << tooLong;
+}
+
+void StartupTests::unreadableValueIsReportedAfterStartUp()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, error);
+    TestStore::setRaw(QStringLiteral("lng"), stored);
+
+    Program program;
+    program.start();
+    QCOMPARE(program.messages.errors(), QStringList{error});
+    // The rest of start-up ran: German, first snapshot, and the value repaired.
+    QVERIFY(program.f().RadioButton1->isChecked());
+    QCOMPARE(caption(program.f(), "Button3"), QStringLiteral("löschen"));
+    QCOMPARE(program.state().UndoPhase, 1);
+    QVERIFY(!program.state().UndoImageA.isNull());
+    QVERIFY(storeHolds(1));
+
+    Program next;
+    next.start();
+    QCOMPARE(next.messages.texts(), QStringList());
+}
+
+void StartupTests::unwritableStoreStillGivesAWorkingWindow()
+{
+    blockStore();
+    Program program;
+    program.start();
+    QCOMPARE(program.messages.errors(),
+             QStringList{QStringLiteral("Konnte Daten für 'lng' nicht setzen.")});
+    QCOMPARE(caption(program.f(), "Button3"), QStringLiteral("löschen"));
+    // Drawing works: two presses draw a band in the field's width.
+    program.pressBoard(53, 43);
+    program.pressBoard(569, 43);
+    QCOMPARE(program.boardPixel(311, 43), qRgb(0, 0, 255) & 0xffffff);
+}
+
+void StartupTests::startStateIsSet()
 {
     Program program;
     program.start();
+    TForm1& f = program.f();
+    QCOMPARE(f.state.UndoPhase, 1);
+    QCOMPARE(f.state.ClickCount, 0);
+    QCOMPARE(f.state.TaskCode, 0);
+    QVERIFY(f.state.UndoImageB.isNull());
+    QVERIFY(f.state.RestoreImage.isNull());
+    QCOMPARE(f.canvas().penColor(), QColor(0, 0, 255));
+    QCOMPARE(f.canvas().penWidth(), 3);
+    QVERIFY(f.RadioButton3->isChecked());
+    QVERIFY(f.Button3->isVisible());
+    QVERIFY(!f.Button12->isVisible());
+    QVERIFY(!f.Button21->isVisible() && !f.Button22->isVisible());
+    QVERIFY(!f.Button24->isEnabled());
+    QCOMPARE(f.size(), QSize(1116, 635));
+    QCOMPARE(f.Image1->geometry(), QRect(8, 16, 601, 601));
+    QCOMPARE(f.canvas().bitmap(), Pictures::board());
+}
+
+void StartupTests::captionsSwitchBothWays()
+{
+    Program program;
+    program.start();
+    TForm1& f = program.f();
+    QTest::mouseClick(f.RadioButton2, Qt::LeftButton);
+    QVERIFY(f.RadioButton2->isChecked() && !f.RadioButton1->isChecked());
+    for (const CaptionRow& row : captionTable())
+        QCOMPARE(caption(f, row.control), row.english);
+    QVERIFY(storeHolds(2));
+
+    QTest::mouseClick(f.RadioButton1, Qt::LeftButton);
+    for (const CaptionRow& row : captionTable())
+        QCOMPARE(caption(f, row.control), row.german);
+    QVERIFY(storeHolds(1));
+    QCOMPARE(captionTable().size(), size_t(23));
+}
+
+void StartupTests::reselectingTheLanguageWritesNothing()
+{
+    Program program;
+    program.start();
+    QVERIFY(QFile::remove(TestStore::storeFile()));
+    QTest::mouseClick(program.f().RadioButton1, Qt::LeftButton);
     QVERIFY(program.f().RadioButton1->isChecked());
-    QCOMPARE(program.f().Button3->text(), QStringLiteral("löschen"));
-    QCOMPARE(UserStore().readInteger(QStringLiteral("lng")), 1);
-    QVERIFY(program.messages.boxes.isEmpty());
+    QVERIFY(!QFile::exists(TestStore::storeFile()));
+}
+
+void StartupTests::untranslatedLanguagesEndInEnglish_data()
+{
+    QTest::addColumn<bool>("startInEnglish");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("svenska from German") << false << "RadioButton5" << "Översättning in progress!";
+    QTest::newRow("Esperanto from English") << true << "RadioButton6" << "ankorau ne pretas!";
+}
+
+void StartupTests::untranslatedLanguagesEndInEnglish()
+{
+    QFETCH(bool, startInEnglish);
+    QFETCH(QString, control);
+    QFETCH(QString, message);
+    if (startInEnglish)
+        TestStore::setRaw(QStringLiteral("lng"), QStringLiteral("2"));
+    Program program;
+    program.start();
+    TForm1& f = program.f();
+    // The value is written again even when English was current already.
+    QVERIFY(QFile::remove(TestStore::storeFile()));
+
+    QTest::mouseClick(f.findChild<QRadioButton*>(control), Qt::LeftButton);
+    QCOMPARE(program.messages.take(), QStringList{message});
+    QVERIFY(f.RadioButton2->isChecked());
+    QVERIFY(!f.RadioButton1->isChecked() && !f.RadioButton5->isChecked() &&
+            !f.RadioButton6->isChecked());
+    QCOMPARE(caption(f, "Button5"), QStringLiteral("End"));
+    QVERIFY(storeHolds(2));
+}
+
+void StartupTests::fixedCaptionsAndTooltipsNeverChange()
+{
+    Program program;
+    program.start();
+    TForm1& f = program.f();
+    QTest::mouseClick(f.RadioButton2, Qt::LeftButton);
+    QCOMPARE(f.windowTitle(), QStringLiteral("Velkorund digitales Pinnwerk"));
+    QCOMPARE(f.Button13->text(), QStringLiteral("  H  O  M  E  P  A  G  E "));
+    QCOMPARE(f.Button24->text(), QStringLiteral("1/2"));
+    QCOMPARE(f.Button15->text(), QStringLiteral("7"));
+    QCOMPARE(f.Button19->text(), QStringLiteral("2"));
+    QCOMPARE(f.RadioButton1->text(), QStringLiteral("Deutsch"));
+    QCOMPARE(f.SpinEdit1->toolTip(), QStringLiteral("Strichstärke"));
+    QCOMPARE(f.Button14->toolTip(),
+             QStringLiteral("Das Gitter kann nur eine komplett geschlossene Figur hervorheben!"));
+    QCOMPARE(f.Image3->toolTip(), QStringLiteral("Klicke auf das Pinnwerk um zu Starten."));
+}
+
+void StartupTests::failedStoreWriteStillSwitchesCaptions()
+{
+    Program program;
+    program.start();
+    TestStore::reset();
+    blockStore();
+    QTest::mouseClick(program.f().RadioButton2, Qt::LeftButton);
+    QCOMPARE(program.messages.errors(),
+             QStringList{QStringLiteral("Konnte Daten für 'lng' nicht setzen.")});
+    QVERIFY(program.f().RadioButton2->isChecked());
+    QCOMPARE(caption(program.f(), "Button3"), QStringLiteral("delete"));
+}
+
+void StartupTests::resetBoardRestoresThePhotographAndKeepsThePen()
+{
+    Program program;
+    program.start();
+    TForm1& f = program.f();
+    program.pressBoard(53, 43);
+    program.pressBoard(569, 559);
+    QVERIFY(f.canvas().bitmap() != Pictures::board());
+    f.canvas().setPenColor(QColor(255, 0, 0));
+    f.ResetBoard();
+    QCOMPARE(f.canvas().bitmap(), Pictures::board());
+    QCOMPARE(f.canvas().penColor(), QColor(255, 0, 0));
+    QCOMPARE(f.canvas().penWidth(), 7);
 }
 
 PINNWERK_TEST_MAIN(StartupTests)

@@ -331,19 +331,26 @@ Rgb applyKnots(Rgb c, float x, float y, const std::vector<Knot> &knots, uint32_t
     for (const Knot &k : knots) {
         float dx = (x - k.x) / k.rx, dy = (y - k.y) / k.ry;
         float e = std::sqrt(dx * dx + dy * dy);
-        e *= 1.0f + 0.08f * (noise(std::atan2(dy, dx) * 2.0f + 10.0f, 3.0f, seed) - 0.5f);
+        e *= 1.0f + 0.22f * (noise(std::atan2(dy, dx) * 1.3f + 10.0f, 3.0f, seed) - 0.5f);
         if (e < 2.2f)
             c = c * (1.0f - 0.14f * smoothstep(2.2f, 1.0f, e)); // resin-darkened halo
         // Darker streaks trail along the grain on both sides.
         float tail = std::exp(-dy * dy / 1.8f) * std::exp(-std::fabs(dx) / 5.0f);
         c = c * (1.0f - 0.16f * tail);
+        // Grain lines wrap tightly round the knot.
+        float ex = dx / 2.4f, eye = std::sqrt(ex * ex + dy * dy);
+        if (e > 0.95f && eye < 2.4f) {
+            float wrap = (eye - 1.0f) * k.ry / 2.2f + 0.5f * noise(x / 9.0f, y / 4.0f, seed + 9);
+            wrap -= std::floor(wrap);
+            float line = smoothstep(0.6f, 0.88f, wrap) * (1.0f - smoothstep(0.9f, 1.0f, wrap));
+            c = mix(c, Rgb{c.r * 0.78f, c.g * 0.68f, c.b * 0.58f}, line * smoothstep(2.4f, 1.1f, eye) * 0.7f);
+        }
         if (e < 1.1f) {
-            float ring = e * k.rx / 2.3f;
-            ring -= std::floor(ring);
-            Rgb core = mix(hex(0x9A5E30), hex(0x6E3E1C), smoothstep(0.4f, 0.9f, ring));
-            core = mix(core, hex(0x4E2A12), smoothstep(0.78f, 1.0f, e)); // dark rim
-            core = core * (0.95f + 0.1f * noise(x / 2.0f, y / 2.0f, seed + 3));
-            c = mix(c, core, smoothstep(1.08f, 0.96f, e));
+            float mottle = fbm(x / 3.0f, y / 3.0f, seed + 5, 2);
+            Rgb core = mix(hex(0x8E5E36), hex(0x5E381C), smoothstep(0.3f, 0.7f, mottle) * 0.7f + 0.3f * e);
+            core = core * (0.85f + 0.3f * noise(x / 2.5f, y / 1.5f, seed + 3));
+            core = mix(core, hex(0x3E2412), smoothstep(0.74f, 0.98f, e)); // dark rim
+            c = mix(c, core, smoothstep(1.08f, 0.94f, e));
         }
     }
     return c;
@@ -418,7 +425,8 @@ bool nailHead(const Nail &n, float x, float y, Rgb &out)
         return false;
     float rho = d / n.radius;
     // Flat-topped head whose edge rolls off.
-    float s = std::min(0.95f, 0.18f * rho + 0.75f * rho * rho * rho * rho);
+    float r3 = rho * rho * rho;
+    float s = std::min(0.95f, 0.06f * rho + 0.85f * r3 * r3);
     float ux = d > 1e-4f ? dx / d : 0.0f, uy = d > 1e-4f ? dy / d : 0.0f;
     Vec3 nrm{ux * s, uy * s, std::sqrt(1.0f - s * s)};
     // Hammer dents.
@@ -438,8 +446,8 @@ bool nailHead(const Nail &n, float x, float y, Rgb &out)
     Rgb env = mix(hex(0x6A5440), hex(0xC8CCD2), sky);
 
     Rgb steel = mix(hex(0x82868E), hex(0x8E8A7E), n.tint * 0.7f);
-    Rgb c = steel * (0.42f + 0.5f * diffuse) + env * 0.22f;
-    c = c + Rgb{230, 232, 236} * (0.18f * sheen) + Rgb{255, 255, 250} * (0.9f * spec);
+    Rgb c = steel * (0.36f + 0.46f * diffuse) + env * 0.2f;
+    c = c + Rgb{230, 232, 236} * (0.1f * sheen) + Rgb{255, 255, 250} * (0.8f * spec);
     c = c * (0.9f + 0.2f * noise(x * 3.0f, y * 3.0f, n.seed + 2)); // fine scratches
     // The rolled edge: dark where it turns away from the light, a thin dark
     // outline all round.
@@ -476,12 +484,12 @@ bool frameAt(float x, float y, Rgb &out)
     // Profile across the moulding: rounded outer edge, flat top, chamfer
     // down to the board.
     float t = m / F, slope;
-    if (t < 0.3f)
-        slope = std::cos(t / 0.3f * 1.5707964f) * 1.5707964f / 0.3f;
-    else if (t < 0.7f)
+    if (t < 0.38f)
+        slope = std::cos(t / 0.38f * 1.5707964f) * 1.5707964f / 0.38f;
+    else if (t < 0.62f)
         slope = 0.0f;
     else
-        slope = -0.6f / 0.3f;
+        slope = -0.7f / 0.38f;
     const float heightPx = 8.0f;
     float g = slope * heightPx / F; // height change per pixel inwards
     static const float inward[4][2] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
@@ -501,19 +509,59 @@ bool frameAt(float x, float y, Rgb &out)
     return true;
 }
 
+struct Scratch {
+    float x0, y0, x1, y1;
+};
+
+// A board that has been used in class: fine scratches in the varnish and
+// a few specks of dirt.
+std::vector<Scratch> makeScratches()
+{
+    Rng rng(0x5C7A7C4ull);
+    std::vector<Scratch> out;
+    for (int i = 0; i < 14; ++i) {
+        float x = 30 + rng.uniform() * 540, y = 30 + rng.uniform() * 540;
+        float a = rng.uniform() * 3.14159f, len = 8 + rng.uniform() * 40;
+        out.push_back({x, y, x + std::cos(a) * len, y + std::sin(a) * len});
+    }
+    return out;
+}
+
+Rgb wear(Rgb c, float x, float y)
+{
+    static const std::vector<Scratch> scratches = makeScratches();
+    for (const Scratch &s : scratches) {
+        float vx = s.x1 - s.x0, vy = s.y1 - s.y0;
+        float t = std::clamp(((x - s.x0) * vx + (y - s.y0) * vy) / (vx * vx + vy * vy), 0.0f, 1.0f);
+        float d = std::hypot(x - s.x0 - t * vx, y - s.y0 - t * vy);
+        if (d < 0.9f)
+            c = mix(c, Rgb{245, 225, 190}, 0.22f * (1.0f - d / 0.9f) * std::sin(t * 3.14159f));
+    }
+    int cx = int(std::floor(x / 7.0f)), cy = int(std::floor(y / 7.0f));
+    if (hashf(cx, cy, 4242) < 0.006f) {
+        float sx = (cx + 0.2f + 0.6f * hashf(cx, cy, 4243)) * 7.0f, sy = (cy + 0.2f + 0.6f * hashf(cx, cy, 4244)) * 7.0f;
+        float r = 0.5f + 0.7f * hashf(cx, cy, 4245);
+        float d = std::hypot(x - sx, y - sy);
+        if (d < r)
+            c = c * 0.6f;
+    }
+    return c;
+}
+
 Rgb boardAt(float x, float y, const std::vector<Knot> &knots)
 {
     // Three glued planks, grain running left to right.
     static const Grain planks[3] = {
         {120.0f, 55.0f, 0.055f, 11.0f, 101, hex(0xE2B87E), hex(0xB07A44)},
         {560.0f, 25.0f, -0.03f, 7.5f, 102, hex(0xE8C28A), hex(0xBA844C)},
-        {500.0f, 40.0f, 0.12f, 10.0f, 103, hex(0xD8AA74), hex(0xA46C3A)},
+        {470.0f, 50.0f, 0.06f, 10.5f, 103, hex(0xD8AA74), hex(0xA46C3A)},
     };
     const float seams[2] = {214.0f, 395.0f};
     int p = y < seams[0] ? 0 : (y < seams[1] ? 1 : 2);
     float along = p == 2 ? kFeldW - x : x; // planks are not all laid the same way round
     Rgb c = woodAt(along, y, planks[p], knotWarp(x, y, knots));
     c = applyKnots(c, x, y, knots, 900);
+    c = wear(c, x, y);
     for (float s : seams) {
         float d = std::fabs(y - s);
         if (d < 1.2f)
@@ -559,7 +607,8 @@ bool makeFeld(const std::string &dir, const std::vector<Nail> &nails)
 
             // Lamp and lens: brighter towards the upper left, darker corners.
             float u = px / float(W), v = py / float(H);
-            float light = 1.05f - 0.12f * (0.5f * u + 0.5f * v);
+            float light = 1.06f - 0.14f * (0.5f * u + 0.5f * v);
+            light *= 0.97f + 0.06f * fbm(u * 1.5f, v * 1.5f, 808, 2); // uneven lamp light
             float r2 = (u - 0.45f) * (u - 0.45f) + (v - 0.45f) * (v - 0.45f);
             light *= 1.0f - 0.22f * r2;
             c = c * light;
@@ -635,8 +684,12 @@ bool makeBackground(const std::string &dir)
                 c = c + delta * (scale * std::exp(-(u * u + v * v) * 3.0f));
             }
     }
+    // A touch of triangular dither keeps the smooth ramps free of banding.
     std::vector<uint8_t> rgb(size_t(W) * H * 3);
+    Rng dither(0xB1u);
     for (size_t i = 0; i < img.size(); ++i) {
+        float dz = 0.7f * (dither.uniform() - dither.uniform());
+        img[i] = img[i] + Rgb{dz, dz, dz};
         rgb[i * 3] = to8(img[i].r);
         rgb[i * 3 + 1] = to8(img[i].g);
         rgb[i * 3 + 2] = to8(img[i].b);
@@ -717,7 +770,7 @@ QImage drawIconPixel(int size)
     band(kHexagon, kYellow);
     band(kTriangle, kRed);
     const QRgb pin = kPin.rgb();
-    const QRgb pinEdge = QColor(0x7A, 0x5C, 0x5C).rgb();
+    const QRgb pinEdge = QColor(0x5E, 0x46, 0x46).rgb();
     for (int r = 0; r < 5; ++r)
         for (int c = 0; c < 5; ++c) {
             QPoint p = at({c, r});

@@ -68,22 +68,24 @@ std::optional<double> readAreaText(const QString& text)
     return value;
 }
 
+std::optional<QString> ladder(double t)
+{
+    for (int rung = 32; rung >= 1; --rung) {
+        const double v = rung * 0.5;
+        if (t > v - 0.25)
+            return halfUnitText(v);
+    }
+    return std::nullopt;
+}
+
 Measurement measure(const std::vector<QPoint>& points)
 {
     Measurement result;
     result.areaSum = std::fabs(shoelaceSum(points)) / kDivisor;
     result.areaText = oneDecimal(result.areaSum);
 
-    // The half-unit ladder: from 16 down to 0.5, the first rung the value
-    // reaches beyond its lower quarter names the area.
-    const double t = *readAreaText(result.areaText);
-    for (int rung = 32; rung >= 1; --rung) {
-        const double v = rung * 0.5;
-        if (t > v - 0.25) {
-            result.areaText = halfUnitText(v);
-            break;
-        }
-    }
+    if (const auto rung = ladder(*readAreaText(result.areaText)))
+        result.areaText = *rung;
     result.hasArea = *readAreaText(result.areaText) >= 0.25;
     result.message = result.hasArea
                          ? result.areaText + QStringLiteral(" Einheit/en von 16 möglichen.")

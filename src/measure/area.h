@@ -21,6 +21,9 @@ double shoelaceSum(const std::vector<QPoint>& points);
 QString oneDecimal(double value);
 // A half-unit value written as the board writes it: "16", "15,5", "0,5".
 QString halfUnitText(double value);
+// The half-unit ladder: from 16 down to 0.5, the first rung v with
+// t > v - 0.25 names the area; below a quarter unit there is none.
+std::optional<QString> ladder(double t);
 // Reads an area text back; the board's texts always carry a decimal comma,
 // whatever the user's locale.
 std::optional<double> readAreaText(const QString& text);

@@ -10,6 +10,11 @@
 #include "tasks/form2.h"
 
 #include <QColor>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTextEdit>
 #include <QImage>
 #include <QList>
 #include <QString>
