@@ -21,9 +21,10 @@ QByteArray g_platformComplaint;
 // program with Qt's abort and a page of advice; say it in one line instead.
 void messageHandler(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
-    if (g_starting && type == QtWarningMsg && context.category &&
+    if (g_starting && type != QtFatalMsg && context.category &&
         qstrncmp(context.category, "qt.qpa", 6) == 0) {
-        g_platformComplaint = text.toLocal8Bit();
+        if (g_platformComplaint.isEmpty())
+            g_platformComplaint = text.trimmed().toLocal8Bit();
         return;
     }
     if (g_starting && type == QtFatalMsg) {
