@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QTextEdit>
 
@@ -52,6 +53,7 @@ TForm1::TForm1(const Services& services, QWidget* parent)
     m_pixelsPerInch = logicalDpiY() > 0 ? logicalDpiY() : 96;
     buildControls();
     wireHandlers();
+    addShortcuts();
     runGuarded([this] { FormCreate(); });
 }
 
@@ -156,6 +158,18 @@ void TForm1::buildControls()
     RichEdit1->setLineWrapMode(QTextEdit::WidgetWidth);
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->setPlainText(QString());
+
+    // Buttons and radio buttons are read out by their captions; the controls
+    // without one get a name of their own.
+    Image1->setAccessibleName(QStringLiteral("Pinnwerk"));
+    Image3->setAccessibleName(Image3->toolTip());
+    Image4->setAccessibleName(QStringLiteral("Hintergrund"));
+    OleContainer1->setAccessibleName(QStringLiteral("Protokollbogen"));
+    SpinEdit1->setAccessibleName(SpinEdit1->toolTip());
+    RichEdit1->setAccessibleName(QStringLiteral("Aufgabentext"));
+    GroupBox1->setAccessibleName(QStringLiteral("Zeichenart"));
+    GroupBox2->setAccessibleName(QStringLiteral("Sprache"));
+    GroupBox3->setAccessibleName(QStringLiteral("Aufgaben"));
 }
 
 void TForm1::wireHandlers()
@@ -228,6 +242,31 @@ void TForm1::wireHandlers()
     onClick(Button11, &TForm1::Button11Click);
     onClick(Button5, &TForm1::Button5Click);
     onClick(Button20, &TForm1::Button20Click);
+}
+
+void TForm1::addShortcuts()
+{
+    // The keys a person tries first; each works its button as the keyboard
+    // does, so it runs the click handler alone and takes no undo snapshot.
+    struct Key {
+        QKeySequence keys;
+        PushButton* button;
+        const char* german;
+    };
+    const Key keys[] = {{QKeySequence(Qt::CTRL | Qt::Key_Z), Button16, "Strg+Z"},
+                        {QKeySequence(Qt::CTRL | Qt::Key_P), Button11, "Strg+P"},
+                        {QKeySequence(Qt::Key_F1), Button26, "F1"},
+                        {QKeySequence(Qt::CTRL | Qt::Key_Q), Button5, "Strg+Q"}};
+    for (const Key& key : keys) {
+        auto* shortcut = new QShortcut(key.keys, this);
+        PushButton* button = key.button;
+        connect(shortcut, &QShortcut::activated, button, [button] {
+            if (button->isEnabled())
+                button->click();
+        });
+        if (button->toolTip().isEmpty())
+            button->setToolTip(QStringLiteral("Tastenkürzel: ") + QString::fromUtf8(key.german));
+    }
 }
 
 void TForm1::runGuarded(const std::function<void()>& handler) { m_guard.run(handler); }

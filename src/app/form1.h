@@ -165,6 +165,7 @@ protected:
 private:
     void buildControls();
     void wireHandlers();
+    void addShortcuts();
 
     Services m_services;
     HandlerGuard m_guard;

@@ -1,0 +1,115 @@
+// The main window as a whole: resizing, keyboard shortcuts, tab order and
+// the names a screen reader reads.
+#include "support/program.h"
+
+#include "app/background_image.h"
+#include "board/pictures.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QSet>
+
+class WindowTests : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { TestStore::reset(); }
+    void resizeStretchesOnlyBackgroundAndSpinEdit();
+    void shortcutsWorkTheirButtonsFromTheKeyboard();
+    void tabReachesEveryControl();
+    void everyControlHasAnAccessibleName();
+};
+
+void WindowTests::resizeStretchesOnlyBackgroundAndSpinEdit()
+{
+    Program program;
+    program.start();
+    TForm1& f = program.f();
+    const QRect button = f.Button25->geometry();
+    const QRect board = f.Image1->geometry();
+    f.resize(1216, 735);
+    QCOMPARE(f.Image4->geometry(), QRect(0, 0, 1216, 735));
+    QCOMPARE(f.SpinEdit1->geometry(), QRect(715, 125, 162, 126));
+    QCOMPARE(f.Button25->geometry(), button);
+    QCOMPARE(f.Image1->geometry(), board);
+    f.resize(1116, 635);
+    QCOMPARE(f.SpinEdit1->geometry(), QRect(715, 125, 62, 26));
+}
+
+void WindowTests::shortcutsWorkTheirButtonsFromTheKeyboard()
+{
+    Program program;
+    program.start();
+    TForm1& f = program.f();
+    f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    f.Button1->setFocus();
+
+    program.pressBoard(53, 43);
+    const QImage before = f.canvas().bitmap().copy();
+    program.pressBoard(569, 559);
+    const int phase = f.state.UndoPhase;
+    QTest::keyClick(&f, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f.canvas().bitmap(), before); // the press's line is gone
+    QCOMPARE(f.state.UndoPhase, phase);   // and no snapshot was taken
+
+    QTest::keyClick(&f, Qt::Key_F1);
+    QVERIFY(f.RichEdit1->toPlainText().startsWith(QStringLiteral("Löse die Aufgaben")));
+
+    program.printer.fail = true;
+    QTest::keyClick(&f, Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(program.messages.take(),
+             QStringList{QStringLiteral("Finde leider keine passende MS-Word-Installation!")});
+
+    QCOMPARE(f.Button16->toolTip(), QStringLiteral("Tastenkürzel: Strg+Z"));
+    QTest::keyClick(&f, Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!f.isVisible());
+}
+
+void WindowTests::tabReachesEveryControl()
+{
+    Program program;
+    program.start();
+    TForm1& f = program.f();
+    f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    f.Button13->setFocus();
+
+    QSet<QWidget*> reached;
+    for (int step = 0; step < 100; ++step) {
+        reached.insert(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    const QList<QWidget*> controls = {f.Button13, f.Button1,  f.Button8,  f.Button10, f.Button2,
+                                      f.Button4,  f.Button18, f.Button19, f.Button15, f.Button16,
+                                      f.Button3,  f.Button6,  f.Button17, f.Button7,  f.Button26,
+                                      f.Button9,  f.Button29, f.Button25, f.Button14, f.Button23,
+                                      f.Button11, f.Button5,  f.Button20, f.RichEdit1};
+    for (QWidget* control : controls)
+        QVERIFY2(reached.contains(control), qPrintable(control->objectName()));
+    // Radio groups are entered at their checked button; the spin box by its editor.
+    QVERIFY(reached.contains(f.RadioButton3));
+    QVERIFY(reached.contains(f.RadioButton1));
+    QVERIFY(std::any_of(reached.begin(), reached.end(),
+                        [&](QWidget* w) { return w == f.SpinEdit1 || f.SpinEdit1->isAncestorOf(w); }));
+}
+
+void WindowTests::everyControlHasAnAccessibleName()
+{
+    Program program;
+    program.start();
+    TForm1& f = program.f();
+    QTest::mouseClick(f.RadioButton2, Qt::LeftButton);
+    for (QWidget* control : f.findChildren<QWidget*>()) {
+        if (control->objectName().isEmpty() || control->objectName().startsWith(QLatin1String("qt_")))
+            continue; // parts of Qt's own composite widgets
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        QVERIFY(accessible);
+        const QString name = accessible->text(QAccessible::Name);
+        QVERIFY2(!name.isEmpty(), qPrintable(control->objectName()));
+        if (auto* button = qobject_cast<QAbstractButton*>(control))
+            QCOMPARE(name, button->text()); // read out in the language shown
+    }
+}
+
+PINNWERK_TEST_MAIN(WindowTests)
+#include "test_window.moc"
