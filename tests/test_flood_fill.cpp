@@ -132,7 +132,8 @@ void FloodFillTests::fillsTheConnectedRegion()
 
     // A solid fill paints exactly the region and nothing else.
     QImage painted = p.image;
-    const QRect changed = FloodFill::fill(painted, seed, kBorder, {kBlue, FloodFill::Brush::Pattern::Solid});
+    const FloodFill::Brush solid{kBlue, FloodFill::Brush::Pattern::Solid};
+    const QRect changed = FloodFill::fill(painted, seed, kBorder, solid);
     QRect expectedBox;
     for (int y = 0; y < painted.height(); ++y)
         for (int x = 0; x < w; ++x) {
