@@ -1,5 +1,25 @@
 #include "app/form1.h"
 
-// Placeholder until the grid highlight lands.
-void TForm1::Button14MouseDown(Qt::MouseButton, int, int) {}
-void TForm1::Button14MouseUp() {}
+#include "platform/messages.h"
+
+// Held down, the button hatches the board outside every figure closed in the
+// pen colour; released, it puts the board back as it was at the press.
+void TForm1::Button14MouseDown(Qt::MouseButton, int X, int Y)
+{
+    CaptureBoard(state.RestoreImage);
+    canvas().setBrush(QColor(0, 0, 255), Qt::CrossPattern);
+    // The press position on the button serves as the board position: it
+    // always lies in the strip above the top pin row, outside every band.
+    Image1->invalidate(canvas().floodFill(QPoint(X, Y), canvas().penColor()));
+}
+
+void TForm1::Button14MouseUp()
+{
+    try {
+        RestoreBoard(state.RestoreImage);
+        Image1->invalidate();
+        endBand();
+    } catch (const std::exception&) {
+        m_services.messages->message(QStringLiteral("?"));
+    }
+}

@@ -1,5 +1,8 @@
 #include "platform/canvas.h"
 
+#include "platform/errors.h"
+#include "platform/flood_fill.h"
+
 #include <QPainter>
 #include <QPen>
 
@@ -46,6 +49,23 @@ void Canvas::setBrush(const QColor& color, Qt::BrushStyle style)
 {
     m_brushColor = color.toRgb();
     m_brushStyle = style;
+}
+
+QRect Canvas::floodFill(QPoint seed, const QColor& border)
+{
+    FloodFill::Brush brush;
+    brush.color = m_brushColor.rgb();
+    switch (m_brushStyle) {
+    case Qt::SolidPattern:
+        brush.pattern = FloodFill::Brush::Pattern::Solid;
+        break;
+    case Qt::CrossPattern:
+        brush.pattern = FloodFill::Brush::Pattern::Cross;
+        break;
+    default:
+        throw PinnwerkError(QStringLiteral("Dieses Füllmuster gibt es nicht"));
+    }
+    return FloodFill::fill(m_bitmap, seed, border.rgb(), brush);
 }
 
 void copyPixels(const QImage& from, QImage& to)

@@ -40,6 +40,10 @@ public:
     QColor brushColor() const { return m_brushColor; }
     Qt::BrushStyle brushStyle() const { return m_brushStyle; }
     void setBrush(const QColor& color, Qt::BrushStyle style);
+    // Border-mode flood fill with the brush (solid or cross-hatch) from the
+    // seed up to pixels of exactly the border colour. Returns the area that
+    // may have changed.
+    QRect floodFill(QPoint seed, const QColor& border);
 
 private:
     QImage m_bitmap;
