@@ -1,0 +1,234 @@
+// A seeded random-event run through the real widgets. After every event the
+// window's invariants must hold. PINNWERK_STRESS_EVENTS sets the number of
+// events (default 20000), PINNWERK_STRESS_SEED replays a run.
+#include "support/program.h"
+
+#include "board/pin_grid.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <functional>
+
+namespace {
+quint64 seedFromEnvironment()
+{
+    bool ok = false;
+    const quint64 seed = qEnvironmentVariable("PINNWERK_STRESS_SEED").toULongLong(&ok);
+    return ok ? seed : QRandomGenerator::global()->generate64();
+}
+
+int eventsFromEnvironment()
+{
+    bool ok = false;
+    const int events = qEnvironmentVariableIntValue("PINNWERK_STRESS_EVENTS", &ok);
+    return ok && events > 0 ? events : 20000;
+}
+
+class Driver {
+public:
+    Driver(Program& program, quint64 seed, const QString& folder)
+        : p(program), f(program.f()), random(seed), folder(folder)
+    {
+    }
+
+    // One random event; returns what it did, for the failure report.
+    QString step();
+    // The broken invariant, or an empty text.
+    QString check() const;
+
+    bool boardMayChangeSize = false;
+
+private:
+    Qt::MouseButton anyButton()
+    {
+        static const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::LeftButton, Qt::RightButton,
+                                                  Qt::MiddleButton};
+        return buttons[random.bounded(4)];
+    }
+    QPoint anyPoint(QWidget* w) { return QPoint(random.bounded(w->width()), random.bounded(w->height())); }
+    QString anyFileName();
+    void scriptDialogs();
+    QString pressOnBoard();
+    QString workControl();
+    QString typeSomething();
+
+    Program& p;
+    TForm1& f;
+    QRandomGenerator random;
+    QString folder;
+};
+
+QString Driver::anyFileName()
+{
+    switch (random.bounded(6)) {
+    case 0:
+        return {}; // cancel
+    case 1:
+        return folder + QStringLiteral("/aufgabe.bmp");
+    case 2:
+        return folder + QStringLiteral("/zweite Aufgabe ä.bmp");
+    case 3:
+        return folder + QStringLiteral("/fehlt/nirgends.bmp");
+    case 4:
+        return folder; // a directory
+    default:
+        return folder + QStringLiteral("/kein Bild.bmp");
+    }
+}
+
+void Driver::scriptDialogs()
+{
+    p.dialogs.colours.clear();
+    p.dialogs.openNames.clear();
+    p.dialogs.saveNames.clear();
+    if (random.bounded(2))
+        p.dialogs.colours.push_back(QColor::fromRgb(random.generate() & 0xffffff));
+    p.dialogs.openNames.push_back(anyFileName());
+    p.dialogs.saveNames.push_back(anyFileName());
+    p.printer.fail = random.bounded(2) == 0;
+}
+
+QString Driver::pressOnBoard()
+{
+    const Qt::MouseButton button = anyButton();
+    const QPoint press = anyPoint(f.Image1);
+    const QPoint release = random.bounded(4) == 0 ? QPoint(-20, 700) : press;
+    QTest::mousePress(f.Image1, button, {}, press);
+    QTest::mouseRelease(f.Image1, button, {}, release);
+    return QStringLiteral("board %1 press (%2,%3) release (%4,%5)")
+        .arg(int(button))
+        .arg(press.x())
+        .arg(press.y())
+        .arg(release.x())
+        .arg(release.y());
+}
+
+QString Driver::workControl()
+{
+    QList<QAbstractButton*> controls;
+    for (QWidget* window : {static_cast<QWidget*>(&f), static_cast<QWidget*>(p.form2.get())}) {
+        if (!window->isVisible())
+            continue;
+        for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+            if (b->isVisible() && b->isEnabled())
+                controls << b;
+    }
+    if (controls.isEmpty())
+        return QStringLiteral("nothing to work");
+    QAbstractButton* control = controls[random.bounded(int(controls.size()))];
+    const QString name = control->objectName();
+    if (control->window() == p.form2.get() && name != QLatin1String("Button3"))
+        boardMayChangeSize = true; // an open may bring a picture of any size
+    if (random.bounded(3) == 0) {
+        p.pressKey(control);
+        return QStringLiteral("key on ") + name;
+    }
+    const Qt::MouseButton button = anyButton();
+    QTest::mousePress(control, button, {}, anyPoint(control));
+    QTest::mouseRelease(control, button, {}, random.bounded(5) == 0 ? QPoint(-5, -5) : anyPoint(control));
+    return QStringLiteral("mouse %1 on %2").arg(int(button)).arg(name);
+}
+
+QString Driver::typeSomething()
+{
+    static const char* const texts[] = {"3", "9", "0", "x", "12", "-", "Aufgabe: 1/2 x 2", "Zeile"};
+    const char* text = texts[random.bounded(8)];
+    QWidget* target = random.bounded(2) ? static_cast<QWidget*>(f.SpinEdit1) : f.RichEdit1;
+    target->setFocus();
+    if (random.bounded(2)) {
+        QTest::keyClick(target, random.bounded(2) ? Qt::Key_Up : Qt::Key_Down);
+        return QStringLiteral("arrow key in ") + target->objectName();
+    }
+    QTest::keyClicks(target, QString::fromUtf8(text));
+    QTest::keyClick(target, Qt::Key_Return);
+    // Typed letters beyond ASCII arrive as text of their own.
+    QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QStringLiteral("ä"), Qt::NoModifier);
+    if (target == f.SpinEdit1)
+        f.Button1->setFocus(); // leaving the field brings the value into range
+    return QStringLiteral("typed '%1' in %2").arg(QString::fromUtf8(text), target->objectName());
+}
+
+QString Driver::step()
+{
+    scriptDialogs();
+    if (!f.isVisible())
+        f.show(); // "Ende" closed the window; the run goes on with it shown again
+    const int choice = random.bounded(10);
+    if (choice < 4)
+        return pressOnBoard();
+    if (choice < 8)
+        return workControl();
+    if (choice < 9)
+        return typeSomething();
+    QTest::keyClick(&f, random.bounded(2) ? Qt::Key_Z : Qt::Key_F1,
+                    random.bounded(2) ? Qt::ControlModifier : Qt::NoModifier);
+    return QStringLiteral("shortcut");
+}
+
+QString Driver::check() const
+{
+    const BoardState& s = f.state;
+    if (s.UndoPhase != 0 && s.UndoPhase != 1)
+        return QStringLiteral("UndoPhase is %1").arg(s.UndoPhase);
+    if (f.RadioButton1->isChecked() == f.RadioButton2->isChecked())
+        return QStringLiteral("not exactly one of Deutsch and English is checked");
+    if (f.Button3->isVisibleTo(&f) == f.Button12->isVisibleTo(&f))
+        return QStringLiteral("not exactly one of the delete buttons is visible");
+    if (s.BandPoints.size() == 1)
+        return QStringLiteral("BandPoints holds exactly one point");
+    for (const QPoint& point : s.BandPoints)
+        if (!PinGrid::isPin(point))
+            return QStringLiteral("BandPoints holds (%1,%2)").arg(point.x()).arg(point.y());
+    if (!boardMayChangeSize && f.canvas().bitmap().size() != QSize(600, 601))
+        return QStringLiteral("the board changed its size");
+    if (f.canvas().bitmap().width() > 601 || f.canvas().bitmap().height() > 601)
+        return QStringLiteral("the board grew beyond the image");
+    for (const auto& box : p.messages.boxes)
+        if (box.isError && !box.text.contains(QLatin1String("speicher")) &&
+            !box.text.contains(QLatin1String("Ordner")) && !box.text.contains(QLatin1String("save")))
+            return QStringLiteral("an error escaped a handler: ") + box.text;
+    return {};
+}
+} // namespace
+
+class StressTests : public QObject {
+    Q_OBJECT
+private slots:
+    void randomEventsKeepTheInvariants();
+};
+
+void StressTests::randomEventsKeepTheInvariants()
+{
+    TestStore::reset();
+    const quint64 seed = seedFromEnvironment();
+    const int events = eventsFromEnvironment();
+    QTemporaryDir folder;
+    Program program;
+    program.start();
+    program.f().activateWindow();
+    Driver driver(program, seed, folder.path());
+
+    QStringList recent;
+    for (int i = 0; i < events; ++i) {
+        recent << driver.step();
+        if (recent.size() > 8)
+            recent.removeFirst();
+        const QString broken = driver.check();
+        if (!broken.isEmpty()) {
+            QFAIL(qPrintable(QStringLiteral("%1 after event %2 of seed %3 (replay with "
+                                            "PINNWERK_STRESS_SEED=%3); last events:\n  %4")
+                                 .arg(broken)
+                                 .arg(i)
+                                 .arg(seed)
+                                 .arg(recent.join(QStringLiteral("\n  ")))));
+        }
+        program.messages.boxes.clear();
+    }
+    qInfo("%d events of seed %llu kept every invariant", events, seed);
+}
+
+PINNWERK_TEST_MAIN(StressTests)
+#include "test_stress.moc"
