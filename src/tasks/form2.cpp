@@ -1,23 +1,276 @@
 #include "tasks/form2.h"
 
 #include "app/form1.h"
+#include "board/pictures.h"
+#include "platform/bitmap_file.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTextEdit>
+
+namespace {
+const QString kFolderName = QStringLiteral("meineAufgaben");
+
+// The memo lines; the blanks at their ends belong to the text.
+const char* const kMemo1Lines[] = {
+    "Um eigene Aufgaben zu erstellen, muss zu-",
+    "nächst eine Aufgabe gezeichnet und der ",
+    "Aufgabentext mittels Eingabefeld und Schalter ",
+    "hinzugefügt werden. Dann hier abspeichern!",
+    "Lösungen gibt es nicht, es sei denn, sie",
+    "werden mit dem Namen \"LöAufg1\" oder ähnlich",
+    "abgespeichert, so wie die Aufgaben selbst.   ",
+    "Viel Erfolg",
+};
+const char* const kMemo2Lines[] = {
+    "To create own tasks just draw the lines to the ",
+    "canvas, type the text into the textbox and add ",
+    "it to the drawing.",
+    "Then come back here and save your task.",
+};
+
+struct WindowTexts {
+    const char* caption;
+    const char* save;
+    const char* open;
+};
+const WindowTexts kGerman = {"eigene Aufgaben", "speichern", "öffnen"};
+const WindowTexts kEnglish = {"own tasks", "save", "open"};
+
+// The dialogs' filters, written as "description|pattern|..." and handed to
+// Qt as "description (pattern);;...".
+const QString kSaveFilter = QStringLiteral(" .bmp| *.bmp");
+const QString kOpenFilter = QStringLiteral("meine Aufgabe als .bmp| *.bmp");
+
+QString qtFilter(const QString& filter) {
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList entries;
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+        entries << parts[i] + QStringLiteral(" (") + parts[i + 1] + QLatin1Char(')');
+    return entries.join(QStringLiteral(";;"));
+}
+
+QString joinLines(const char* const* lines, size_t count) {
+    QStringList all;
+    for (size_t i = 0; i < count; ++i)
+        all << QString::fromUtf8(lines[i]);
+    return all.join(QLatin1Char('\n'));
+}
+
+QFont pixelFont(int pixelSize) {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+QPlainTextEdit* memo(QWidget* parent, const char* name, const QString& text, bool wrap) {
+    auto* box = new QPlainTextEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(8, 8, 297, 137);
+    box->setFont(pixelFont(12));
+    box->setPlainText(text);
+    box->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab moves on to the next control, as in any dialog box.
+    box->setTabChangesFocus(true);
+    return box;
+}
+
+bool usableFolder(const QString& folder) {
+    if (!QDir().mkpath(folder))
+        return false;
+    const QFileInfo info(folder);
+    return info.isDir() && info.isWritable();
+}
+} // namespace
+
+QString ownTaskFolder(const QString& programFolder, const QString& documentsFolder) {
+    QStringList tried;
+    for (const QString& base : {programFolder, documentsFolder}) {
+        if (base.isEmpty())
+            continue;
+        const QString folder = base + kFolderName;
+        if (usableFolder(folder))
+            return folder;
+        tried << QDir::toNativeSeparators(folder);
+    }
+    throw PinnwerkError(
+        QStringLiteral("E/A-Fehler: der Ordner für eigene Aufgaben kann nicht angelegt werden (%1)")
+            .arg(tried.join(QStringLiteral(", "))));
+}
 
 TForm2::TForm2(TForm1* form1, const Services& services, QWidget* parent)
-    : QWidget(parent, Qt::Window), Form1(form1), m_services(services)
-{
+    : QWidget(parent, Qt::Window), Form1(form1), m_services(services) {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Eigene Aufgaben"));
-    resize(315, 178);
+    buildControls();
     FormCreate();
 }
 
-void TForm2::FormCreate()
-{
+void TForm2::buildControls() {
+    setWindowTitle(QStringLiteral("Eigene Aufgaben"));
+    resize(315, 178);
+    setFont(pixelFont(11));
+    QPalette windowPalette = palette();
+    windowPalette.setColor(QPalette::Window, windowPalette.color(QPalette::Button));
+    setPalette(windowPalette);
+    setAutoFillBackground(true);
+
+    // The picture at its own size from the top-left corner, not stretched.
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image1->setPixmap(QPixmap::fromImage(Pictures::background()));
+    Image1->setGeometry(rect());
+
+    Memo1 = memo(this, "Memo1", joinLines(kMemo1Lines, std::size(kMemo1Lines)), false);
+    Memo2 = memo(this, "Memo2", joinLines(kMemo2Lines, std::size(kMemo2Lines)), true);
+    Memo2->hide();
+
+    const auto button = [this](const char* name, int x, int width, const char* caption) {
+        auto* control = new QPushButton(QString::fromUtf8(caption), this);
+        control->setObjectName(QString::fromLatin1(name));
+        control->setGeometry(x, 152, width, 25);
+        control->setAutoDefault(false);
+        return control;
+    };
+    Button1 = button("Button1", 8, 75, "speichern");
+    Button3 = button("Button3", 136, 33, "OK");
+    Button2 = button("Button2", 232, 75, "öffnen");
+
+    setTabOrder(Button1, Button2);
+    setTabOrder(Button2, Memo1);
+    setTabOrder(Memo1, Button3);
+    setTabOrder(Button3, Memo2);
+
+    using Handler = void (TForm2::*)();
+    for (auto [control, handler] :
+         {std::pair{Button1, &TForm2::Button1Click}, std::pair{Button2, &TForm2::Button2Click},
+          std::pair{Button3, &TForm2::Button3Click}}) {
+        const Handler run = handler;
+        connect(control, &QPushButton::clicked, this,
+                [this, run] { Form1->runGuarded([this, run] { (this->*run)(); }); });
+    }
+}
+
+void TForm2::FormCreate() {
     QString folder = QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
     if (!folder.endsWith(QDir::separator()))
         folder += QDir::separator();
     ProgramFolder = folder;
+}
+
+void TForm2::FormActivate() {
+    const auto apply = [this](const WindowTexts& texts, QPlainTextEdit* memoShown) {
+        setWindowTitle(QString::fromUtf8(texts.caption));
+        memoShown->show();
+        Button1->setText(QString::fromUtf8(texts.save));
+        Button2->setText(QString::fromUtf8(texts.open));
+    };
+    if (Form1->RadioButton1->isChecked())
+        apply(kGerman, Memo1);
+    if (Form1->RadioButton2->isChecked())
+        apply(kEnglish, Memo2);
+    Button3->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void TForm2::FormHide() {
+    Memo1->hide();
+    Memo2->hide();
+}
+
+QString TForm2::taskFolder() const {
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty())
+        documents = QDir::toNativeSeparators(documents) + QDir::separator();
+    return ::ownTaskFolder(ProgramFolder, documents);
+}
+
+void TForm2::Button1Click() {
+    const QString folder = taskFolder();
+    const QString name = m_services.dialogs->saveFileName(
+        this, {folder, QStringLiteral("bmp"), qtFilter(kSaveFilter)});
+    if (!name.isEmpty()) {
+        // A fresh white bitmap of the board image's size: where the board's
+        // own bitmap is narrower (the photograph), it stays white.
+        QImage picture(Form1->Image1->size(), Canvas::kFormat);
+        picture.fill(Qt::white);
+        copyPixels(Form1->canvas().bitmap(), picture);
+        BitmapFile::save(picture, name);
+    }
+    hide();
+}
+
+void TForm2::Button2Click() {
+    const QString folder = taskFolder();
+    try {
+        const QString name = m_services.dialogs->openFileName(
+            this, {folder, QStringLiteral("bmp"), qtFilter(kOpenFilter)});
+        if (!name.isEmpty()) {
+            const std::optional<QImage> picture = BitmapFile::open(name);
+            // An unreadable file leaves pen, stroke width and window as they were.
+            if (!picture)
+                throw PinnwerkError(QStringLiteral("unreadable picture"));
+            Form1->canvas().setBitmap(*picture);
+            Form1->Image1->invalidate();
+        }
+        Form1->endBand();
+        Form1->canvas().setPenWidth(3);
+        Form1->canvas().setPenColor(QColor(163, 73, 164));
+        Form1->setSpinValue(3);
+        hide();
+    } catch (...) {
+        // Opening reports nothing: the board simply keeps its picture.
+    }
+    Form1->RichEdit1->clear();
+}
+
+void TForm2::Button3Click() {
+    hide();
+}
+
+bool TForm2::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::WindowActivate)
+        Form1->runGuarded([this] { FormActivate(); });
+    return handled;
+}
+
+void TForm2::showEvent(QShowEvent* event) {
+    // Centred on the screen of the main window when first shown.
+    if (!m_placed) {
+        m_placed = true;
+        QScreen* screen = Form1->screen() ? Form1->screen() : QGuiApplication::primaryScreen();
+        if (screen) {
+            QRect area = geometry();
+            area.moveCenter(screen->availableGeometry().center());
+            move(area.topLeft());
+        }
+    }
+    QWidget::showEvent(event);
+}
+
+void TForm2::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    // Minimising is no hiding.
+    if (!event->spontaneous())
+        Form1->runGuarded([this] { FormHide(); });
+}
+
+void TForm2::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Image1->setGeometry(rect());
 }

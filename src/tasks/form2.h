@@ -6,6 +6,17 @@
 #include "platform/services.h"
 
 class TForm1;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+// The folder for own tasks: "meineAufgaben" inside the first of the given
+// folders where it exists or can be created, and can be written. A program
+// installed system-wide has no writable folder beside it, hence the second
+// candidate (the user's documents). Throws PinnwerkError, an input/output
+// error, when neither serves. Both folders end in the path separator or are
+// empty (no candidate).
+QString ownTaskFolder(const QString& programFolder, const QString& documentsFolder);
 
 // The own-tasks window: saves the main window's board to a bitmap file and
 // opens one back onto it. Created hidden at start-up, hidden (never
@@ -18,9 +29,35 @@ public:
     // The folder of the running program, ending in the path separator.
     QString ProgramFolder;
 
+    QLabel* Image1 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QPlainTextEdit* Memo2 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button3 = nullptr;
+    QPushButton* Button2 = nullptr;
+
     void FormCreate();
+    // Each time the window becomes active: its texts follow the main
+    // window's language.
+    void FormActivate();
+    // Each time the window is hidden.
+    void FormHide();
+    // "speichern", "öffnen", "OK".
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void buildControls();
+    QString taskFolder() const;
+
     TForm1* Form1;
     Services m_services;
+    bool m_placed = false;
 };

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include <optional>
+
+// Own-task files: the board saved as a Windows bitmap and pictures opened
+// back onto the board.
+namespace BitmapFile {
+// Pictures announcing more than this are refused before any pixel is read.
+constexpr int kAllocationLimitMB = 256;
+// The board image's extent: opened pictures are cut there.
+constexpr int kBoardSide = 601;
+
+// The picture as a Windows bitmap file: "BM", a 40-byte information header,
+// 24 bits per pixel, uncompressed, bottom row first.
+QByteArray encodeBmp24(const QImage& picture);
+
+// Writes the picture to `path` as encodeBmp24 does. The old file is replaced
+// only once the new one is complete; a failure leaves it untouched and
+// throws PinnwerkError.
+void save(const QImage& picture, const QString& path);
+
+// Reads a picture, its kind chosen by the extension, into the canvas format,
+// cut at kBoardSide x kBoardSide. Nothing when it cannot be read; the reason
+// goes to the standard error stream as one line.
+std::optional<QImage> open(const QString& path);
+} // namespace BitmapFile

@@ -1,0 +1,621 @@
+// The own-tasks window: its texts, saving the board as a bitmap file and
+// opening pictures back onto the board.
+#include "support/program.h"
+
+#include "app/background_image.h"
+#include "board/pictures.h"
+#include "platform/bitmap_file.h"
+#include "platform/errors.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <QTextEdit>
+#include <QtEndian>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+const QColor kPurple(163, 73, 164);
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write a fixture");
+    return path;
+}
+
+quint32 le32(const QByteArray& bytes, int at) {
+    return qFromLittleEndian<quint32>(bytes.constData() + at);
+}
+quint16 le16(const QByteArray& bytes, int at) {
+    return qFromLittleEndian<quint16>(bytes.constData() + at);
+}
+
+void append16(QByteArray& out, quint16 v) {
+    out.append(char(v & 0xff)).append(char(v >> 8));
+}
+void append32(QByteArray& out, quint32 v) {
+    for (int s = 0; s < 32; s += 8)
+        out.append(char((v >> s) & 0xff));
+}
+
+// A bitmap file put together by hand: the two headers, the colour table and
+// the pixel array as given.
+QByteArray bmpFile(qint32 width, qint32 height, int bpp, int compression,
+                   const QList<QRgb>& palette, const QByteArray& pixels) {
+    QByteArray out("BM");
+    const quint32 offset = 14 + 40 + 4 * palette.size();
+    append32(out, offset + pixels.size());
+    append32(out, 0);
+    append32(out, offset);
+    append32(out, 40);
+    append32(out, quint32(width));
+    append32(out, quint32(height));
+    append16(out, 1);
+    append16(out, quint16(bpp));
+    append32(out, quint32(compression));
+    append32(out, pixels.size());
+    append32(out, 2835);
+    append32(out, 2835);
+    append32(out, palette.size());
+    append32(out, 0);
+    for (QRgb c : palette)
+        out.append(char(qBlue(c))).append(char(qGreen(c))).append(char(qRed(c))).append('\0');
+    return out + pixels;
+}
+
+// The small test picture: 3 x 2 pixels, given as indices into kColours,
+// top row first.
+const QList<QRgb> kColours = {qRgb(0, 0, 0),   qRgb(255, 255, 255), qRgb(255, 0, 0),
+                              qRgb(0, 255, 0), qRgb(0, 0, 255),     qRgb(255, 255, 0)};
+const QList<int> kSix = {2, 3, 4, 1, 0, 5};
+const QList<int> kTwo = {1, 0, 1, 0, 1, 0};
+
+QImage expectedPicture(const QList<int>& indices) {
+    QImage picture(3, 2, QImage::Format_RGB32);
+    for (int i = 0; i < 6; ++i)
+        picture.setPixel(i % 3, i / 3, kColours[indices[i]]);
+    return picture;
+}
+
+// The pixel array of the test picture, uncompressed or RLE8.
+QByteArray pixelArray(int bpp, bool topDown, bool rle8, const QList<int>& indices) {
+    QByteArray out;
+    for (int fileRow = 0; fileRow < 2; ++fileRow) {
+        const int y = topDown ? fileRow : 1 - fileRow;
+        QByteArray row;
+        quint32 bits = 0;
+        int used = 0;
+        for (int x = 0; x < 3; ++x) {
+            const int index = indices[y * 3 + x];
+            const QRgb c = kColours[index];
+            if (rle8) {
+                row.append(char(1)).append(char(index));
+            } else if (bpp <= 8) {
+                bits = (bits << bpp) | quint32(index);
+                used += bpp;
+                if (used == 8 || x == 2) {
+                    row.append(char(bits << (8 - used)));
+                    bits = 0;
+                    used = 0;
+                }
+            } else if (bpp == 16) {
+                append16(row, quint16(((qRed(c) >> 3) << 10) | ((qGreen(c) >> 3) << 5) |
+                                      (qBlue(c) >> 3)));
+            } else {
+                row.append(char(qBlue(c))).append(char(qGreen(c))).append(char(qRed(c)));
+                if (bpp == 32)
+                    row.append('\0');
+            }
+        }
+        if (rle8)
+            row.append('\0').append('\0');
+        else
+            while (row.size() % 4)
+                row.append('\0');
+        out += row;
+    }
+    if (rle8)
+        out.append('\0').append(char(1));
+    return out;
+}
+
+QByteArray testBitmap(int bpp, bool topDown = false, bool rle8 = false) {
+    const QList<int>& indices = bpp == 1 ? kTwo : kSix;
+    QList<QRgb> palette;
+    if (bpp <= 8)
+        palette = kColours.mid(0, std::min<qsizetype>(kColours.size(), 1 << bpp));
+    return bmpFile(3, topDown ? -2 : 2, bpp, rle8 ? 1 : 0, palette,
+                   pixelArray(bpp, topDown, rle8, indices));
+}
+
+QByteArray encoded(const QImage& picture, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, format);
+    return bytes;
+}
+
+QImage boardAsSaved() {
+    QImage expected(601, 601, QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    copyPixels(Pictures::board(), expected);
+    return expected;
+}
+
+// Catches what the code writes to the standard error stream.
+class StderrCapture {
+public:
+    StderrCapture() {
+        m_file.open();
+        std::fflush(stderr);
+        m_saved = dup(STDERR_FILENO);
+        dup2(m_file.handle(), STDERR_FILENO);
+    }
+    QStringList lines() {
+        std::fflush(stderr);
+        dup2(m_saved, STDERR_FILENO);
+        close(m_saved);
+        m_file.seek(0);
+        return QString::fromLocal8Bit(m_file.readAll())
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+private:
+    QTemporaryFile m_file;
+    int m_saved = -1;
+};
+
+// The program with its own-task folder in a folder of the test's own.
+struct Session {
+    QTemporaryDir dir;
+    Program p;
+    Session() {
+        p.start();
+        p.form2->ProgramFolder = dir.path() + QLatin1Char('/');
+    }
+    TForm2& w() { return *p.form2; }
+    QString folder() const { return dir.path() + QStringLiteral("/meineAufgaben"); }
+    void showWindow() { p.clickWith(p.f().Button18); }
+};
+} // namespace
+
+class OwnTasksTests : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { TestStore::reset(); }
+    void windowAtCreation();
+    void germanAndEnglishTexts();
+    void saveAndOpenRoundTrip();
+    void cancelledSaveHidesOnly();
+    void cancelledOpenStillResetsPen();
+    void failedOpenKeepsBoardPenAndWindow_data();
+    void failedOpenKeepsBoardPenAndWindow();
+    void opensPicturesOfEveryKind_data();
+    void opensPicturesOfEveryKind();
+    void smallerPictureLeavesWindowShowing();
+    void failedSaveKeepsOldFile();
+    void ownTaskFolderChoice_data();
+    void ownTaskFolderChoice();
+};
+
+void OwnTasksTests::windowAtCreation() {
+    Session s;
+    TForm2& w = s.w();
+    QVERIFY(!w.isVisible());
+    QCOMPARE(w.windowTitle(), QStringLiteral("Eigene Aufgaben"));
+    QCOMPARE(w.size(), QSize(315, 178));
+    QVERIFY(w.ProgramFolder.endsWith(QLatin1Char('/')));
+
+    const QStringList memo1 = w.Memo1->toPlainText().split(QLatin1Char('\n'));
+    QCOMPARE(memo1.size(), 8);
+    QCOMPARE(memo1[1], QStringLiteral("nächst eine Aufgabe gezeichnet und der "));
+    QCOMPARE(memo1[5], QStringLiteral("werden mit dem Namen \"LöAufg1\" oder ähnlich"));
+    QCOMPARE(memo1[6], QStringLiteral("abgespeichert, so wie die Aufgaben selbst.   "));
+    QCOMPARE(memo1[7], QStringLiteral("Viel Erfolg"));
+    const QStringList memo2 = w.Memo2->toPlainText().split(QLatin1Char('\n'));
+    QCOMPARE(memo2.size(), 4);
+    QCOMPARE(memo2[0], QStringLiteral("To create own tasks just draw the lines to the "));
+    QCOMPARE(memo2[3], QStringLiteral("Then come back here and save your task."));
+    QCOMPARE(w.Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QCOMPARE(w.Memo2->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QVERIFY(!w.Memo1->isReadOnly());
+    QCOMPARE(w.Memo1->geometry(), w.Memo2->geometry());
+
+    // Tab order: speichern, öffnen, Memo1, OK, Memo2.
+    QList<QWidget*> chain{w.Button1};
+    for (QWidget* next = w.Button1->nextInFocusChain(); chain.size() < 5;
+         next = next->nextInFocusChain())
+        if (next->focusPolicy() & Qt::TabFocus)
+            chain << next;
+    QCOMPARE(chain, (QList<QWidget*>{w.Button1, w.Button2, w.Memo1, w.Button3, w.Memo2}));
+
+    s.showWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // The background picture at its own size from the top-left corner shows
+    // between the buttons.
+    const QImage shot = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shot.pixel(110, 165), Pictures::background().pixel(110, 165));
+    QCOMPARE(shot.pixel(200, 150), Pictures::background().pixel(200, 150));
+    if (qEnvironmentVariableIsSet("PINNWERK_SHOT_DIR"))
+        shot.save(qEnvironmentVariable("PINNWERK_SHOT_DIR") + QStringLiteral("/form2.png"));
+
+    // The close box hides the window; it lives on.
+    QPointer<TForm2> alive(&w);
+    w.close();
+    QVERIFY(alive);
+    QVERIFY(!w.isVisible());
+    QVERIFY(!w.Memo1->isVisibleTo(&w));
+}
+
+void OwnTasksTests::germanAndEnglishTexts() {
+    Session s;
+    TForm2& w = s.w();
+    s.p.f().checkFromCode(s.p.f().RadioButton2);
+    s.showWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(w.windowTitle(), QStringLiteral("own tasks"));
+    QCOMPARE(w.Button1->text(), QStringLiteral("save"));
+    QCOMPARE(w.Button2->text(), QStringLiteral("open"));
+    QCOMPARE(w.Button3->text(), QStringLiteral("OK"));
+    // Memo2 lies over Memo1, which is visible from the window's creation on.
+    QVERIFY(w.Memo2->isVisible());
+    QVERIFY(w.Memo2->isAncestorOf(w.childAt(w.Memo2->geometry().center())));
+    QCOMPARE(QApplication::focusWidget(), w.Button3);
+
+    // German while the window is open: the next activation adds Memo1.
+    s.p.f().checkFromCode(s.p.f().RadioButton1);
+    s.p.f().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(s.p.form1.get()));
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(w.windowTitle(), QStringLiteral("eigene Aufgaben"));
+    QCOMPARE(w.Button1->text(), QStringLiteral("speichern"));
+    QCOMPARE(w.Button2->text(), QStringLiteral("öffnen"));
+    QVERIFY(w.Memo1->isVisible());
+    QVERIFY(w.Memo2->isVisible());
+
+    s.p.clickWith(w.Button3);
+    QVERIFY(!w.isVisible());
+    QVERIFY(!w.Memo1->isVisibleTo(&w));
+    QVERIFY(!w.Memo2->isVisibleTo(&w));
+    QVERIFY(s.p.messages.boxes.isEmpty());
+}
+
+void OwnTasksTests::saveAndOpenRoundTrip() {
+    Session s;
+    const QString file = s.dir.path() + QStringLiteral("/aufgabe.bmp");
+    s.showWindow();
+    s.p.dialogs.saveNames.push_back(file);
+    s.p.clickWith(s.w().Button1);
+    QVERIFY(!s.w().isVisible());
+    QCOMPARE(s.p.messages.take(), QStringList());
+    QVERIFY(QFileInfo(s.folder()).isDir());
+    QCOMPARE(s.p.dialogs.saveDialogs.size(), 1);
+    QCOMPARE(s.p.dialogs.saveDialogs[0].initialDir, s.folder());
+    QCOMPARE(s.p.dialogs.saveDialogs[0].defaultExt, QStringLiteral("bmp"));
+    QCOMPARE(s.p.dialogs.saveDialogs[0].filter, QStringLiteral(" .bmp ( *.bmp)"));
+
+    const QByteArray bytes = readAll(file);
+    const int rowBytes = 1804; // 601 * 3, padded to four bytes
+    QCOMPARE(bytes.left(2), QByteArray("BM"));
+    QCOMPARE(le32(bytes, 2), quint32(bytes.size()));
+    QCOMPARE(le32(bytes, 10), 54u);         // pixels right after the two headers
+    QCOMPARE(le32(bytes, 14), 40u);         // information header size
+    QCOMPARE(qint32(le32(bytes, 18)), 601); // width
+    QCOMPARE(qint32(le32(bytes, 22)), 601); // height, positive: bottom-up
+    QCOMPARE(le16(bytes, 26), quint16(1));
+    QCOMPARE(le16(bytes, 28), quint16(24));
+    QCOMPARE(le32(bytes, 30), 0u); // BI_RGB
+    QCOMPARE(bytes.size(), 54 + rowBytes * 601);
+    // The file's first row is the board's bottom row.
+    const QRgb bottomLeft = Pictures::board().pixel(0, 600);
+    QCOMPARE(quint8(bytes[54]), quint8(qBlue(bottomLeft)));
+    QCOMPARE(quint8(bytes[56]), quint8(qRed(bottomLeft)));
+
+    const QImage saved = QImage(file).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(saved, boardAsSaved());
+
+    // Back onto a changed board: the saved picture exactly, the task code kept.
+    s.p.state().TaskCode = 2;
+    s.p.pressBoard(53, 43);
+    s.p.pressBoard(569, 559);
+    const auto bandPoints = s.p.state().BandPoints;
+    QVERIFY(s.p.board() != boardAsSaved().copy(0, 0, 600, 601));
+    s.p.f().RichEdit1->setPlainText(QStringLiteral("Aufgabe"));
+    s.showWindow();
+    s.p.dialogs.openNames.push_back(file);
+    s.p.clickWith(s.w().Button2);
+    QCOMPARE(s.p.board(), boardAsSaved());
+    QCOMPARE(s.p.state().TaskCode, 2);
+    QCOMPARE(s.p.state().BandPoints, bandPoints);
+    QCOMPARE(s.p.state().ClickCount, 0);
+    QCOMPARE(s.p.f().canvas().penColor(), kPurple);
+    QCOMPARE(s.p.f().canvas().penWidth(), 3);
+    QCOMPARE(s.p.f().SpinEdit1->value(), 3);
+    QVERIFY(!s.w().isVisible());
+    QVERIFY(s.p.f().RichEdit1->toPlainText().isEmpty());
+    QCOMPARE(s.p.messages.take(), QStringList());
+
+    // Drawing goes on on the opened picture.
+    s.p.pressBoard(53, 43);
+    s.p.pressBoard(569, 43);
+    QCOMPARE(QColor(s.p.boardPixel(311, 43)), kPurple);
+}
+
+void OwnTasksTests::cancelledSaveHidesOnly() {
+    Session s;
+    s.p.f().Button2Click(); // red pen
+    s.p.pressBoard(53, 43);
+    const QImage board = s.p.board();
+    s.showWindow();
+    s.p.clickWith(s.w().Button1);
+    QVERIFY(!s.w().isVisible());
+    QCOMPARE(s.p.dialogs.saveDialogs.size(), 1);
+    QCOMPARE(s.p.board(), board);
+    QCOMPARE(s.p.state().ClickCount, 1);
+    QCOMPARE(s.p.f().canvas().penColor(), QColor(255, 0, 0));
+    QCOMPARE(s.p.f().SpinEdit1->value(), 7);
+    QCOMPARE(QDir(s.folder()).entryList(QDir::Files), QStringList());
+    QCOMPARE(s.p.messages.take(), QStringList());
+}
+
+void OwnTasksTests::cancelledOpenStillResetsPen() {
+    Session s;
+    s.p.f().checkFromCode(s.p.f().RadioButton2);
+    s.p.pressBoard(53, 43);
+    QCOMPARE(s.p.state().ClickCount, 1);
+    const QImage board = s.p.board();
+    s.p.f().RichEdit1->setPlainText(QStringLiteral("text"));
+    s.showWindow();
+    s.p.clickWith(s.w().Button2);
+    QCOMPARE(s.p.dialogs.openDialogs.size(), 1);
+    QCOMPARE(s.p.dialogs.openDialogs[0].initialDir, s.folder());
+    QCOMPARE(s.p.dialogs.openDialogs[0].defaultExt, QStringLiteral("bmp"));
+    // The same filter in English.
+    QCOMPARE(s.p.dialogs.openDialogs[0].filter, QStringLiteral("meine Aufgabe als .bmp ( *.bmp)"));
+    QCOMPARE(s.p.state().ClickCount, 0);
+    QCOMPARE(s.p.f().Image1->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(s.p.f().canvas().penColor(), kPurple);
+    QCOMPARE(s.p.f().canvas().penWidth(), 3);
+    QCOMPARE(s.p.f().SpinEdit1->value(), 3);
+    QVERIFY(!s.w().isVisible());
+    QVERIFY(s.p.f().RichEdit1->toPlainText().isEmpty());
+    QCOMPARE(s.p.board(), board);
+    QCOMPARE(s.p.messages.take(), QStringList());
+}
+
+void OwnTasksTests::failedOpenKeepsBoardPenAndWindow_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+
+    const QByteArray good = BitmapFile::encodeBmp24(boardAsSaved());
+    QByteArray corrupt = good;
+    corrupt[14] = char(0x77); // no known information header size
+    QByteArray gigantic = bmpFile(100000, 100000, 24, 0, {}, QByteArray(64, '\x7f'));
+    QTest::newRow("corrupt header") << "a.bmp" << corrupt;
+    QTest::newRow("truncated") << "a.bmp" << good.left(54 + 1804 * 100);
+    QTest::newRow("text named .bmp") << "a.bmp" << QByteArray("Hallo, das ist kein Bild.\n");
+    QTest::newRow("empty file") << "a.bmp" << QByteArray();
+    QTest::newRow("gigantic dimensions") << "a.bmp" << gigantic;
+    QTest::newRow("truncated RLE8") << "a.bmp" << testBitmap(8, false, true).chopped(3);
+    QTest::newRow("unknown extension") << "a.xyz" << encoded(expectedPicture(kSix), "PNG");
+    QTest::newRow("directory") << "ordner.bmp" << QByteArray();
+    QTest::newRow("missing file") << "fehlt.bmp" << QByteArray();
+}
+
+void OwnTasksTests::failedOpenKeepsBoardPenAndWindow() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    Session s;
+    const QString path = s.dir.path() + QLatin1Char('/') + name;
+    if (name.startsWith(QLatin1String("ordner")))
+        QVERIFY(QDir().mkpath(path));
+    else if (!name.startsWith(QLatin1String("fehlt")))
+        writeFile(path, content);
+
+    s.p.f().Button1Click(); // green pen
+    s.p.pressBoard(53, 43);
+    s.p.pressBoard(182, 43);
+    const QImage board = s.p.board();
+    s.p.f().RichEdit1->setPlainText(QStringLiteral("text"));
+    s.showWindow();
+    s.p.dialogs.openNames.push_back(path);
+    StderrCapture captured;
+    s.p.clickWith(s.w().Button2);
+    const QStringList diagnostics = captured.lines();
+
+    QCOMPARE(diagnostics.size(), 1);
+    QVERIFY2(diagnostics[0].contains(name), qPrintable(diagnostics[0]));
+    QCOMPARE(s.p.board(), board);
+    QCOMPARE(s.p.f().canvas().penColor(), QColor(0, 128, 0));
+    QCOMPARE(s.p.f().canvas().penWidth(), 7);
+    QCOMPARE(s.p.f().SpinEdit1->value(), 7);
+    QCOMPARE(s.p.state().ClickCount, 2);
+    QVERIFY(s.w().isVisible());
+    QVERIFY(s.p.f().RichEdit1->toPlainText().isEmpty());
+    QCOMPARE(s.p.messages.take(), QStringList());
+}
+
+void OwnTasksTests::opensPicturesOfEveryKind_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QImage>("expected");
+
+    const QImage six = expectedPicture(kSix);
+    QTest::newRow("1 bit") << "a.bmp" << testBitmap(1) << expectedPicture(kTwo);
+    // Qt widens the 5-bit channels by a shift: full intensity reads 248.
+    QImage fiveBits = six;
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) {
+            const QRgb c = six.pixel(x, y);
+            fiveBits.setPixel(x, y, qRgb(qRed(c) & 0xf8, qGreen(c) & 0xf8, qBlue(c) & 0xf8));
+        }
+    for (int bpp : {4, 8, 16, 24, 32})
+        QTest::addRow("%d bits", bpp) << "a.bmp" << testBitmap(bpp) << (bpp == 16 ? fiveBits : six);
+    QTest::newRow("top-down") << "a.bmp" << testBitmap(24, true) << six;
+    QTest::newRow("RLE8") << "a.bmp" << testBitmap(8, false, true) << six;
+    QTest::newRow("upper-case extension") << "A.BMP" << testBitmap(24) << six;
+    QTest::newRow("PNG by its extension") << "a.png" << encoded(six, "PNG") << six;
+
+    // A larger picture shows its top-left 601 x 601 pixels.
+    QImage large(700, 650, QImage::Format_RGB32);
+    for (int y = 0; y < large.height(); ++y)
+        for (int x = 0; x < large.width(); ++x)
+            large.setPixel(x, y, qRgb(x % 256, y % 256, (x + y) % 256));
+    QTest::newRow("larger than the board")
+        << "a.bmp" << encoded(large, "BMP") << large.copy(0, 0, 601, 601);
+}
+
+void OwnTasksTests::opensPicturesOfEveryKind() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QImage, expected);
+    Session s;
+    const QString path = writeFile(s.dir.path() + QLatin1Char('/') + name, content);
+    s.showWindow();
+    s.p.dialogs.openNames.push_back(path);
+    s.p.clickWith(s.w().Button2);
+    QCOMPARE(s.p.board().format(), QImage::Format_RGB32);
+    QCOMPARE(s.p.board(), expected.convertToFormat(QImage::Format_RGB32));
+    QVERIFY(!s.w().isVisible());
+    QCOMPARE(s.p.messages.take(), QStringList());
+}
+
+void OwnTasksTests::smallerPictureLeavesWindowShowing() {
+    Session s;
+    const QString path = writeFile(s.dir.path() + QStringLiteral("/klein.bmp"), testBitmap(24));
+    s.showWindow();
+    s.p.dialogs.openNames.push_back(path);
+    s.p.clickWith(s.w().Button2);
+    QCOMPARE(s.p.board().size(), QSize(3, 2));
+
+    // A band over the empty part leaves no trace and no error.
+    s.p.pressBoard(53, 43);
+    s.p.pressBoard(569, 559);
+    QCOMPARE(s.p.board(), expectedPicture(kSix));
+    QCOMPARE(s.p.messages.take(), QStringList());
+
+    const QRect probe(s.p.f().Image1->pos() + QPoint(300, 300), QSize(1, 1));
+    const QImage window = s.p.f().grab(probe).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage background =
+        s.p.f().Image4->grab(probe).toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(window.pixel(0, 0), background.pixel(0, 0));
+    QVERIFY(window.pixel(0, 0) != Pictures::board().pixel(300, 300));
+}
+
+void OwnTasksTests::failedSaveKeepsOldFile() {
+    Session s;
+    const QString file = s.dir.path() + QStringLiteral("/alt.bmp");
+    const QByteArray old = testBitmap(24);
+    writeFile(file, old);
+    s.showWindow();
+    s.p.dialogs.saveNames.push_back(file);
+
+    // A file-size limit far below the bitmap's size makes the write fail
+    // with EFBIG half-way, as a full disk would.
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 64 * 1024;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    s.p.clickWith(s.w().Button1);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QCOMPARE(readAll(file), old);
+    QCOMPARE(QDir(s.dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("alt.bmp")});
+    const QStringList errors = s.p.messages.errors();
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors[0].contains(QStringLiteral("alt.bmp")), qPrintable(errors[0]));
+    QVERIFY(s.w().isVisible());
+
+    // Without the limit the same save replaces the file without a question.
+    s.p.dialogs.saveNames.push_back(file);
+    s.p.messages.take();
+    s.p.clickWith(s.w().Button1);
+    QCOMPARE(s.p.messages.take(), QStringList());
+    QCOMPARE(QImage(file).size(), QSize(601, 601));
+    QVERIFY(!s.w().isVisible());
+}
+
+void OwnTasksTests::ownTaskFolderChoice_data() {
+    // Candidates: "ready" holds a meineAufgaben folder, "fresh" can take one,
+    // "blocked" has a file of that name in the way; "" is no candidate.
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("documents");
+    QTest::addColumn<QString>("chosen"); // empty: the input/output error
+    QTest::newRow("beside the program") << "ready"
+                                        << "fresh"
+                                        << "ready";
+    QTest::newRow("created beside the program") << "fresh"
+                                                << "ready"
+                                                << "fresh";
+    QTest::newRow("documents when blocked") << "blocked"
+                                            << "fresh"
+                                            << "fresh";
+    QTest::newRow("documents when unwritable") << "unwritable"
+                                               << "ready"
+                                               << "ready";
+    QTest::newRow("neither") << "blocked"
+                             << "blocked2"
+                             << "";
+    QTest::newRow("no documents folder") << "blocked"
+                                         << ""
+                                         << "";
+}
+
+void OwnTasksTests::ownTaskFolderChoice() {
+    QFETCH(QString, program);
+    QFETCH(QString, documents);
+    QFETCH(QString, chosen);
+    QTemporaryDir dir;
+    const auto base = [&dir](const QString& kind) -> QString {
+        if (kind.isEmpty())
+            return {};
+        const QString folder = dir.path() + QLatin1Char('/') + kind + QLatin1Char('/');
+        QDir().mkpath(folder);
+        if (kind == QLatin1String("ready"))
+            QDir().mkpath(folder + QStringLiteral("meineAufgaben"));
+        if (kind.startsWith(QLatin1String("blocked")))
+            writeFile(folder + QStringLiteral("meineAufgaben"), "x");
+        if (kind == QLatin1String("unwritable")) {
+            QDir().mkpath(folder + QStringLiteral("meineAufgaben"));
+            QFile::setPermissions(folder + QStringLiteral("meineAufgaben"),
+                                  QFile::ReadOwner | QFile::ExeOwner);
+        }
+        return folder;
+    };
+    const QString programFolder = base(program);
+    const QString documentsFolder = base(documents);
+    if (program == QLatin1String("unwritable") && geteuid() == 0)
+        QSKIP("root writes everywhere");
+
+    if (chosen.isEmpty()) {
+        QVERIFY_THROWS_EXCEPTION(PinnwerkError, ownTaskFolder(programFolder, documentsFolder));
+        return;
+    }
+    const QString folder = ownTaskFolder(programFolder, documentsFolder);
+    QCOMPARE(folder, base(chosen) + QStringLiteral("meineAufgaben"));
+    QVERIFY(QFileInfo(folder).isDir());
+}
+
+PINNWERK_TEST_MAIN(OwnTasksTests)
+#include "test_own_tasks.moc"
