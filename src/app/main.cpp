@@ -1,5 +1,8 @@
 #include "app/form1.h"
+#include "outside/outside_services.h"
+#include "outside/protocol_sheet.h"
 #include "platform/dialogs.h"
+#include "platform/errors.h"
 #include "platform/messages.h"
 #include "tasks/form2.h"
 
@@ -19,8 +22,7 @@ QByteArray g_platformComplaint;
 
 // While the application object is created, a missing display would end the
 // program with Qt's abort and a page of advice; say it in one line instead.
-void messageHandler(QtMsgType type, const QMessageLogContext& context, const QString& text)
-{
+void messageHandler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (g_starting && type == QtWarningMsg && context.category &&
         qstrncmp(context.category, "qt.qpa", 6) == 0) {
         g_platformComplaint = text.toLocal8Bit();
@@ -43,8 +45,7 @@ public:
     FirstPaintWatcher(QWidget* window, QString file) : m_window(window), m_file(std::move(file)) {}
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == m_window && event->type() == QEvent::Paint && !m_done) {
             m_done = true;
             QTimer::singleShot(0, this, [this] {
@@ -65,8 +66,7 @@ private:
 };
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     qInstallMessageHandler(messageHandler);
 
     QStringList arguments;
@@ -83,6 +83,11 @@ int main(int argc, char** argv)
                        "once it has painted, and exit."),
         QStringLiteral("file"));
     parser.addOption(screenshotOption);
+    const QCommandLineOption protocolPdfOption(
+        QStringLiteral("protocol-pdf"),
+        QStringLiteral("Write the protocol sheet as a one-page A4 PDF to <file> and exit."),
+        QStringLiteral("file"));
+    parser.addOption(protocolPdfOption);
     if (!parser.parse(arguments)) {
         std::fprintf(stderr, "pinnwerk: %s\n", qPrintable(parser.errorText()));
         return 2;
@@ -96,17 +101,36 @@ int main(int argc, char** argv)
         return 0;
     }
 
+    const bool writingPdf = parser.isSet(protocolPdfOption);
+    // Writing the sheet shows nothing, so it needs no display.
+    if (writingPdf && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
     QApplication app(argc, argv);
     g_starting = false;
     QApplication::setApplicationName(QStringLiteral("Pinnwerk"));
     QApplication::setOrganizationName(QStringLiteral("Velkorund"));
     QApplication::setApplicationVersion(QStringLiteral(PINNWERK_VERSION));
 
+    if (writingPdf) {
+        try {
+            ProtocolSheet::writePdf(parser.value(protocolPdfOption));
+        } catch (const PinnwerkError& e) {
+            std::fprintf(stderr, "pinnwerk: %s\n", qPrintable(e.message()));
+            return 1;
+        }
+        return 0;
+    }
+
     QtMessages messages;
     QtDialogs dialogs;
+    QtUrlOpener urlOpener;
+    QtSheetPrinter printer;
     Services services;
     services.messages = &messages;
     services.dialogs = &dialogs;
+    services.urlOpener = &urlOpener;
+    services.printer = &printer;
 
     TForm1 form1(services);
     TForm2 form2(&form1, services);
