@@ -22,7 +22,8 @@ QByteArray g_platformComplaint;
 
 // While the application object is created, a missing display would end the
 // program with Qt's abort and a page of advice; say it in one line instead.
-void messageHandler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+void messageHandler(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
     if (g_starting && type == QtWarningMsg && context.category &&
         qstrncmp(context.category, "qt.qpa", 6) == 0) {
         g_platformComplaint = text.toLocal8Bit();
@@ -45,7 +46,8 @@ public:
     FirstPaintWatcher(QWidget* window, QString file) : m_window(window), m_file(std::move(file)) {}
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
         if (watched == m_window && event->type() == QEvent::Paint && !m_done) {
             m_done = true;
             QTimer::singleShot(0, this, [this] {
@@ -66,7 +68,8 @@ private:
 };
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     qInstallMessageHandler(messageHandler);
 
     QStringList arguments;

@@ -6,11 +6,13 @@
 #include "platform/user_store.h"
 
 namespace HomePage {
-QString address() {
+QString address()
+{
     return UserStore().readText(QStringLiteral("HomePageAddress"), defaultAddress());
 }
 
-QUrl checkedUrl(const QString& address) {
+QUrl checkedUrl(const QString& address)
+{
     const QUrl url(address.trimmed(), QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
@@ -22,7 +24,8 @@ QUrl checkedUrl(const QString& address) {
 }
 } // namespace HomePage
 
-void TForm1::Button13Click() {
+void TForm1::Button13Click()
+{
     const QUrl url = HomePage::checkedUrl(HomePage::address());
     // Every click is a request of its own; nothing is kept of the browser.
     if (!m_services.urlOpener || !m_services.urlOpener->openUrl(url))

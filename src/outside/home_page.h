@@ -5,7 +5,8 @@
 
 namespace HomePage {
 // The address used when the per-user store names none.
-inline QString defaultAddress() {
+inline QString defaultAddress()
+{
     return QStringLiteral("https://www.velkorund.de/pinnwerk");
 }
 

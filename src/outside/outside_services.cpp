@@ -6,11 +6,13 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-bool QtUrlOpener::openUrl(const QUrl& url) {
+bool QtUrlOpener::openUrl(const QUrl& url)
+{
     return QDesktopServices::openUrl(url);
 }
 
-void QtSheetPrinter::print(const std::function<void(QPagedPaintDevice&)>& paint) {
+void QtSheetPrinter::print(const std::function<void(QPagedPaintDevice&)>& paint)
+{
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
         throw PinnwerkError(QStringLiteral("Kein Drucker eingerichtet"));

@@ -5,7 +5,8 @@
 
 #include <exception>
 
-void TForm1::Button11Click() {
+void TForm1::Button11Click()
+{
     // Every failure to print has the one message, whatever its cause.
     try {
         if (!m_services.printer)

@@ -12,7 +12,8 @@ namespace ProtocolSheet {
 namespace {
 constexpr double kPointMm = 25.4 / 72;
 // Single line spacing of the serif font, as a word processor sets it.
-constexpr double lineHeight(double points) {
+constexpr double lineHeight(double points)
+{
     return points * kPointMm * 1.15;
 }
 
@@ -37,7 +38,8 @@ const QString kNameLine = QStringLiteral("Name:") + QString(29, QLatin1Char('_')
 const QString kFooter = QStringLiteral(
     "Zeichne jede gefundene Lösung in ein leeres Feld und schreibe den Bruch daneben.");
 
-Layout makeLayout() {
+Layout makeLayout()
+{
     Layout l;
     l.margins = QMarginsF(25, 19, 25, 15.9);
     const double left = l.margins.left();
@@ -58,12 +60,14 @@ Layout makeLayout() {
     return l;
 }
 
-const QImage& boardPicture() {
+const QImage& boardPicture()
+{
     static const QImage picture(QStringLiteral(":/pictures/protocol_board.png"));
     return picture;
 }
 
-QFont sheetFont(int pixelSize) {
+QFont sheetFont(int pixelSize)
+{
     QFont font(QStringLiteral("Liberation Serif"));
     font.setStyleHint(QFont::Serif);
     font.setPixelSize(pixelSize);
@@ -73,7 +77,8 @@ QFont sheetFont(int pixelSize) {
 
 // Text is set in tenths of a point so that the font sizes stay whole
 // numbers and no small-size hinting distorts them.
-void drawText(QPainter& painter, const QRectF& box, double points, int flags, const QString& text) {
+void drawText(QPainter& painter, const QRectF& box, double points, int flags, const QString& text)
+{
     constexpr double unit = kPointMm / 10;
     painter.save();
     painter.translate(box.topLeft());
@@ -83,7 +88,8 @@ void drawText(QPainter& painter, const QRectF& box, double points, int flags, co
     painter.restore();
 }
 
-void drawGrid(QPainter& painter, const Layout& l) {
+void drawGrid(QPainter& painter, const Layout& l)
+{
     QPen pen(Qt::black, kGridLineWidth);
     pen.setCapStyle(Qt::SquareCap);
     painter.setPen(pen);
@@ -94,7 +100,8 @@ void drawGrid(QPainter& painter, const Layout& l) {
         painter.drawLine(QPointF(table.left(), y), QPointF(table.right(), y));
 }
 
-void drawExample(QPainter& painter, const Layout& l) {
+void drawExample(QPainter& painter, const Layout& l)
+{
     QPen solid(Qt::black, kSolidLineWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
     painter.setPen(solid);
     painter.setBrush(Qt::NoBrush);
@@ -108,75 +115,88 @@ void drawExample(QPainter& painter, const Layout& l) {
     drawText(painter, l.denominator(), 12, Qt::AlignCenter, QStringLiteral("4"));
 }
 
-void begin(QPainter& painter, QPaintDevice& device) {
+void begin(QPainter& painter, QPaintDevice& device)
+{
     if (!painter.begin(&device))
         throw PinnwerkError(QStringLiteral("Der Protokollbogen kann nicht gedruckt werden"));
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                            QPainter::SmoothPixmapTransform);
 }
 
-void end(QPainter& painter) {
+void end(QPainter& painter)
+{
     if (!painter.end())
         throw PinnwerkError(
             QStringLiteral("Der Protokollbogen konnte nicht fertig gedruckt werden"));
 }
 } // namespace
 
-QRectF Layout::table() const {
+QRectF Layout::table() const
+{
     return QRectF(QPointF(columnEdges.front(), rowEdges.front()),
                   QPointF(columnEdges.back(), rowEdges.back()));
 }
 
-QRectF Layout::pictureCell(int cell) const {
+QRectF Layout::pictureCell(int cell) const
+{
     const int column = (cell - 1) % kColumns;
     const int row = 2 * ((cell - 1) / kColumns);
     return QRectF(QPointF(columnEdges[column], rowEdges[row]),
                   QPointF(columnEdges[column + 1], rowEdges[row + 1]));
 }
 
-QRectF Layout::numberCell(int cell) const {
+QRectF Layout::numberCell(int cell) const
+{
     const int column = (cell - 1) % kColumns;
     const int row = 2 * ((cell - 1) / kColumns) + 1;
     return QRectF(QPointF(columnEdges[column], rowEdges[row]),
                   QPointF(columnEdges[column + 1], rowEdges[row + 1]));
 }
 
-QRectF Layout::picture(int cell) const {
+QRectF Layout::picture(int cell) const
+{
     const QRectF box = pictureCell(cell);
     const double size = cell == 1 ? kExampleSize : kBoardSize;
     return QRectF(box.left() + kCellPadding, box.center().y() - size / 2, size, size);
 }
 
-QRectF Layout::numerator() const {
+QRectF Layout::numerator() const
+{
     const QRectF box = pictureCell(1);
     const double left = picture(1).right();
     return QRectF(left, box.center().y() - lineHeight(12), box.right() - left, lineHeight(12));
 }
 
-QRectF Layout::denominator() const {
+QRectF Layout::denominator() const
+{
     return numerator().translated(0, lineHeight(12));
 }
 
-QPointF Layout::pin(int cell, int column, int row) const {
+QPointF Layout::pin(int cell, int column, int row) const
+{
     const QRectF p = picture(cell);
     const double scale = p.width() / kPictureSize;
     return p.topLeft() + QPointF(kFirstPin + column * kPinStep, kFirstPin + row * kPinStep) * scale;
 }
 
-QRectF Layout::exampleSquare() const {
+QRectF Layout::exampleSquare() const
+{
     return QRectF(pin(1, 1, 1), pin(1, 3, 3));
 }
 
-QRectF Layout::exampleQuarter() const {
+QRectF Layout::exampleQuarter() const
+{
     return QRectF(pin(1, 2, 1), pin(1, 3, 2));
 }
 
-const Layout& layout() {
+const Layout& layout()
+{
     static const Layout sheet = makeLayout();
     return sheet;
 }
 
-void paint(QPainter& painter, const Layout& l) {
+void paint(QPainter& painter, const Layout& l)
+{
     painter.save();
     painter.setPen(Qt::black);
     drawText(painter, l.title, 18, Qt::AlignHCenter | Qt::AlignVCenter, title());
@@ -195,7 +215,8 @@ void paint(QPainter& painter, const Layout& l) {
     painter.restore();
 }
 
-void printPage(QPagedPaintDevice& device) {
+void printPage(QPagedPaintDevice& device)
+{
     device.setPageSize(QPageSize(QPageSize::A4));
     device.setPageOrientation(QPageLayout::Portrait);
     // A printer may refuse margins below its own; the page is then shifted
@@ -213,7 +234,8 @@ void printPage(QPagedPaintDevice& device) {
     end(painter);
 }
 
-QImage picture(double pixelsPerMm) {
+QImage picture(double pixelsPerMm)
+{
     QImage image(qRound(kPageWidth * pixelsPerMm), qRound(kPageHeight * pixelsPerMm),
                  QImage::Format_RGB32);
     image.setDotsPerMeterX(qRound(pixelsPerMm * 1000));
@@ -227,12 +249,14 @@ QImage picture(double pixelsPerMm) {
     return image;
 }
 
-const QImage& pagePicture() {
+const QImage& pagePicture()
+{
     static const QImage page = picture(96 / 25.4);
     return page;
 }
 
-void writePdf(const QString& fileName) {
+void writePdf(const QString& fileName)
+{
     QPdfWriter writer(fileName);
     writer.setTitle(title());
     writer.setCreator(QStringLiteral("Pinnwerk"));

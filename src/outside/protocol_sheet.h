@@ -20,7 +20,8 @@ constexpr int kColumns = 4;
 constexpr int kCells = 24;
 constexpr int kRows = 2 * kCells / kColumns; // a picture row and a number row per line
 
-inline const QString& title() {
+inline const QString& title()
+{
     static const QString text = QStringLiteral("Protokollbogen für das Pinnwerk");
     return text;
 }
