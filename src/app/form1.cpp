@@ -2,6 +2,7 @@
 
 #include "app/background_image.h"
 #include "board/pictures.h"
+#include "outside/protocol_sheet.h"
 #include "tasks/form2.h"
 
 #include <QCloseEvent>
@@ -79,7 +80,10 @@ void TForm1::buildControls()
     Image3 = place(new QLabel(this), "Image3", 956, 428, 32, 32);
     Image3->setPixmap(QPixmap::fromImage(Pictures::icon()));
     Image3->setToolTip(QStringLiteral("Klicke auf das Pinnwerk um zu Starten."));
-    OleContainer1 = place(new QLabel(this), "OleContainer1", 970, 442, 9, 9);
+    // The box shows the corner of the protocol sheet's page.
+    auto* sheetCorner = place(new QLabel(this), "OleContainer1", 970, 442, 9, 9);
+    sheetCorner->setPixmap(QPixmap::fromImage(ProtocolSheet::pagePicture().copy(0, 0, 9, 9)));
+    OleContainer1 = sheetCorner;
 
     const auto button = [this](QWidget* parent, const char* name, int x, int y, int w, int h,
                                const char* caption) {

@@ -1,5 +1,8 @@
 #include "app/form1.h"
+#include "outside/outside_services.h"
+#include "outside/protocol_sheet.h"
 #include "platform/dialogs.h"
+#include "platform/errors.h"
 #include "platform/messages.h"
 #include "tasks/form2.h"
 
@@ -84,6 +87,11 @@ int main(int argc, char** argv)
                        "once it has painted, and exit."),
         QStringLiteral("file"));
     parser.addOption(screenshotOption);
+    const QCommandLineOption protocolPdfOption(
+        QStringLiteral("protocol-pdf"),
+        QStringLiteral("Write the protocol sheet as a one-page A4 PDF to <file> and exit."),
+        QStringLiteral("file"));
+    parser.addOption(protocolPdfOption);
     if (!parser.parse(arguments)) {
         std::fprintf(stderr, "pinnwerk: %s\n", qPrintable(parser.errorText()));
         return 2;
@@ -97,17 +105,36 @@ int main(int argc, char** argv)
         return 0;
     }
 
+    const bool writingPdf = parser.isSet(protocolPdfOption);
+    // Writing the sheet shows nothing, so it needs no display.
+    if (writingPdf && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
     QApplication app(argc, argv);
     g_starting = false;
     QApplication::setApplicationName(QStringLiteral("Pinnwerk"));
     QApplication::setOrganizationName(QStringLiteral("Velkorund"));
     QApplication::setApplicationVersion(QStringLiteral(PINNWERK_VERSION));
 
+    if (writingPdf) {
+        try {
+            ProtocolSheet::writePdf(parser.value(protocolPdfOption));
+        } catch (const PinnwerkError& e) {
+            std::fprintf(stderr, "pinnwerk: %s\n", qPrintable(e.message()));
+            return 1;
+        }
+        return 0;
+    }
+
     QtMessages messages;
     QtDialogs dialogs;
+    QtUrlOpener urlOpener;
+    QtSheetPrinter printer;
     Services services;
     services.messages = &messages;
     services.dialogs = &dialogs;
+    services.urlOpener = &urlOpener;
+    services.printer = &printer;
 
     TForm1 form1(services);
     TForm2 form2(&form1, services);

@@ -1,4 +1,34 @@
-#include "app/form1.h"
+#include "outside/home_page.h"
 
-// Placeholder until the home page lands.
-void TForm1::Button13Click() {}
+#include "app/form1.h"
+#include "outside/outside_services.h"
+#include "platform/errors.h"
+#include "platform/user_store.h"
+
+namespace HomePage {
+QString address()
+{
+    return UserStore().readText(QStringLiteral("HomePageAddress"), defaultAddress());
+}
+
+QUrl checkedUrl(const QString& address)
+{
+    const QUrl url(address.trimmed(), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
+        url.host().isEmpty())
+        throw PinnwerkError(QStringLiteral("Die Homepage-Adresse „%1“ wird nicht geöffnet: nur "
+                                           "Adressen mit http:// oder https:// sind erlaubt")
+                                .arg(address));
+    return url;
+}
+} // namespace HomePage
+
+void TForm1::Button13Click()
+{
+    const QUrl url = HomePage::checkedUrl(HomePage::address());
+    // Every click is a request of its own; nothing is kept of the browser.
+    if (!m_services.urlOpener || !m_services.urlOpener->openUrl(url))
+        throw PinnwerkError(QStringLiteral("Es konnte kein Browser für „%1“ gestartet werden")
+                                .arg(url.toDisplayString()));
+}

@@ -1,0 +1,269 @@
+#include "outside/protocol_sheet.h"
+
+#include "platform/errors.h"
+
+#include <QFile>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace ProtocolSheet {
+namespace {
+constexpr double kPointMm = 25.4 / 72;
+// Single line spacing of the serif font, as a word processor sets it.
+constexpr double lineHeight(double points)
+{
+    return points * kPointMm * 1.15;
+}
+
+constexpr double kTableLeftOfMargin = 9.5;
+constexpr double kTableWidth = 181;
+constexpr double kPictureRowHeight = 35.5;
+constexpr double kNumberRowHeight = 2.1;
+constexpr double kCellPadding = 1.9;
+constexpr double kBoardSize = 34.9;
+constexpr double kExampleSize = 35.2;
+// The board picture is 100 x 100 pixels with pins on the centres of the
+// pixels 10, 30, 50, 70 and 90.
+constexpr double kPictureSize = 100;
+constexpr double kFirstPin = 10.5;
+constexpr double kPinStep = 20;
+
+constexpr double kGridLineWidth = 0.2;
+constexpr double kSolidLineWidth = 0.5;
+constexpr double kDashedLineWidth = 0.4;
+
+const QString kNameLine = QStringLiteral("Name:") + QString(29, QLatin1Char('_'));
+const QString kFooter = QStringLiteral(
+    "Zeichne jede gefundene Lösung in ein leeres Feld und schreibe den Bruch daneben.");
+
+Layout makeLayout()
+{
+    Layout l;
+    l.margins = QMarginsF(25, 19, 25, 15.9);
+    const double left = l.margins.left();
+    const double width = kPageWidth - l.margins.left() - l.margins.right();
+    double y = l.margins.top();
+    l.title = QRectF(left, y, width, lineHeight(18));
+    y += 2 * lineHeight(18);
+    l.nameLine = QRectF(left, y, width, lineHeight(12));
+    y += 3 * lineHeight(12);
+    for (int i = 0; i <= kColumns; ++i)
+        l.columnEdges[i] = left - kTableLeftOfMargin + i * kTableWidth / kColumns;
+    for (int i = 0; i <= kRows; ++i) {
+        l.rowEdges[i] = y;
+        y += i % 2 == 0 ? kPictureRowHeight : kNumberRowHeight;
+    }
+    // A little air between the table and the line below it.
+    l.footer = QRectF(left, l.rowEdges[kRows] + 1.5, width, lineHeight(12));
+    return l;
+}
+
+const QImage& boardPicture()
+{
+    static const QImage picture(QStringLiteral(":/pictures/protocol_board.png"));
+    return picture;
+}
+
+QFont sheetFont(int pixelSize)
+{
+    QFont font(QStringLiteral("Liberation Serif"));
+    font.setStyleHint(QFont::Serif);
+    font.setPixelSize(pixelSize);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+// Text is set in tenths of a point so that the font sizes stay whole
+// numbers and no small-size hinting distorts them.
+void drawText(QPainter& painter, const QRectF& box, double points, int flags, const QString& text)
+{
+    constexpr double unit = kPointMm / 10;
+    painter.save();
+    painter.translate(box.topLeft());
+    painter.scale(unit, unit);
+    painter.setFont(sheetFont(qRound(points * 10)));
+    painter.drawText(QRectF(0, 0, box.width() / unit, box.height() / unit), flags, text);
+    painter.restore();
+}
+
+void drawGrid(QPainter& painter, const Layout& l)
+{
+    QPen pen(Qt::black, kGridLineWidth);
+    pen.setCapStyle(Qt::SquareCap);
+    painter.setPen(pen);
+    const QRectF table = l.table();
+    for (double x : l.columnEdges)
+        painter.drawLine(QPointF(x, table.top()), QPointF(x, table.bottom()));
+    for (double y : l.rowEdges)
+        painter.drawLine(QPointF(table.left(), y), QPointF(table.right(), y));
+}
+
+void drawExample(QPainter& painter, const Layout& l)
+{
+    QPen solid(Qt::black, kSolidLineWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    painter.setPen(solid);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(l.exampleSquare());
+    QPen dashed(Qt::black, kDashedLineWidth, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
+    dashed.setDashPattern({3, 2});
+    painter.setPen(dashed);
+    painter.drawRect(l.exampleQuarter());
+    painter.setPen(Qt::black);
+    drawText(painter, l.numerator(), 12, Qt::AlignCenter, QStringLiteral("1"));
+    drawText(painter, l.denominator(), 12, Qt::AlignCenter, QStringLiteral("4"));
+}
+
+void begin(QPainter& painter, QPaintDevice& device)
+{
+    if (!painter.begin(&device))
+        throw PinnwerkError(QStringLiteral("Der Protokollbogen kann nicht gedruckt werden"));
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                           QPainter::SmoothPixmapTransform);
+}
+
+void end(QPainter& painter)
+{
+    if (!painter.end())
+        throw PinnwerkError(
+            QStringLiteral("Der Protokollbogen konnte nicht fertig gedruckt werden"));
+}
+} // namespace
+
+QRectF Layout::table() const
+{
+    return QRectF(QPointF(columnEdges.front(), rowEdges.front()),
+                  QPointF(columnEdges.back(), rowEdges.back()));
+}
+
+QRectF Layout::pictureCell(int cell) const
+{
+    const int column = (cell - 1) % kColumns;
+    const int row = 2 * ((cell - 1) / kColumns);
+    return QRectF(QPointF(columnEdges[column], rowEdges[row]),
+                  QPointF(columnEdges[column + 1], rowEdges[row + 1]));
+}
+
+QRectF Layout::numberCell(int cell) const
+{
+    const int column = (cell - 1) % kColumns;
+    const int row = 2 * ((cell - 1) / kColumns) + 1;
+    return QRectF(QPointF(columnEdges[column], rowEdges[row]),
+                  QPointF(columnEdges[column + 1], rowEdges[row + 1]));
+}
+
+QRectF Layout::picture(int cell) const
+{
+    const QRectF box = pictureCell(cell);
+    const double size = cell == 1 ? kExampleSize : kBoardSize;
+    return QRectF(box.left() + kCellPadding, box.center().y() - size / 2, size, size);
+}
+
+QRectF Layout::numerator() const
+{
+    const QRectF box = pictureCell(1);
+    const double left = picture(1).right();
+    return QRectF(left, box.center().y() - lineHeight(12), box.right() - left, lineHeight(12));
+}
+
+QRectF Layout::denominator() const
+{
+    return numerator().translated(0, lineHeight(12));
+}
+
+QPointF Layout::pin(int cell, int column, int row) const
+{
+    const QRectF p = picture(cell);
+    const double scale = p.width() / kPictureSize;
+    return p.topLeft() + QPointF(kFirstPin + column * kPinStep, kFirstPin + row * kPinStep) * scale;
+}
+
+QRectF Layout::exampleSquare() const
+{
+    return QRectF(pin(1, 1, 1), pin(1, 3, 3));
+}
+
+QRectF Layout::exampleQuarter() const
+{
+    return QRectF(pin(1, 2, 1), pin(1, 3, 2));
+}
+
+const Layout& layout()
+{
+    static const Layout sheet = makeLayout();
+    return sheet;
+}
+
+void paint(QPainter& painter, const Layout& l)
+{
+    painter.save();
+    painter.setPen(Qt::black);
+    drawText(painter, l.title, 18, Qt::AlignHCenter | Qt::AlignVCenter, title());
+    drawText(painter, l.nameLine, 12, Qt::AlignRight | Qt::AlignVCenter, kNameLine);
+    for (int cell = 1; cell <= kCells; ++cell) {
+        painter.drawImage(l.picture(cell), boardPicture());
+        const QRectF number = l.numberCell(cell);
+        const QRectF picture = l.picture(cell);
+        drawText(painter, QRectF(picture.left(), number.top(), picture.width(), number.height()), 5,
+                 Qt::AlignCenter, QString::number(cell));
+    }
+    drawExample(painter, l);
+    drawGrid(painter, l);
+    painter.setPen(Qt::black);
+    drawText(painter, l.footer, 12, Qt::AlignLeft | Qt::AlignVCenter, kFooter);
+    painter.restore();
+}
+
+void printPage(QPagedPaintDevice& device)
+{
+    device.setPageSize(QPageSize(QPageSize::A4));
+    device.setPageOrientation(QPageLayout::Portrait);
+    // A printer may refuse margins below its own; the page is then shifted
+    // by what it keeps.
+    device.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    QPainter painter;
+    begin(painter, device);
+    // The painter's origin is the corner of the printable area, which a
+    // printer may keep away from the paper's edge.
+    const QPageLayout page = device.pageLayout();
+    const QRectF printable = page.paintRect(QPageLayout::Millimeter);
+    painter.scale(device.logicalDpiX() / 25.4, device.logicalDpiY() / 25.4);
+    painter.translate(-printable.topLeft());
+    paint(painter);
+    end(painter);
+}
+
+QImage picture(double pixelsPerMm)
+{
+    QImage image(qRound(kPageWidth * pixelsPerMm), qRound(kPageHeight * pixelsPerMm),
+                 QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(pixelsPerMm * 1000));
+    image.setDotsPerMeterY(qRound(pixelsPerMm * 1000));
+    image.fill(Qt::white);
+    QPainter painter;
+    begin(painter, image);
+    painter.scale(pixelsPerMm, pixelsPerMm);
+    paint(painter);
+    end(painter);
+    return image;
+}
+
+const QImage& pagePicture()
+{
+    static const QImage page = picture(96 / 25.4);
+    return page;
+}
+
+void writePdf(const QString& fileName)
+{
+    QPdfWriter writer(fileName);
+    writer.setTitle(title());
+    writer.setCreator(QStringLiteral("Pinnwerk"));
+    try {
+        printPage(writer);
+    } catch (const PinnwerkError&) {
+        throw PinnwerkError(QStringLiteral("Kann die Datei „%1“ nicht schreiben").arg(fileName));
+    }
+}
+} // namespace ProtocolSheet

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QImage>
+#include <QMarginsF>
+#include <QRectF>
+#include <QString>
+
+#include <array>
+
+class QPagedPaintDevice;
+class QPainter;
+
+// The protocol sheet: one A4 page with 24 empty boards on which the learner
+// records the solutions found on the screen. Everything is measured in
+// millimetres from the page's top-left corner.
+namespace ProtocolSheet {
+constexpr double kPageWidth = 210;
+constexpr double kPageHeight = 297;
+constexpr int kColumns = 4;
+constexpr int kCells = 24;
+constexpr int kRows = 2 * kCells / kColumns; // a picture row and a number row per line
+
+inline const QString& title()
+{
+    static const QString text = QStringLiteral("Protokollbogen für das Pinnwerk");
+    return text;
+}
+
+struct Layout {
+    QMarginsF margins; // left, top, right, bottom
+    QRectF title;      // the 18-pt title line (an empty 18-pt line follows)
+    QRectF nameLine;   // the right-aligned 12-pt "Name:" line
+    std::array<double, kColumns + 1> columnEdges{};
+    std::array<double, kRows + 1> rowEdges{};
+    QRectF footer; // the 12-pt line below the table
+
+    QRectF table() const;
+    // Cells are numbered 1 to 24, left to right and top to bottom.
+    QRectF pictureCell(int cell) const;
+    QRectF numberCell(int cell) const;
+    // Where the board picture of a cell is printed: 34.9 mm square, the
+    // worked example in cell 1 35.2 mm.
+    QRectF picture(int cell) const;
+    // The worked example's fraction to the right of its picture.
+    QRectF numerator() const;
+    QRectF denominator() const;
+    // A pin of a cell's picture, column and row counted 0 to 4 from the top left.
+    QPointF pin(int cell, int column, int row) const;
+    // The worked example: a 2 x 2 square on the pins of the second to fourth
+    // column and row, and the 1 x 1 square of its upper-right quarter.
+    QRectF exampleSquare() const;
+    QRectF exampleQuarter() const;
+};
+
+const Layout& layout();
+
+// The one renderer: paints the whole page on a painter whose coordinates
+// are millimetres of the page.
+void paint(QPainter& painter, const Layout& layout = ProtocolSheet::layout());
+
+// Sets the device to one A4 portrait page without margins and paints the
+// sheet on it. Throws PinnwerkError when the device cannot be painted on.
+void printPage(QPagedPaintDevice& device);
+
+// The page on white at the given resolution.
+QImage picture(double pixelsPerMm);
+
+// The page's picture for the window, at the screen's usual 96 dpi, made once.
+const QImage& pagePicture();
+
+// Writes the sheet as a one-page PDF file; throws PinnwerkError.
+void writePdf(const QString& fileName);
+} // namespace ProtocolSheet
