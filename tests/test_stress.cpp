@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -49,7 +50,7 @@ private:
         return buttons[random.bounded(4)];
     }
     QPoint anyPoint(QWidget* w) { return QPoint(random.bounded(w->width()), random.bounded(w->height())); }
-    QString anyFileName();
+    QString anyFileName(bool forSaving);
     void scriptDialogs();
     QString pressOnBoard();
     QString workControl();
@@ -61,9 +62,9 @@ private:
     QString folder;
 };
 
-QString Driver::anyFileName()
+QString Driver::anyFileName(bool forSaving)
 {
-    switch (random.bounded(6)) {
+    switch (random.bounded(forSaving ? 6 : 7)) {
     case 0:
         return {}; // cancel
     case 1:
@@ -74,8 +75,10 @@ QString Driver::anyFileName()
         return folder + QStringLiteral("/fehlt/nirgends.bmp");
     case 4:
         return folder; // a directory
-    default:
+    case 5:
         return folder + QStringLiteral("/kein Bild.bmp");
+    default:
+        return folder + QStringLiteral("/text.bmp"); // only opened: a text file
     }
 }
 
@@ -86,8 +89,8 @@ void Driver::scriptDialogs()
     p.dialogs.saveNames.clear();
     if (random.bounded(2))
         p.dialogs.colours.push_back(QColor::fromRgb(random.generate() & 0xffffff));
-    p.dialogs.openNames.push_back(anyFileName());
-    p.dialogs.saveNames.push_back(anyFileName());
+    p.dialogs.openNames.push_back(anyFileName(false));
+    p.dialogs.saveNames.push_back(anyFileName(true));
     p.printer.fail = random.bounded(2) == 0;
 }
 
@@ -209,6 +212,10 @@ void StressTests::randomEventsKeepTheInvariants()
     Program program;
     program.start();
     program.f().activateWindow();
+    QFile text(folder.path() + QStringLiteral("/text.bmp"));
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.write("Das ist kein Bild.\n");
+    text.close();
     Driver driver(program, seed, folder.path());
 
     QStringList recent;
@@ -227,7 +234,9 @@ void StressTests::randomEventsKeepTheInvariants()
         }
         program.messages.boxes.clear();
     }
-    qInfo("%d events of seed %llu kept every invariant", events, seed);
+    const QStringList saved = QDir(folder.path()).entryList(QDir::Files);
+    qInfo("%d events of seed %llu kept every invariant; own tasks saved: %s", events, seed,
+          qPrintable(saved.join(QStringLiteral(", "))));
 }
 
 PINNWERK_TEST_MAIN(StressTests)
