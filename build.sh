@@ -5,6 +5,8 @@
 #   ./build.sh run      build and start the program
 #   ./build.sh test     build and run the whole test suite
 #   ./build.sh asan     the test suite under AddressSanitizer + UBSan
+#   ./build.sh stress [EVENTS [SEED]]
+#                       the long random-event run (default 200000 events)
 #   ./build.sh setup    only install the packages
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
@@ -65,8 +67,14 @@ case "$cmd" in
     configure_and_build asan
     ctest --preset asan -j "$(jobs)" "$@"
     ;;
+  stress)
+    install_missing "${base_packages[@]}"
+    configure_and_build release
+    PINNWERK_STRESS_EVENTS=${1:-200000} PINNWERK_STRESS_SEED=${2:-} QT_QPA_PLATFORM=offscreen \
+      ./build/release/tests/test_stress
+    ;;
   *)
-    sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//'
+    awk 'NR > 1 && /^#/ { sub(/^# ?/, ""); print; next } NR > 1 { exit }' "$0"
     exit 2
     ;;
 esac
