@@ -5,6 +5,7 @@
 #   ./build.sh run      build and start the program
 #   ./build.sh test     build and run the whole test suite
 #   ./build.sh asan     the test suite under AddressSanitizer + UBSan
+#   ./build.sh package  build the Debian package, install it, run it, remove it
 #   ./build.sh setup    only install the packages
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
@@ -16,6 +17,11 @@ base_packages=(
   fonts-dejavu-core fonts-liberation2
   libbenchmark-dev
   xvfb xauth
+)
+
+# Building and checking the Debian package and the desktop files.
+package_packages=(
+  desktop-file-utils appstream dpkg-dev file
 )
 
 is_installed() {
@@ -64,6 +70,11 @@ case "$cmd" in
     install_missing "${base_packages[@]}"
     configure_and_build asan
     ctest --preset asan -j "$(jobs)" "$@"
+    ;;
+  package)
+    install_missing "${base_packages[@]}" "${package_packages[@]}"
+    configure_and_build release
+    packaging/check_package.sh "$@" build/release
     ;;
   *)
     sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//'
