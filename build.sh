@@ -7,6 +7,7 @@
 #   ./build.sh asan     the test suite under AddressSanitizer + UBSan
 #   ./build.sh stress [EVENTS [SEED]]
 #                       the long random-event run (default 200000 events)
+#   ./build.sh package  build the Debian package, install it, run it, remove it
 #   ./build.sh setup    only install the packages
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
@@ -18,6 +19,11 @@ base_packages=(
   fonts-dejavu-core fonts-liberation2
   libbenchmark-dev
   xvfb xauth
+)
+
+# Building and checking the Debian package and the desktop files.
+package_packages=(
+  desktop-file-utils appstream dpkg-dev file
 )
 
 is_installed() {
@@ -72,6 +78,11 @@ case "$cmd" in
     configure_and_build release
     PINNWERK_STRESS_EVENTS=${1:-200000} PINNWERK_STRESS_SEED=${2:-} QT_QPA_PLATFORM=offscreen \
       ./build/release/tests/test_stress
+    ;;
+  package)
+    install_missing "${base_packages[@]}" "${package_packages[@]}"
+    configure_and_build release
+    packaging/check_package.sh "$@" build/release
     ;;
   *)
     awk 'NR > 1 && /^#/ { sub(/^# ?/, ""); print; next } NR > 1 { exit }' "$0"
