@@ -115,6 +115,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Pinnwerk"));
     QApplication::setOrganizationName(QStringLiteral("Velkorund"));
     QApplication::setApplicationVersion(QStringLiteral(PINNWERK_VERSION));
+    // Lets the desktop match the window to its launcher and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.velkorund.Pinnwerk"));
 
     if (writingPdf) {
         try {
