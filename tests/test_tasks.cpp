@@ -621,12 +621,19 @@ void TaskTests::englishRadioTestsWhatTheBoxShows()
     QCOMPARE(p.f().Button26->text(), QStringLiteral("hint"));
 
     // A box that shows exactly those 47 characters on its first line gets the
-    // English hint: here the first line ends right after "Fläche".
-    p.clickWith(p.f().RadioButton1);
-    p.f().RichEdit1->setPlainText(QString::fromUtf8("Löse die Aufgaben indem du eine einzelne Fläche"));
-    p.clickWith(p.f().RadioButton2);
-    QCOMPARE(boxLines(p.f().RichEdit1).first(), QStringLiteral("Do the tasks by drawing one single area"));
-    QCOMPARE(boxLines(p.f().RichEdit1).size(), 6);
+    // English hint: here the line wraps right after "Fläche", or ends there.
+    const QString start = QString::fromUtf8("Löse die Aufgaben indem du eine einzelne Fläche");
+    for (const QString& text :
+         {start + QStringLiteral(" ") + QString(70, QLatin1Char('x')), start}) {
+        p.clickWith(p.f().RadioButton1);
+        p.f().RichEdit1->setPlainText(text);
+        QCOMPARE(firstDisplayLine(p.f().RichEdit1), start);
+        p.clickWith(p.f().RadioButton2);
+        QCOMPARE(boxLines(p.f().RichEdit1),
+                 utf8({"Do the tasks by drawing one single area", "of the appropriate size. ",
+                       "Linked areas cannot be checked.",
+                       "Then click  [check it?] to check your task! ", " ", " Good luck"}));
+    }
 }
 
 void TaskTests::firstDisplayLineIsTheBoxsFirstLine()
@@ -645,9 +652,11 @@ void TaskTests::firstDisplayLineIsTheBoxsFirstLine()
     cursor.movePosition(QTextCursor::EndOfLine, QTextCursor::KeepAnchor);
     const QString shown = cursor.selectedText();
     QVERIFY(shown.size() < words.size());
-    QVERIFY(firstDisplayLine(box).startsWith(shown));
-    QVERIFY(firstDisplayLine(box).size() - shown.size() <= 1); // at most the blank at the wrap
-    QVERIFY(words.startsWith(firstDisplayLine(box)));
+    QCOMPARE(firstDisplayLine(box), shown.trimmed());
+    QVERIFY(words.startsWith(firstDisplayLine(box) + QLatin1Char(' ')));
+    // Blanks of a line that does not wrap are its own and stay.
+    box->setPlainText(QStringLiteral("niemals gemischt! \nzweite Zeile"));
+    QCOMPARE(firstDisplayLine(box), QStringLiteral("niemals gemischt! "));
 
     box->setPlainText(QStringLiteral("kurz\nzweite Zeile"));
     QCOMPARE(firstDisplayLine(box), QStringLiteral("kurz"));

@@ -182,10 +182,24 @@ void TextOnBoardTests::textTallerThanBoardIsCut()
     p.f().RichEdit1->setPlainText(lines.join(QLatin1Char('\n')));
     p.clickWith(p.f().Button20);
     const QImage once = p.board();
-    const QRect area = changedArea(photograph(), once);
-    // Written down to the lower edge, whole lines only, and no further page.
-    QVERIFY(area.bottom() <= 600);
-    QVERIFY2(area.bottom() > 600 - 2 * 20, qPrintable(QString::number(area.bottom())));
+    // The rows of each written line, top to bottom.
+    QList<std::pair<int, int>> runs;
+    const QImage photo = photograph();
+    for (int y = 0; y < once.height(); ++y) {
+        if (changedCount(photo, once, QRect(0, y, 600, 1)) == 0)
+            continue;
+        if (!runs.isEmpty() && runs.last().second == y - 1)
+            runs.last().second = y;
+        else
+            runs.append({y, y});
+    }
+    QVERIFY(runs.size() > 30);
+    // Written down to the lower edge, whole lines only: the last line is as
+    // tall as the first, with less than a line's pitch left below it.
+    const int pitch = runs[1].first - runs[0].first;
+    const auto height = [](const std::pair<int, int>& run) { return run.second - run.first; };
+    QCOMPARE(height(runs.last()), height(runs.first()));
+    QVERIFY2(runs.last().second > 600 - pitch, qPrintable(QString::number(runs.last().second)));
     QCOMPARE(p.f().canvas().bitmap().size(), QSize(600, 601));
     p.clickWith(p.f().Button20);
     QVERIFY(changedMask(photograph(), p.board()) == changedMask(photograph(), once));
