@@ -68,7 +68,13 @@ QString firstDisplayLine(QTextEdit* box)
     if (!layout || layout->lineCount() == 0)
         return block.text();
     const QTextLine line = layout->lineAt(0);
-    return block.text().mid(line.textStart(), line.textLength());
+    QString shown = block.text().mid(line.textStart(), line.textLength());
+    // The blanks at which a line wraps are not shown on either line.
+    if (layout->lineCount() > 1) {
+        while (shown.endsWith(QLatin1Char(' ')))
+            shown.chop(1);
+    }
+    return shown;
 }
 
 void TForm1::RadioButton1Click()

@@ -1,4 +1,18 @@
 #include "app/form1.h"
 
-// Placeholder until the hint lands.
-void TForm1::Button26Click() {}
+#include "tasks/task_catalogue.h"
+#include "tasks/text_box.h"
+
+#include <QRadioButton>
+#include <QTextEdit>
+
+void TForm1::Button26Click()
+{
+    state.ClickCount = 0;
+    RichEdit1->clear();
+    Image1->setCursor(Qt::ArrowCursor);
+    if (RadioButton1->isChecked())
+        appendLines(RichEdit1, TaskCatalogue::germanHint());
+    if (RadioButton2->isChecked())
+        appendLines(RichEdit1, TaskCatalogue::englishHint());
+}

@@ -1,7 +1,82 @@
 #include "app/form1.h"
 
-// Placeholder until the tasks land.
-void TForm1::Button6Click() {}
-void TForm1::Button7Click() {}
-void TForm1::Button9Click() {}
-void TForm1::Button17Click() {}
+#include "tasks/task_catalogue.h"
+#include "tasks/text_box.h"
+
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTextEdit>
+
+namespace {
+void drawFigure(Canvas& canvas, const std::vector<QPoint>& vertices)
+{
+    canvas.moveTo(vertices.front());
+    for (std::size_t i = 1; i < vertices.size(); ++i)
+        canvas.lineTo(vertices[i]);
+}
+
+// Starts a preset task: a fresh board with its figure and its text in the
+// current language. Only task 1 brings back "Löschen" in place of its undo.
+void startTask(TForm1& form, int taskCode, bool showDelete)
+{
+    const TaskCatalogue::Task& task = *TaskCatalogue::task(taskCode);
+    BoardState& state = form.state;
+    Canvas& canvas = form.canvas();
+
+    state.TaskCode = task.code;
+    form.endBand();
+    // Runs the mode switch (fresh board, blue pen) only when free mode was on.
+    form.checkFromCode(form.RadioButton3);
+    form.Button29->setEnabled(true);
+    form.Button25->setEnabled(true);
+    if (showDelete) {
+        form.Button12->hide();
+        form.Button3->show();
+    }
+    if (form.RadioButton1->isChecked()) {
+        form.RichEdit1->clear();
+        appendLines(form.RichEdit1, task.german);
+    }
+    if (form.RadioButton2->isChecked()) {
+        form.RichEdit1->clear();
+        appendLines(form.RichEdit1, task.english);
+    }
+    state.SavedPenColor = canvas.penColor();
+    form.ResetBoard();
+    form.Image1->setCursor(Qt::ArrowCursor);
+    canvas.setPenWidth(TaskCatalogue::kFigureWidth);
+    canvas.setPenColor(TaskCatalogue::kFigureColour);
+    drawFigure(canvas, task.figure);
+    canvas.setPenWidth(form.SpinEdit1->value());
+    canvas.setPenColor(state.SavedPenColor);
+    form.Image1->invalidate();
+}
+} // namespace
+
+void TForm1::Button6Click() { startTask(*this, 1, true); }
+
+void TForm1::Button7Click() { startTask(*this, 2, false); }
+
+void TForm1::Button9Click() { startTask(*this, 3, false); }
+
+void TForm1::Button17Click()
+{
+    // The game keeps the pen colour aside on its own, not in SavedPenColor.
+    const QColor penColour = canvas().penColor();
+    canvas().setPenWidth(TaskCatalogue::kHouseWidth);
+    state.ClickCount = 0;
+    ResetBoard();
+    state.TaskCode = 6;
+    Image1->setCursor(Qt::ArrowCursor);
+    canvas().setPenColor(TaskCatalogue::kHouseColour);
+    drawFigure(canvas(), TaskCatalogue::modelHouse());
+    Image1->invalidate();
+    RichEdit1->clear();
+    Image1->setCursor(Qt::ArrowCursor);
+    canvas().setPenWidth(TaskCatalogue::kGameWidth);
+    canvas().setPenColor(penColour);
+    setSpinValue(TaskCatalogue::kGameWidth);
+    Button12->hide();
+    Button3->show();
+    appendLines(RichEdit1, TaskCatalogue::gameText());
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QRect>
+
+// The rectangle, in twips, that the text box is laid out in when its text
+// goes onto a bitmap: the bitmap's clipping rectangle converted with the
+// window's resolution, products first, remainders dropped.
+struct TwipsRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    bool operator==(const TwipsRect& o) const
+    {
+        return left == o.left && top == o.top && right == o.right && bottom == o.bottom;
+    }
+};
+
+constexpr int kTwipsPerInch = 1440;
+
+TwipsRect boardTextTwips(const QRect& clip, int pixelsPerInch);
+// Back from twips to pixels of a device with the given resolution.
+int twipsToPixels(int twips, int pixelsPerInch);

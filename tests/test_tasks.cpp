@@ -1,0 +1,666 @@
+// Preset tasks, the game, the solution check, the hint and their re-runs on a
+// language switch, driven through the real window.
+#include "support/program.h"
+
+#include "board/pictures.h"
+#include "lang/captions.h"
+#include "lang/language.h"
+#include "platform/user_store.h"
+
+#include <QLocale>
+#include <QPolygon>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTextEdit>
+
+namespace {
+const QRgb kYellow = qRgb(255, 255, 0);
+const QRgb kRed = qRgb(255, 0, 0);
+const QColor kGreen(0, 128, 0);
+const QColor kBlue(0, 0, 255);
+
+// Pins by column and row, 0 to 4.
+QPoint pin(int column, int row) { return {53 + 129 * column, 43 + 129 * row}; }
+
+QImage photograph() { return Pictures::board().convertToFormat(Canvas::kFormat); }
+
+QStringList boxLines(QTextEdit* box)
+{
+    const QString text = box->toPlainText();
+    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+}
+
+QStringList utf8(std::initializer_list<const char*> texts)
+{
+    QStringList list;
+    for (const char* text : texts)
+        list << QString::fromUtf8(text);
+    return list;
+}
+
+// The length of the run of one colour through `at`, across a line that runs
+// horizontally (`acrossY`) or vertically.
+int runThrough(const QImage& board, QPoint at, bool acrossY, QRgb colour)
+{
+    const auto is = [&](int step) {
+        const QPoint p = acrossY ? QPoint(at.x(), at.y() + step) : QPoint(at.x() + step, at.y());
+        return board.rect().contains(p) && (board.pixel(p) & 0xffffff) == (colour & 0xffffff);
+    };
+    if (!is(0))
+        return 0;
+    int low = 0;
+    int high = 0;
+    while (is(low - 1))
+        --low;
+    while (is(high + 1))
+        ++high;
+    return high - low + 1;
+}
+
+void pressPins(Program& p, const QPolygon& pins)
+{
+    for (const QPoint& at : pins)
+        p.pressBoard(at.x(), at.y());
+}
+
+PushButton* button(Program& p, const QString& name) { return p.f().findChild<PushButton*>(name); }
+
+// Closed bands of known area, in pins.
+const QPolygon kTwoAndAHalf{pin(0, 0), pin(2, 0), pin(3, 1), pin(0, 1), pin(0, 0)};
+const QPolygon kFour{pin(0, 0), pin(2, 0), pin(2, 2), pin(0, 2), pin(0, 0)};
+const QPolygon kFourAndAHalf{pin(0, 0), pin(3, 0), pin(3, 1), pin(0, 2), pin(0, 0)};
+const QPolygon kOneAndAHalf{pin(0, 0), pin(1, 0), pin(2, 1), pin(0, 1), pin(0, 0)};
+} // namespace
+
+class TaskTests : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        TestStore::reset();
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    }
+
+    void taskWritesItsTextOnce_data();
+    void taskWritesItsTextOnce();
+    void figureIsYellowAndSevenWide_data();
+    void figureIsYellowAndSevenWide();
+    void taskKeepsPointsButNotLines();
+    void taskSelectsTrimmenAndRestoresPen_data();
+    void taskSelectsTrimmenAndRestoresPen();
+    void onlyTaskOneAndGameBringBackDelete_data();
+    void onlyTaskOneAndGameBringBackDelete();
+    void gameDrawsRedHouseAndLeavesWidthFive_data();
+    void gameDrawsRedHouseAndLeavesWidthFive();
+    void mouseStartIsOneUndoStep_data();
+    void mouseStartIsOneUndoStep();
+    void undoAfterTaskBringsBackBoardBefore();
+
+    void checkJudgesMeasuredArea_data();
+    void checkJudgesMeasuredArea();
+
+    void hintInEachLanguage_data();
+    void hintInEachLanguage();
+    void hintEndsBandInProgress();
+
+    void languageSwitchRerunsTask();
+    void languageSwitchLeavesGameAlone();
+    void germanRadioRerunsEnglishHint();
+    void englishRadioTestsWhatTheBoxShows();
+    void firstDisplayLineIsTheBoxsFirstLine();
+};
+
+void TaskTests::taskWritesItsTextOnce_data()
+{
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QStringList>("text");
+
+    const QString commonDe = QString::fromUtf8("Übertrage die Lösungen auf dein Protokollblatt!");
+    const QString commonEn = QStringLiteral("Draw the solutions in your paper-protocol!");
+    QTest::newRow("task 1 German")
+        << "Button6" << false << 1
+        << QStringList{QStringLiteral("Das Feld stellt das Ganze dar."),
+                       QString::fromUtf8(
+                           "Zeichne mehrmals 5/8 davon und überprüfe jeweils mit [stimmt es?]!"),
+                       QStringLiteral(" "), commonDe};
+    QTest::newRow("task 1 English")
+        << "Button6" << true << 1
+        << QStringList{QStringLiteral("The field shows the whole area."),
+                       QStringLiteral("Draw 5/8 of it!"), QStringLiteral(" "), commonEn};
+    QTest::newRow("task 2 German")
+        << "Button7" << false << 2
+        << QStringList{QStringLiteral("Das Feld stelllt 3/9 dar."),
+                       QString::fromUtf8(
+                           "Zeichne mehrmals ein Ganzes und überprüfe jeweils mit [stimmt es?]!"),
+                       QStringLiteral(" "), commonDe};
+    QTest::newRow("task 2 English")
+        << "Button7" << true << 2
+        << QStringList{QStringLiteral("This area ist only 3/9 of the whole area!"),
+                       QStringLiteral("Draw the whole area!"), QStringLiteral(" "), commonEn};
+    QTest::newRow("task 3 German")
+        << "Button9" << false << 3
+        << QStringList{QStringLiteral("Das Feld stellt das Ganze dar."),
+                       QString::fromUtf8(
+                           "Zeichne mehrmals 1/4 davon und überprüfe jeweils mit [stimmt es?]!"),
+                       QStringLiteral(" "), commonDe};
+    QTest::newRow("task 3 English")
+        << "Button9" << true << 3
+        << QStringList{QStringLiteral("The field shows the whole area."),
+                       QStringLiteral("Draw the area which shows 1/4 of it!"), QStringLiteral(" "),
+                       commonEn};
+}
+
+void TaskTests::taskWritesItsTextOnce()
+{
+    QFETCH(QString, task);
+    QFETCH(bool, english);
+    QFETCH(int, code);
+    QFETCH(QStringList, text);
+
+    Program p;
+    p.start();
+    if (english)
+        p.clickWith(p.f().RadioButton2);
+    p.f().RichEdit1->setPlainText(QStringLiteral("own text"));
+
+    p.clickWith(button(p, task));
+    const QImage first = p.board();
+    QCOMPARE(boxLines(p.f().RichEdit1), text);
+    QCOMPARE(p.state().TaskCode, code);
+
+    // Started again: the same figure on a fresh board, the four lines once.
+    p.pressBoard(pin(4, 4).x(), pin(4, 4).y());
+    p.pressBoard(pin(3, 4).x(), pin(3, 4).y());
+    p.clickWith(button(p, task));
+    QCOMPARE(boxLines(p.f().RichEdit1), text);
+    QVERIFY(p.board() == first);
+    QVERIFY(p.board() != photograph());
+    QVERIFY(p.messages.boxes.isEmpty());
+}
+
+void TaskTests::figureIsYellowAndSevenWide_data()
+{
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<QPolygon>("vertices");
+    QTest::newRow("task 1") << "Button6"
+                            << QPolygon{{{53, 43}, {53, 430}, {307, 430}, {307, 300},
+                                         {180, 300}, {180, 43}, {53, 43}}};
+    QTest::newRow("task 2") << "Button7"
+                            << QPolygon{{{180, 300}, {53, 430}, {307, 430}, {307, 300},
+                                         {180, 300}}};
+    QTest::newRow("task 3") << "Button9"
+                            << QPolygon{{{307, 430}, {433, 560}, {565, 560}, {565, 170},
+                                         {180, 170}, {307, 300}, {307, 430}}};
+}
+
+void TaskTests::figureIsYellowAndSevenWide()
+{
+    QFETCH(QString, task);
+    QFETCH(QPolygon, vertices);
+
+    Program p;
+    p.start();
+    p.clickWith(button(p, task));
+    const QImage board = p.board();
+    for (const QPoint& vertex : vertices)
+        QVERIFY2(p.boardPixel(vertex.x(), vertex.y()) == (kYellow & 0xffffff),
+                 qPrintable(QStringLiteral("vertex %1,%2").arg(vertex.x()).arg(vertex.y())));
+    for (int i = 1; i < vertices.size(); ++i) {
+        const QPoint from = vertices[i - 1];
+        const QPoint to = vertices[i];
+        const QPoint middle = (from + to) / 2;
+        QVERIFY(p.boardPixel(middle.x(), middle.y()) == (kYellow & 0xffffff));
+        // Straight segments show the width exactly, off the pin they lie beside.
+        if (from.y() == to.y())
+            QCOMPARE(runThrough(board, middle, true, kYellow), 7);
+        if (from.x() == to.x())
+            QCOMPARE(runThrough(board, middle, false, kYellow), 7);
+    }
+}
+
+void TaskTests::taskKeepsPointsButNotLines()
+{
+    Program p;
+    p.start();
+    pressPins(p, {pin(1, 4), pin(4, 4)});
+    const std::vector<QPoint> before = p.state().BandPoints;
+    QCOMPARE(before.size(), std::size_t(3));
+    QVERIFY(p.boardPixel(300, 559) != (photograph().pixel(300, 559) & 0xffffff));
+
+    p.clickWith(p.f().Button6);
+    QCOMPARE(p.state().BandPoints, before);
+    QCOMPARE(p.boardPixel(300, 559), photograph().pixel(300, 559) & 0xffffff);
+    QCOMPARE(p.state().ClickCount, 0);
+    QCOMPARE(p.f().Image1->cursor().shape(), Qt::ArrowCursor);
+}
+
+void TaskTests::taskSelectsTrimmenAndRestoresPen_data()
+{
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<bool>("freeBefore");
+    QTest::addColumn<QColor>("penAfter");
+    QTest::newRow("task 1 from free mode: blue") << "Button6" << true << kBlue;
+    QTest::newRow("task 2 from free mode: blue") << "Button7" << true << kBlue;
+    QTest::newRow("task 3 from free mode: blue") << "Button9" << true << kBlue;
+    QTest::newRow("task 1 in Trimmen: green stays") << "Button6" << false << kGreen;
+    QTest::newRow("task 3 in Trimmen: green stays") << "Button9" << false << kGreen;
+}
+
+void TaskTests::taskSelectsTrimmenAndRestoresPen()
+{
+    QFETCH(QString, task);
+    QFETCH(bool, freeBefore);
+    QFETCH(QColor, penAfter);
+
+    Program p;
+    p.start();
+    if (freeBefore) {
+        p.clickWith(p.f().RadioButton4);
+        QVERIFY(!p.f().Button29->isEnabled());
+    }
+    p.clickWith(p.f().Button1); // green
+    p.f().SpinEdit1->setValue(4);
+    p.f().canvas().setPenWidth(9); // the task must take the field's width, not the pen's
+
+    p.clickWith(button(p, task));
+    QVERIFY(p.f().RadioButton3->isChecked());
+    QVERIFY(!p.f().RadioButton4->isChecked());
+    QVERIFY(p.f().Button29->isEnabled());
+    QVERIFY(p.f().Button25->isEnabled());
+    QCOMPARE(p.f().canvas().penColor(), penAfter);
+    QCOMPARE(p.f().canvas().penWidth(), 4);
+    // The figure is still on the board: the mode switch came before it.
+    QCOMPARE(p.boardPixel(307, 430), kYellow & 0xffffff);
+}
+
+void TaskTests::onlyTaskOneAndGameBringBackDelete_data()
+{
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<bool>("deleteShown");
+    QTest::newRow("task 1") << "Button6" << true;
+    QTest::newRow("task 2") << "Button7" << false;
+    QTest::newRow("task 3") << "Button9" << false;
+    QTest::newRow("game") << "Button17" << true;
+}
+
+void TaskTests::onlyTaskOneAndGameBringBackDelete()
+{
+    QFETCH(QString, task);
+    QFETCH(bool, deleteShown);
+
+    Program p;
+    p.start();
+    p.clickWith(p.f().Button3);
+    QVERIFY(p.f().Button3->isHidden() && !p.f().Button12->isHidden());
+
+    p.clickWith(button(p, task));
+    QCOMPARE(!p.f().Button3->isHidden(), deleteShown);
+    QCOMPARE(p.f().Button12->isHidden(), deleteShown);
+}
+
+void TaskTests::gameDrawsRedHouseAndLeavesWidthFive_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<bool>("freeMode");
+    QTest::newRow("German, Trimmen") << false << false;
+    QTest::newRow("English, free line") << true << true;
+}
+
+void TaskTests::gameDrawsRedHouseAndLeavesWidthFive()
+{
+    QFETCH(bool, english);
+    QFETCH(bool, freeMode);
+
+    Program p;
+    p.start();
+    if (english)
+        p.clickWith(p.f().RadioButton2);
+    p.clickWith(p.f().Button6);
+    QCOMPARE(p.state().TaskCode, 1);
+    if (freeMode)
+        p.clickWith(p.f().RadioButton4);
+    p.clickWith(p.f().Button1); // green
+
+    p.clickWith(p.f().Button17);
+    QCOMPARE(p.state().TaskCode, 6);
+    QCOMPARE(boxLines(p.f().RichEdit1),
+             utf8({" ", "Zeichne, ohne den Stift abzusetzen, das \"Haus vom Nikolaus\"!.", " ",
+                   "Paint the figure in one go!"}));
+    // A fresh board: the task figure is gone.
+    QCOMPARE(p.boardPixel(307, 430), photograph().pixel(307, 430) & 0xffffff);
+    // The house, one pixel wide, red, on its tabled lines.
+    const QImage board = p.board();
+    for (const QPoint& at : QPolygon{{{100, 560}, {100, 500}, {50, 530}, {150, 530}}})
+        QCOMPARE(p.boardPixel(at.x(), at.y()), kRed & 0xffffff);
+    QCOMPARE(runThrough(board, {100, 560}, true, kRed), 1);
+    QCOMPARE(runThrough(board, {50, 530}, false, kRed), 1);
+    QCOMPARE(runThrough(board, {150, 530}, false, kRed), 1);
+    QCOMPARE(p.boardPixel(100, 430), kRed & 0xffffff);          // the ridge
+    QCOMPARE(p.boardPixel(75, 465), kRed & 0xffffff);           // the roof's left slope
+    QCOMPARE(p.boardPixel(100, 530), kRed & 0xffffff);          // the diagonals cross
+    QCOMPARE(p.f().SpinEdit1->value(), 5);
+    QCOMPARE(p.f().canvas().penWidth(), 5);
+    QCOMPARE(p.f().canvas().penColor(), kGreen);
+    // The mode stays as it was.
+    QCOMPARE(p.f().RadioButton4->isChecked(), freeMode);
+    QCOMPARE(p.f().Button29->isEnabled(), !freeMode);
+}
+
+void TaskTests::mouseStartIsOneUndoStep_data()
+{
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("starts");
+    QTest::addColumn<bool>("snapshot");
+    QTest::newRow("task 1, mouse") << "Button6" << "left" << true << true;
+    QTest::newRow("task 2, keyboard") << "Button7" << "key" << true << false;
+    QTest::newRow("task 3, right button") << "Button9" << "right" << false << true;
+    QTest::newRow("game, mouse") << "Button17" << "left" << true << true;
+    QTest::newRow("game, keyboard") << "Button17" << "key" << true << false;
+}
+
+void TaskTests::mouseStartIsOneUndoStep()
+{
+    QFETCH(QString, task);
+    QFETCH(QString, how);
+    QFETCH(bool, starts);
+    QFETCH(bool, snapshot);
+
+    Program p;
+    p.start();
+    pressPins(p, {pin(0, 0)}); // start-up and one press: the phase is back at 0
+    QCOMPARE(p.state().UndoPhase, 0);
+    const QImage drawn = p.board();
+    const QImage snapshotA = p.state().UndoImageA;
+    const QImage snapshotB = p.state().UndoImageB;
+
+    if (how == QLatin1String("key"))
+        p.pressKey(button(p, task));
+    else
+        p.clickWith(button(p, task), how == QLatin1String("left") ? Qt::LeftButton : Qt::RightButton);
+
+    QCOMPARE(p.state().TaskCode != 0, starts);
+    QCOMPARE(p.board() != drawn, starts);
+    QCOMPARE(p.state().UndoPhase, snapshot ? 1 : 0);
+    if (snapshot)
+        QVERIFY(p.state().UndoImageA.copy(0, 0, 600, 601) == p.board());
+    else
+        QVERIFY(p.state().UndoImageA == snapshotA);
+    QVERIFY(p.state().UndoImageB == snapshotB);
+}
+
+void TaskTests::undoAfterTaskBringsBackBoardBefore()
+{
+    Program p;
+    p.start();
+    pressPins(p, {pin(0, 0)});
+    const QImage before = p.board();
+    p.clickWith(p.f().Button6);
+    QCOMPARE(p.state().TaskCode, 1);
+
+    p.clickWith(p.f().Button16);
+    QVERIFY(p.board() == before);
+    QCOMPARE(p.state().TaskCode, 0);
+    QVERIFY(p.messages.boxes.isEmpty());
+}
+
+void TaskTests::checkJudgesMeasuredArea_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<QPolygon>("band");
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<QStringList>("boxes");
+
+    const QString noArea = QStringLiteral("Keine aktive Fläche (mehr) vorhanden! There is no area!");
+    const QString right = QStringLiteral("Stimmt, super!");
+    const QString wrong = QString::fromUtf8("Stimmt wahrscheinlich nicht! Überlege noch einmal.");
+    const QString area25 = QString::fromUtf8("2,5 Einheit/en von 16 möglichen.");
+    const QString area4 = QString::fromUtf8("4 Einheit/en von 16 möglichen.");
+
+    // Every case under a comma locale and under point-decimal ones.
+    for (const QString& locale : {QStringLiteral("de_DE"), QStringLiteral("C"), QStringLiteral("en_US")}) {
+        const auto row = [&](const char* name) {
+            return &(QTest::newRow(qPrintable(locale + QStringLiteral(", ") + QString::fromUtf8(name)))
+                     << locale);
+        };
+        *row("task 1, 2.5, German") << "German" << "Button6" << kTwoAndAHalf << 1
+                                    << QStringList{area25, right};
+        *row("task 1, 2.5, English") << "English" << "Button6" << kTwoAndAHalf << 1
+                                     << QStringList{area25, QStringLiteral("Ok!")};
+        *row("task 2, 4, German") << "German" << "Button7" << kFour << 1
+                                  << QStringList{area4, wrong};
+        *row("task 2, 4, English") << "English" << "Button7" << kFour << 1
+                                   << QStringList{area4, QStringLiteral("It is probably not true.")};
+        *row("task 2, 4.5") << "German" << "Button7" << kFourAndAHalf << 1
+                            << QStringList{QString::fromUtf8("4,5 Einheit/en von 16 möglichen."),
+                                           right};
+        *row("task 3, 1.5") << "German" << "Button9" << kOneAndAHalf << 1
+                            << QStringList{QString::fromUtf8("1,5 Einheit/en von 16 möglichen."),
+                                           right};
+        *row("task 3, 2.5") << "English" << "Button9" << kTwoAndAHalf << 1
+                            << QStringList{area25, QStringLiteral("It is probably not true.")};
+        *row("no band") << "German" << "Button6" << QPolygon() << 1 << QStringList{noArea};
+        *row("pressed twice") << "German" << "Button6" << kTwoAndAHalf << 2
+                              << QStringList{area25, right, noArea};
+        *row("no task") << "German" << "" << kTwoAndAHalf << 1 << QStringList{area25};
+        *row("game") << "English" << "Button17" << kTwoAndAHalf << 1 << QStringList{area25};
+        *row("after svenska") << "svenska" << "Button6" << kTwoAndAHalf << 1
+                              << QStringList{area25, QStringLiteral("Ok!")};
+        *row("after Esperanto, wrong") << "Esperanto" << "Button7" << kFour << 1
+                                       << QStringList{area4, QStringLiteral("It is probably not true.")};
+    }
+}
+
+void TaskTests::checkJudgesMeasuredArea()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, language);
+    QFETCH(QString, task);
+    QFETCH(QPolygon, band);
+    QFETCH(int, presses);
+    QFETCH(QStringList, boxes);
+
+    QLocale::setDefault(QLocale(locale));
+    QCOMPARE(QLocale().decimalPoint(), locale == QLatin1String("de_DE") ? QStringLiteral(",") : QStringLiteral("."));
+
+    Program p;
+    p.start();
+    QRadioButton* radio = language == QLatin1String("English")     ? p.f().RadioButton2
+                          : language == QLatin1String("svenska")   ? p.f().RadioButton5
+                          : language == QLatin1String("Esperanto") ? p.f().RadioButton6
+                                                                   : nullptr;
+    if (radio)
+        p.clickWith(radio);
+    if (!task.isEmpty())
+        p.clickWith(button(p, task));
+    p.messages.take();
+    pressPins(p, band);
+
+    for (int i = 0; i < presses; ++i)
+        p.clickWith(p.f().Button29);
+    QCOMPARE(p.messages.take(), boxes);
+    QVERIFY(p.state().BandPoints.empty());
+    QVERIFY(p.messages.errors().isEmpty());
+}
+
+void TaskTests::hintInEachLanguage_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QStringList>("hint");
+    QTest::newRow("German") << false
+                            << utf8({"Löse die Aufgaben indem du eine einzelne Fläche entsprechender "
+                                     "Größe zeichnest.",
+                                     "Zeichne nur im Uhrzeigersinn oder nur gegen den Uhrzeigersinn,",
+                                     "niemals gemischt! ",
+                                     "Zusamengesetzte Flächen sind allerdings nicht  überprüfbar. ",
+                                     "Drücke dann auf  [stimmt es?] um deine Lösung zu überprüfen! ",
+                                     " ",
+                                     "PS. Deine Lehrkraft kann dir Aufgaben mit richtiger Feldzahl "
+                                     "vorgeben! ",
+                                     " Viel Erfolg"});
+    QTest::newRow("English") << true
+                             << utf8({"Do the tasks by drawing one single area",
+                                      "of the appropriate size. ", "Linked areas cannot be checked.",
+                                      "Then click  [check it?] to check your task! ", " ",
+                                      " Good luck"});
+}
+
+void TaskTests::hintInEachLanguage()
+{
+    QFETCH(bool, english);
+    QFETCH(QStringList, hint);
+
+    Program p;
+    p.start();
+    if (english)
+        p.clickWith(p.f().RadioButton2);
+    p.clickWith(p.f().Button7);
+    p.clickWith(p.f().Button3);
+    const QImage board = p.board();
+
+    p.clickWith(p.f().Button26);
+    p.clickWith(p.f().Button26);
+    QCOMPARE(boxLines(p.f().RichEdit1), hint);
+    // Nothing else changes: board, task and buttons stay.
+    QVERIFY(p.board() == board);
+    QCOMPARE(p.state().TaskCode, 0);
+    QVERIFY(!p.f().Button12->isHidden());
+}
+
+void TaskTests::hintEndsBandInProgress()
+{
+    Program p;
+    p.start();
+    pressPins(p, {pin(0, 0), pin(1, 0)});
+    QCOMPARE(p.state().ClickCount, 2);
+    p.clickWith(p.f().Button26);
+    QCOMPARE(p.state().ClickCount, 0);
+    QCOMPARE(p.f().Image1->cursor().shape(), Qt::ArrowCursor);
+    // The next press begins a new band: its pin is recorded twice, no line joins it.
+    p.pressBoard(pin(4, 4).x(), pin(4, 4).y());
+    QCOMPARE(p.state().BandPoints.size(), std::size_t(5));
+    QCOMPARE(p.state().BandPoints[3], pin(4, 4));
+    QCOMPARE(p.boardPixel(440, 400), photograph().pixel(440, 400) & 0xffffff);
+}
+
+void TaskTests::languageSwitchRerunsTask()
+{
+    Program p;
+    p.start();
+    p.clickWith(p.f().Button7);
+    const QImage taskBoard = p.board();
+    pressPins(p, {pin(0, 0), pin(4, 0)});
+    QVERIFY(p.board() != taskBoard);
+    const int phase = p.state().UndoPhase;
+
+    p.clickWith(p.f().RadioButton2);
+    QVERIFY(p.board() == taskBoard);
+    QCOMPARE(p.state().TaskCode, 2);
+    QCOMPARE(boxLines(p.f().RichEdit1),
+             utf8({"This area ist only 3/9 of the whole area!", "Draw the whole area!", " ",
+                   "Draw the solutions in your paper-protocol!"}));
+    for (const CaptionRow& row : captionTable())
+        QCOMPARE(button(p, QString::fromLatin1(row.control))
+                     ? button(p, QString::fromLatin1(row.control))->text()
+                     : p.f().findChild<QAbstractButton*>(QString::fromLatin1(row.control))->text(),
+                 row.english);
+    QCOMPARE(captionTable().size(), std::size_t(23));
+    QCOMPARE(UserStore().readInteger(QStringLiteral("lng")), 2);
+    QCOMPARE(p.state().UndoPhase, phase); // a re-run takes no snapshot
+    QVERIFY(p.messages.boxes.isEmpty());
+}
+
+void TaskTests::languageSwitchLeavesGameAlone()
+{
+    Program p;
+    p.start();
+    p.clickWith(p.f().Button17);
+    pressPins(p, {pin(0, 0), pin(4, 0)});
+    const QImage drawn = p.board();
+    const QStringList text = boxLines(p.f().RichEdit1);
+
+    p.clickWith(p.f().RadioButton2);
+    QVERIFY(p.board() == drawn);
+    QCOMPARE(boxLines(p.f().RichEdit1), text);
+    QCOMPARE(p.state().TaskCode, 6);
+}
+
+void TaskTests::germanRadioRerunsEnglishHint()
+{
+    Program p;
+    p.start();
+    p.clickWith(p.f().RadioButton2);
+    p.clickWith(p.f().Button26);
+    QCOMPARE(firstDisplayLine(p.f().RichEdit1), QStringLiteral("Do the tasks by drawing one single area"));
+
+    p.clickWith(p.f().RadioButton1);
+    QCOMPARE(boxLines(p.f().RichEdit1).size(), 8);
+    QCOMPARE(boxLines(p.f().RichEdit1).last(), QStringLiteral(" Viel Erfolg"));
+    QCOMPARE(p.f().Button26->text(), QStringLiteral("Hinweis"));
+}
+
+void TaskTests::englishRadioTestsWhatTheBoxShows()
+{
+    Program p;
+    p.start();
+    p.clickWith(p.f().Button26);
+    const QStringList german = boxLines(p.f().RichEdit1);
+    // The German hint's first sentence fits the box's width: the box shows it
+    // whole on its first line, so the test for its first 47 characters fails
+    // and the German hint stays.
+    QCOMPARE(firstDisplayLine(p.f().RichEdit1),
+             QString::fromUtf8(
+                 "Löse die Aufgaben indem du eine einzelne Fläche entsprechender Größe zeichnest."));
+
+    p.clickWith(p.f().RadioButton2);
+    QCOMPARE(boxLines(p.f().RichEdit1), german);
+    QCOMPARE(p.f().Button26->text(), QStringLiteral("hint"));
+
+    // A box that shows exactly those 47 characters on its first line gets the
+    // English hint: here the line wraps right after "Fläche", or ends there.
+    const QString start = QString::fromUtf8("Löse die Aufgaben indem du eine einzelne Fläche");
+    for (const QString& text :
+         {start + QStringLiteral(" ") + QString(70, QLatin1Char('x')), start}) {
+        p.clickWith(p.f().RadioButton1);
+        p.f().RichEdit1->setPlainText(text);
+        QCOMPARE(firstDisplayLine(p.f().RichEdit1), start);
+        p.clickWith(p.f().RadioButton2);
+        QCOMPARE(boxLines(p.f().RichEdit1),
+                 utf8({"Do the tasks by drawing one single area", "of the appropriate size. ",
+                       "Linked areas cannot be checked.",
+                       "Then click  [check it?] to check your task! ", " ", " Good luck"}));
+    }
+}
+
+void TaskTests::firstDisplayLineIsTheBoxsFirstLine()
+{
+    Program p;
+    p.start();
+    QTextEdit* box = p.f().RichEdit1;
+    QCOMPARE(firstDisplayLine(box), QString());
+
+    // A paragraph far wider than the box: its first display line ends where
+    // the box's cursor says the first visual line ends.
+    const QString words = QStringLiteral("Zeichne nur im Uhrzeigersinn oder nur gegen den "
+                                         "Uhrzeigersinn, niemals gemischt und immer weiter so");
+    box->setPlainText(words + QStringLiteral("\nzweite Zeile"));
+    QTextCursor cursor(box->document());
+    cursor.movePosition(QTextCursor::EndOfLine, QTextCursor::KeepAnchor);
+    const QString shown = cursor.selectedText();
+    QVERIFY(shown.size() < words.size());
+    QCOMPARE(firstDisplayLine(box), shown.trimmed());
+    QVERIFY(words.startsWith(firstDisplayLine(box) + QLatin1Char(' ')));
+    // Blanks of a line that does not wrap are its own and stay.
+    box->setPlainText(QStringLiteral("niemals gemischt! \nzweite Zeile"));
+    QCOMPARE(firstDisplayLine(box), QStringLiteral("niemals gemischt! "));
+
+    box->setPlainText(QStringLiteral("kurz\nzweite Zeile"));
+    QCOMPARE(firstDisplayLine(box), QStringLiteral("kurz"));
+}
+
+PINNWERK_TEST_MAIN(TaskTests)
+#include "test_tasks.moc"
