@@ -53,15 +53,16 @@ void AreaTests::measurement_data()
         << recorded({{53, 43}, {182, 43}, {182, 172}, {53, 172}, {53, 43}}) << "1" << units("1");
     QTest::newRow("unit square counter-clockwise from another corner")
         << recorded({{182, 172}, {182, 43}, {53, 43}, {53, 172}, {182, 172}}) << "1" << units("1");
-    QTest::newRow("whole board")
-        << recorded({{53, 43}, {569, 43}, {569, 559}, {53, 559}, {53, 43}}) << "16" << units("16");
-    QTest::newRow("half square")
-        << recorded({{53, 43}, {182, 43}, {182, 172}, {53, 43}}) << "0,5" << units("0,5");
+    QTest::newRow("whole board") << recorded({{53, 43}, {569, 43}, {569, 559}, {53, 559}, {53, 43}})
+                                 << "16" << units("16");
+    QTest::newRow("half square") << recorded({{53, 43}, {182, 43}, {182, 172}, {53, 43}}) << "0,5"
+                                 << units("0,5");
     QTest::newRow("board less a half square")
         << recorded({{53, 43}, {569, 43}, {569, 559}, {182, 559}, {53, 430}, {53, 43}}) << "15,5"
         << units("15,5");
     // A band that does not return keeps its correction term: 8.82 units.
-    QTest::newRow("open line at the right") << recorded({{569, 43}, {569, 559}}) << "9" << units("9");
+    QTest::newRow("open line at the right")
+        << recorded({{569, 43}, {569, 559}}) << "9" << units("9");
     QTest::newRow("open line at the left") << recorded({{53, 43}, {53, 559}}) << "1" << units("1");
     Points two = recorded({{53, 43}, {182, 43}, {182, 172}, {53, 172}, {53, 43}});
     const Points second = recorded({{311, 301}, {440, 301}, {440, 430}, {311, 430}, {311, 301}});
@@ -88,13 +89,19 @@ void AreaTests::ladderBoundaries_data()
 {
     QTest::addColumn<QString>("oneDecimal");
     QTest::addColumn<QString>("rung"); // empty: below every rung
-    QTest::newRow("3,2") << "3,2" << "3";
-    QTest::newRow("3,3") << "3,3" << "3,5";
+    QTest::newRow("3,2") << "3,2"
+                         << "3";
+    QTest::newRow("3,3") << "3,3"
+                         << "3,5";
     QTest::newRow("0,2") << "0,2" << QString();
-    QTest::newRow("0,3") << "0,3" << "0,5";
-    QTest::newRow("15,7") << "15,7" << "15,5";
-    QTest::newRow("15,8") << "15,8" << "16";
-    QTest::newRow("above the board") << "23,4" << "16";
+    QTest::newRow("0,3") << "0,3"
+                         << "0,5";
+    QTest::newRow("15,7") << "15,7"
+                          << "15,5";
+    QTest::newRow("15,8") << "15,8"
+                          << "16";
+    QTest::newRow("above the board") << "23,4"
+                                     << "16";
 }
 
 void AreaTests::ladderBoundaries()
@@ -139,7 +146,8 @@ void AreaTests::measuringThroughTheBoard()
     QCOMPARE(program.state().BandPoints.size(), size_t(5));
 
     program.f().Button25->click();
-    QCOMPARE(program.messages.take(), QStringList{QStringLiteral("0,5 Einheit/en von 16 möglichen.")});
+    QCOMPARE(program.messages.take(),
+             QStringList{QStringLiteral("0,5 Einheit/en von 16 möglichen.")});
     QCOMPARE(program.state().AreaText, QStringLiteral("0,5"));
     QVERIFY(program.state().BandPoints.empty());
     QCOMPARE(program.state().ClickCount, 0);
@@ -157,7 +165,8 @@ void AreaTests::secondMeasurementFindsNothing()
     program.pressBoard(569, 559);
     program.pressBoard(53, 43);
     program.f().Button25->click();
-    QCOMPARE(program.messages.take(), QStringList{QStringLiteral("8 Einheit/en von 16 möglichen.")});
+    QCOMPARE(program.messages.take(),
+             QStringList{QStringLiteral("8 Einheit/en von 16 möglichen.")});
     program.f().Button25->click();
     QCOMPARE(program.messages.take(), QStringList{kNoArea});
     QCOMPARE(program.state().AreaText, QStringLiteral("0,0"));

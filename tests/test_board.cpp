@@ -9,7 +9,10 @@ constexpr QRgb kRed = 0xff0000;
 constexpr QRgb kBlue = 0x0000ff;
 
 // Whether a straight band from a to b covers (x, y) in the given colour.
-bool isColour(Program& p, int x, int y, QRgb colour) { return p.boardPixel(x, y) == colour; }
+bool isColour(Program& p, int x, int y, QRgb colour)
+{
+    return p.boardPixel(x, y) == colour;
+}
 } // namespace
 
 class BoardTests : public QObject {
@@ -37,7 +40,8 @@ void BoardTests::snapping_data()
     QTest::newRow("last of the first column") << QPoint(104, 114) << QPoint(53, 43);
     QTest::newRow("first of the second column") << QPoint(105, 114) << QPoint(182, 43);
     QTest::newRow("first of the second row") << QPoint(104, 115) << QPoint(53, 172);
-    QTest::newRow("nearer the first pin, snaps to the second") << QPoint(110, 110) << QPoint(182, 43);
+    QTest::newRow("nearer the first pin, snaps to the second")
+        << QPoint(110, 110) << QPoint(182, 43);
     QTest::newRow("lower right corner") << QPoint(600, 600) << QPoint(569, 559);
     QTest::newRow("last of the second row") << QPoint(300, 243) << QPoint(311, 172);
     QTest::newRow("first of the third row") << QPoint(300, 244) << QPoint(311, 301);

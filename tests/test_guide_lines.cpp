@@ -55,8 +55,8 @@ bool hatched(const QImage& before, const QImage& held, QRect area, QRect hole = 
 
 // The corners of the unit square from the pin (182, 172) to (311, 301).
 const QPoint kSquare[] = {{182, 172}, {311, 172}, {311, 301}, {182, 301}, {182, 172}};
-const QRect kSquareInside(186, 176, 122, 122);   // clear of the band
-const QRect kSquareOutline(178, 168, 138, 138);  // the band included
+const QRect kSquareInside(186, 176, 122, 122);  // clear of the band
+const QRect kSquareOutline(178, 168, 138, 138); // the band included
 
 enum Setup { ClosedSquare, OpenSquare, RedSquare, GuideLinesOnly };
 
@@ -133,16 +133,16 @@ void GuideLinesTests::heldHighlightHatchesOutsideClosedFigures_data()
     QTest::addColumn<int>("button");
     QTest::addColumn<QPoint>("at");
 
-    QTest::newRow("closed square in the pen colour") << int(ClosedSquare) << true
-                                                     << int(Qt::LeftButton) << QPoint(90, 15);
+    QTest::newRow("closed square in the pen colour")
+        << int(ClosedSquare) << true << int(Qt::LeftButton) << QPoint(90, 15);
     QTest::newRow("closed square, right button, corner of the button")
         << int(ClosedSquare) << true << int(Qt::RightButton) << QPoint(179, 29);
-    QTest::newRow("one side missing") << int(OpenSquare) << false << int(Qt::LeftButton)
-                                      << QPoint(0, 0);
-    QTest::newRow("square in another colour") << int(RedSquare) << false << int(Qt::LeftButton)
-                                              << QPoint(90, 15);
-    QTest::newRow("black guide lines") << int(GuideLinesOnly) << false << int(Qt::LeftButton)
-                                       << QPoint(90, 15);
+    QTest::newRow("one side missing")
+        << int(OpenSquare) << false << int(Qt::LeftButton) << QPoint(0, 0);
+    QTest::newRow("square in another colour")
+        << int(RedSquare) << false << int(Qt::LeftButton) << QPoint(90, 15);
+    QTest::newRow("black guide lines")
+        << int(GuideLinesOnly) << false << int(Qt::LeftButton) << QPoint(90, 15);
 }
 
 void GuideLinesTests::heldHighlightHatchesOutsideClosedFigures()

@@ -27,29 +27,35 @@
 namespace {
 const QColor kPurple(163, 73, 164);
 
-QByteArray readAll(const QString& path) {
+QByteArray readAll(const QString& path)
+{
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QString writeFile(const QString& path, const QByteArray& bytes) {
+QString writeFile(const QString& path, const QByteArray& bytes)
+{
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         qFatal("cannot write a fixture");
     return path;
 }
 
-quint32 le32(const QByteArray& bytes, int at) {
+quint32 le32(const QByteArray& bytes, int at)
+{
     return qFromLittleEndian<quint32>(bytes.constData() + at);
 }
-quint16 le16(const QByteArray& bytes, int at) {
+quint16 le16(const QByteArray& bytes, int at)
+{
     return qFromLittleEndian<quint16>(bytes.constData() + at);
 }
 
-void append16(QByteArray& out, quint16 v) {
+void append16(QByteArray& out, quint16 v)
+{
     out.append(char(v & 0xff)).append(char(v >> 8));
 }
-void append32(QByteArray& out, quint32 v) {
+void append32(QByteArray& out, quint32 v)
+{
     for (int s = 0; s < 32; s += 8)
         out.append(char((v >> s) & 0xff));
 }
@@ -57,7 +63,8 @@ void append32(QByteArray& out, quint32 v) {
 // A bitmap file put together by hand: the two headers, the colour table and
 // the pixel array as given.
 QByteArray bmpFile(qint32 width, qint32 height, int bpp, int compression,
-                   const QList<QRgb>& palette, const QByteArray& pixels) {
+                   const QList<QRgb>& palette, const QByteArray& pixels)
+{
     QByteArray out("BM");
     const quint32 offset = 14 + 40 + 4 * palette.size();
     append32(out, offset + pixels.size());
@@ -86,7 +93,8 @@ const QList<QRgb> kColours = {qRgb(0, 0, 0),   qRgb(255, 255, 255), qRgb(255, 0,
 const QList<int> kSix = {2, 3, 4, 1, 0, 5};
 const QList<int> kTwo = {1, 0, 1, 0, 1, 0};
 
-QImage expectedPicture(const QList<int>& indices) {
+QImage expectedPicture(const QList<int>& indices)
+{
     QImage picture(3, 2, QImage::Format_RGB32);
     for (int i = 0; i < 6; ++i)
         picture.setPixel(i % 3, i / 3, kColours[indices[i]]);
@@ -94,7 +102,8 @@ QImage expectedPicture(const QList<int>& indices) {
 }
 
 // The pixel array of the test picture, uncompressed or RLE8.
-QByteArray pixelArray(int bpp, bool topDown, bool rle8, const QList<int>& indices) {
+QByteArray pixelArray(int bpp, bool topDown, bool rle8, const QList<int>& indices)
+{
     QByteArray out;
     for (int fileRow = 0; fileRow < 2; ++fileRow) {
         const int y = topDown ? fileRow : 1 - fileRow;
@@ -135,7 +144,8 @@ QByteArray pixelArray(int bpp, bool topDown, bool rle8, const QList<int>& indice
     return out;
 }
 
-QByteArray testBitmap(int bpp, bool topDown = false, bool rle8 = false) {
+QByteArray testBitmap(int bpp, bool topDown = false, bool rle8 = false)
+{
     const QList<int>& indices = bpp == 1 ? kTwo : kSix;
     QList<QRgb> palette;
     if (bpp <= 8)
@@ -144,7 +154,8 @@ QByteArray testBitmap(int bpp, bool topDown = false, bool rle8 = false) {
                    pixelArray(bpp, topDown, rle8, indices));
 }
 
-QByteArray encoded(const QImage& picture, const char* format) {
+QByteArray encoded(const QImage& picture, const char* format)
+{
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -152,7 +163,8 @@ QByteArray encoded(const QImage& picture, const char* format) {
     return bytes;
 }
 
-QImage boardAsSaved() {
+QImage boardAsSaved()
+{
     QImage expected(601, 601, QImage::Format_RGB32);
     expected.fill(Qt::white);
     copyPixels(Pictures::board(), expected);
@@ -162,13 +174,15 @@ QImage boardAsSaved() {
 // Catches what the code writes to the standard error stream.
 class StderrCapture {
 public:
-    StderrCapture() {
+    StderrCapture()
+    {
         m_file.open();
         std::fflush(stderr);
         m_saved = dup(STDERR_FILENO);
         dup2(m_file.handle(), STDERR_FILENO);
     }
-    QStringList lines() {
+    QStringList lines()
+    {
         std::fflush(stderr);
         dup2(m_saved, STDERR_FILENO);
         close(m_saved);
@@ -186,7 +200,8 @@ private:
 struct Session {
     QTemporaryDir dir;
     Program p;
-    Session() {
+    Session()
+    {
         p.start();
         p.form2->ProgramFolder = dir.path() + QLatin1Char('/');
     }
@@ -215,7 +230,8 @@ private slots:
     void ownTaskFolderChoice();
 };
 
-void OwnTasksTests::windowAtCreation() {
+void OwnTasksTests::windowAtCreation()
+{
     Session s;
     TForm2& w = s.w();
     QVERIFY(!w.isVisible());
@@ -264,7 +280,8 @@ void OwnTasksTests::windowAtCreation() {
     QVERIFY(!w.Memo1->isVisibleTo(&w));
 }
 
-void OwnTasksTests::germanAndEnglishTexts() {
+void OwnTasksTests::germanAndEnglishTexts()
+{
     Session s;
     TForm2& w = s.w();
     s.p.f().checkFromCode(s.p.f().RadioButton2);
@@ -298,7 +315,8 @@ void OwnTasksTests::germanAndEnglishTexts() {
     QVERIFY(s.p.messages.boxes.isEmpty());
 }
 
-void OwnTasksTests::saveAndOpenRoundTrip() {
+void OwnTasksTests::saveAndOpenRoundTrip()
+{
     Session s;
     const QString file = s.dir.path() + QStringLiteral("/aufgabe.bmp");
     s.showWindow();
@@ -359,7 +377,8 @@ void OwnTasksTests::saveAndOpenRoundTrip() {
     QCOMPARE(QColor(s.p.boardPixel(311, 43)), kPurple);
 }
 
-void OwnTasksTests::cancelledSaveHidesOnly() {
+void OwnTasksTests::cancelledSaveHidesOnly()
+{
     Session s;
     s.p.f().Button2Click(); // red pen
     s.p.pressBoard(53, 43);
@@ -376,7 +395,8 @@ void OwnTasksTests::cancelledSaveHidesOnly() {
     QCOMPARE(s.p.messages.take(), QStringList());
 }
 
-void OwnTasksTests::cancelledOpenStillResetsPen() {
+void OwnTasksTests::cancelledOpenStillResetsPen()
+{
     Session s;
     s.p.f().checkFromCode(s.p.f().RadioButton2);
     s.p.pressBoard(53, 43);
@@ -401,7 +421,8 @@ void OwnTasksTests::cancelledOpenStillResetsPen() {
     QCOMPARE(s.p.messages.take(), QStringList());
 }
 
-void OwnTasksTests::failedOpenKeepsBoardPenAndWindow_data() {
+void OwnTasksTests::failedOpenKeepsBoardPenAndWindow_data()
+{
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("content");
 
@@ -420,7 +441,8 @@ void OwnTasksTests::failedOpenKeepsBoardPenAndWindow_data() {
     QTest::newRow("missing file") << "fehlt.bmp" << QByteArray();
 }
 
-void OwnTasksTests::failedOpenKeepsBoardPenAndWindow() {
+void OwnTasksTests::failedOpenKeepsBoardPenAndWindow()
+{
     QFETCH(QString, name);
     QFETCH(QByteArray, content);
     Session s;
@@ -453,7 +475,8 @@ void OwnTasksTests::failedOpenKeepsBoardPenAndWindow() {
     QCOMPARE(s.p.messages.take(), QStringList());
 }
 
-void OwnTasksTests::opensPicturesOfEveryKind_data() {
+void OwnTasksTests::opensPicturesOfEveryKind_data()
+{
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QImage>("expected");
@@ -483,7 +506,8 @@ void OwnTasksTests::opensPicturesOfEveryKind_data() {
         << "a.bmp" << encoded(large, "BMP") << large.copy(0, 0, 601, 601);
 }
 
-void OwnTasksTests::opensPicturesOfEveryKind() {
+void OwnTasksTests::opensPicturesOfEveryKind()
+{
     QFETCH(QString, name);
     QFETCH(QByteArray, content);
     QFETCH(QImage, expected);
@@ -498,7 +522,8 @@ void OwnTasksTests::opensPicturesOfEveryKind() {
     QCOMPARE(s.p.messages.take(), QStringList());
 }
 
-void OwnTasksTests::smallerPictureLeavesWindowShowing() {
+void OwnTasksTests::smallerPictureLeavesWindowShowing()
+{
     Session s;
     const QString path = writeFile(s.dir.path() + QStringLiteral("/klein.bmp"), testBitmap(24));
     s.showWindow();
@@ -520,7 +545,8 @@ void OwnTasksTests::smallerPictureLeavesWindowShowing() {
     QVERIFY(window.pixel(0, 0) != Pictures::board().pixel(300, 300));
 }
 
-void OwnTasksTests::failedSaveKeepsOldFile() {
+void OwnTasksTests::failedSaveKeepsOldFile()
+{
     Session s;
     const QString file = s.dir.path() + QStringLiteral("/alt.bmp");
     const QByteArray old = testBitmap(24);
@@ -556,7 +582,8 @@ void OwnTasksTests::failedSaveKeepsOldFile() {
     QVERIFY(!s.w().isVisible());
 }
 
-void OwnTasksTests::ownTaskFolderChoice_data() {
+void OwnTasksTests::ownTaskFolderChoice_data()
+{
     // Candidates: "ready" holds a meineAufgaben folder, "fresh" can take one,
     // "blocked" has a file of that name in the way; "" is no candidate.
     QTest::addColumn<QString>("program");
@@ -582,7 +609,8 @@ void OwnTasksTests::ownTaskFolderChoice_data() {
                                          << "";
 }
 
-void OwnTasksTests::ownTaskFolderChoice() {
+void OwnTasksTests::ownTaskFolderChoice()
+{
     QFETCH(QString, program);
     QFETCH(QString, documents);
     QFETCH(QString, chosen);

@@ -78,7 +78,8 @@ void StartupTests::storedLanguage()
     QCOMPARE(f.RadioButton1->isChecked(), !english);
     QCOMPARE(f.RadioButton2->isChecked(), english);
     QCOMPARE(caption(f, "Button3"), english ? QStringLiteral("delete") : QStringLiteral("löschen"));
-    QCOMPARE(caption(f, "Button25"), english ? QStringLiteral("area") : QStringLiteral("wie groß?"));
+    QCOMPARE(caption(f, "Button25"),
+             english ? QStringLiteral("area") : QStringLiteral("wie groß?"));
     QVERIFY(storeHolds(afterwards));
     QCOMPARE(program.messages.texts(), QStringList());
 }
@@ -186,8 +187,10 @@ void StartupTests::untranslatedLanguagesEndInEnglish_data()
     QTest::addColumn<bool>("startInEnglish");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("message");
-    QTest::newRow("svenska from German") << false << "RadioButton5" << "Översättning in progress!";
-    QTest::newRow("Esperanto from English") << true << "RadioButton6" << "ankorau ne pretas!";
+    QTest::newRow("svenska from German") << false << "RadioButton5"
+                                         << "Översättning in progress!";
+    QTest::newRow("Esperanto from English") << true << "RadioButton6"
+                                            << "ankorau ne pretas!";
 }
 
 void StartupTests::untranslatedLanguagesEndInEnglish()

@@ -49,7 +49,10 @@ private:
                                                   Qt::MiddleButton};
         return buttons[random.bounded(4)];
     }
-    QPoint anyPoint(QWidget* w) { return QPoint(random.bounded(w->width()), random.bounded(w->height())); }
+    QPoint anyPoint(QWidget* w)
+    {
+        return QPoint(random.bounded(w->width()), random.bounded(w->height()));
+    }
     QString anyFileName(bool forSaving);
     void scriptDialogs();
     QString pressOnBoard();
@@ -131,7 +134,8 @@ QString Driver::workControl()
     }
     const Qt::MouseButton button = anyButton();
     QTest::mousePress(control, button, {}, anyPoint(control));
-    QTest::mouseRelease(control, button, {}, random.bounded(5) == 0 ? QPoint(-5, -5) : anyPoint(control));
+    QTest::mouseRelease(control, button, {},
+                        random.bounded(5) == 0 ? QPoint(-5, -5) : anyPoint(control));
     return QStringLiteral("mouse %1 on %2").arg(int(button)).arg(name);
 }
 
@@ -191,7 +195,8 @@ QString Driver::check() const
         return QStringLiteral("the board grew beyond the image");
     for (const auto& box : p.messages.boxes)
         if (box.isError && !box.text.contains(QLatin1String("speicher")) &&
-            !box.text.contains(QLatin1String("Ordner")) && !box.text.contains(QLatin1String("save")))
+            !box.text.contains(QLatin1String("Ordner")) &&
+            !box.text.contains(QLatin1String("save")))
             return QStringLiteral("an error escaped a handler: ") + box.text;
     return {};
 }

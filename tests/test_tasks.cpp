@@ -20,9 +20,15 @@ const QColor kGreen(0, 128, 0);
 const QColor kBlue(0, 0, 255);
 
 // Pins by column and row, 0 to 4.
-QPoint pin(int column, int row) { return {53 + 129 * column, 43 + 129 * row}; }
+QPoint pin(int column, int row)
+{
+    return {53 + 129 * column, 43 + 129 * row};
+}
 
-QImage photograph() { return Pictures::board().convertToFormat(Canvas::kFormat); }
+QImage photograph()
+{
+    return Pictures::board().convertToFormat(Canvas::kFormat);
+}
 
 QStringList boxLines(QTextEdit* box)
 {
@@ -63,7 +69,10 @@ void pressPins(Program& p, const QPolygon& pins)
         p.pressBoard(at.x(), at.y());
 }
 
-PushButton* button(Program& p, const QString& name) { return p.f().findChild<PushButton*>(name); }
+PushButton* button(Program& p, const QString& name)
+{
+    return p.f().findChild<PushButton*>(name);
+}
 
 // Closed bands of known area, in pins.
 const QPolygon kTwoAndAHalf{pin(0, 0), pin(2, 0), pin(3, 1), pin(0, 1), pin(0, 0)};
@@ -184,15 +193,20 @@ void TaskTests::figureIsYellowAndSevenWide_data()
 {
     QTest::addColumn<QString>("task");
     QTest::addColumn<QPolygon>("vertices");
-    QTest::newRow("task 1") << "Button6"
-                            << QPolygon{{{53, 43}, {53, 430}, {307, 430}, {307, 300},
-                                         {180, 300}, {180, 43}, {53, 43}}};
+    QTest::newRow("task 1")
+        << "Button6"
+        << QPolygon{{{53, 43}, {53, 430}, {307, 430}, {307, 300}, {180, 300}, {180, 43}, {53, 43}}};
     QTest::newRow("task 2") << "Button7"
-                            << QPolygon{{{180, 300}, {53, 430}, {307, 430}, {307, 300},
-                                         {180, 300}}};
+                            << QPolygon{
+                                   {{180, 300}, {53, 430}, {307, 430}, {307, 300}, {180, 300}}};
     QTest::newRow("task 3") << "Button9"
-                            << QPolygon{{{307, 430}, {433, 560}, {565, 560}, {565, 170},
-                                         {180, 170}, {307, 300}, {307, 430}}};
+                            << QPolygon{{{307, 430},
+                                         {433, 560},
+                                         {565, 560},
+                                         {565, 170},
+                                         {180, 170},
+                                         {307, 300},
+                                         {307, 430}}};
 }
 
 void TaskTests::figureIsYellowAndSevenWide()
@@ -337,9 +351,9 @@ void TaskTests::gameDrawsRedHouseAndLeavesWidthFive()
     QCOMPARE(runThrough(board, {100, 560}, true, kRed), 1);
     QCOMPARE(runThrough(board, {50, 530}, false, kRed), 1);
     QCOMPARE(runThrough(board, {150, 530}, false, kRed), 1);
-    QCOMPARE(p.boardPixel(100, 430), kRed & 0xffffff);          // the ridge
-    QCOMPARE(p.boardPixel(75, 465), kRed & 0xffffff);           // the roof's left slope
-    QCOMPARE(p.boardPixel(100, 530), kRed & 0xffffff);          // the diagonals cross
+    QCOMPARE(p.boardPixel(100, 430), kRed & 0xffffff); // the ridge
+    QCOMPARE(p.boardPixel(75, 465), kRed & 0xffffff);  // the roof's left slope
+    QCOMPARE(p.boardPixel(100, 530), kRed & 0xffffff); // the diagonals cross
     QCOMPARE(p.f().SpinEdit1->value(), 5);
     QCOMPARE(p.f().canvas().penWidth(), 5);
     QCOMPARE(p.f().canvas().penColor(), kGreen);
@@ -354,11 +368,16 @@ void TaskTests::mouseStartIsOneUndoStep_data()
     QTest::addColumn<QString>("how");
     QTest::addColumn<bool>("starts");
     QTest::addColumn<bool>("snapshot");
-    QTest::newRow("task 1, mouse") << "Button6" << "left" << true << true;
-    QTest::newRow("task 2, keyboard") << "Button7" << "key" << true << false;
-    QTest::newRow("task 3, right button") << "Button9" << "right" << false << true;
-    QTest::newRow("game, mouse") << "Button17" << "left" << true << true;
-    QTest::newRow("game, keyboard") << "Button17" << "key" << true << false;
+    QTest::newRow("task 1, mouse") << "Button6"
+                                   << "left" << true << true;
+    QTest::newRow("task 2, keyboard") << "Button7"
+                                      << "key" << true << false;
+    QTest::newRow("task 3, right button") << "Button9"
+                                          << "right" << false << true;
+    QTest::newRow("game, mouse") << "Button17"
+                                 << "left" << true << true;
+    QTest::newRow("game, keyboard") << "Button17"
+                                    << "key" << true << false;
 }
 
 void TaskTests::mouseStartIsOneUndoStep()
@@ -379,7 +398,8 @@ void TaskTests::mouseStartIsOneUndoStep()
     if (how == QLatin1String("key"))
         p.pressKey(button(p, task));
     else
-        p.clickWith(button(p, task), how == QLatin1String("left") ? Qt::LeftButton : Qt::RightButton);
+        p.clickWith(button(p, task),
+                    how == QLatin1String("left") ? Qt::LeftButton : Qt::RightButton);
 
     QCOMPARE(p.state().TaskCode != 0, starts);
     QCOMPARE(p.board() != drawn, starts);
@@ -415,43 +435,59 @@ void TaskTests::checkJudgesMeasuredArea_data()
     QTest::addColumn<int>("presses");
     QTest::addColumn<QStringList>("boxes");
 
-    const QString noArea = QStringLiteral("Keine aktive Fläche (mehr) vorhanden! There is no area!");
+    const QString noArea =
+        QStringLiteral("Keine aktive Fläche (mehr) vorhanden! There is no area!");
     const QString right = QStringLiteral("Stimmt, super!");
     const QString wrong = QString::fromUtf8("Stimmt wahrscheinlich nicht! Überlege noch einmal.");
     const QString area25 = QString::fromUtf8("2,5 Einheit/en von 16 möglichen.");
     const QString area4 = QString::fromUtf8("4 Einheit/en von 16 möglichen.");
 
     // Every case under a comma locale and under point-decimal ones.
-    for (const QString& locale : {QStringLiteral("de_DE"), QStringLiteral("C"), QStringLiteral("en_US")}) {
+    for (const QString& locale :
+         {QStringLiteral("de_DE"), QStringLiteral("C"), QStringLiteral("en_US")}) {
         const auto row = [&](const char* name) {
-            return &(QTest::newRow(qPrintable(locale + QStringLiteral(", ") + QString::fromUtf8(name)))
-                     << locale);
+            return &(
+                QTest::newRow(qPrintable(locale + QStringLiteral(", ") + QString::fromUtf8(name)))
+                << locale);
         };
-        *row("task 1, 2.5, German") << "German" << "Button6" << kTwoAndAHalf << 1
-                                    << QStringList{area25, right};
-        *row("task 1, 2.5, English") << "English" << "Button6" << kTwoAndAHalf << 1
-                                     << QStringList{area25, QStringLiteral("Ok!")};
-        *row("task 2, 4, German") << "German" << "Button7" << kFour << 1
-                                  << QStringList{area4, wrong};
-        *row("task 2, 4, English") << "English" << "Button7" << kFour << 1
-                                   << QStringList{area4, QStringLiteral("It is probably not true.")};
-        *row("task 2, 4.5") << "German" << "Button7" << kFourAndAHalf << 1
+        *row("task 1, 2.5, German") << "German"
+                                    << "Button6" << kTwoAndAHalf << 1 << QStringList{area25, right};
+        *row("task 1, 2.5, English")
+            << "English"
+            << "Button6" << kTwoAndAHalf << 1 << QStringList{area25, QStringLiteral("Ok!")};
+        *row("task 2, 4, German") << "German"
+                                  << "Button7" << kFour << 1 << QStringList{area4, wrong};
+        *row("task 2, 4, English")
+            << "English"
+            << "Button7" << kFour << 1
+            << QStringList{area4, QStringLiteral("It is probably not true.")};
+        *row("task 2, 4.5") << "German"
+                            << "Button7" << kFourAndAHalf << 1
                             << QStringList{QString::fromUtf8("4,5 Einheit/en von 16 möglichen."),
                                            right};
-        *row("task 3, 1.5") << "German" << "Button9" << kOneAndAHalf << 1
+        *row("task 3, 1.5") << "German"
+                            << "Button9" << kOneAndAHalf << 1
                             << QStringList{QString::fromUtf8("1,5 Einheit/en von 16 möglichen."),
                                            right};
-        *row("task 3, 2.5") << "English" << "Button9" << kTwoAndAHalf << 1
+        *row("task 3, 2.5") << "English"
+                            << "Button9" << kTwoAndAHalf << 1
                             << QStringList{area25, QStringLiteral("It is probably not true.")};
-        *row("no band") << "German" << "Button6" << QPolygon() << 1 << QStringList{noArea};
-        *row("pressed twice") << "German" << "Button6" << kTwoAndAHalf << 2
+        *row("no band") << "German"
+                        << "Button6" << QPolygon() << 1 << QStringList{noArea};
+        *row("pressed twice") << "German"
+                              << "Button6" << kTwoAndAHalf << 2
                               << QStringList{area25, right, noArea};
-        *row("no task") << "German" << "" << kTwoAndAHalf << 1 << QStringList{area25};
-        *row("game") << "English" << "Button17" << kTwoAndAHalf << 1 << QStringList{area25};
-        *row("after svenska") << "svenska" << "Button6" << kTwoAndAHalf << 1
+        *row("no task") << "German"
+                        << "" << kTwoAndAHalf << 1 << QStringList{area25};
+        *row("game") << "English"
+                     << "Button17" << kTwoAndAHalf << 1 << QStringList{area25};
+        *row("after svenska") << "svenska"
+                              << "Button6" << kTwoAndAHalf << 1
                               << QStringList{area25, QStringLiteral("Ok!")};
-        *row("after Esperanto, wrong") << "Esperanto" << "Button7" << kFour << 1
-                                       << QStringList{area4, QStringLiteral("It is probably not true.")};
+        *row("after Esperanto, wrong")
+            << "Esperanto"
+            << "Button7" << kFour << 1
+            << QStringList{area4, QStringLiteral("It is probably not true.")};
     }
 }
 
@@ -465,7 +501,8 @@ void TaskTests::checkJudgesMeasuredArea()
     QFETCH(QStringList, boxes);
 
     QLocale::setDefault(QLocale(locale));
-    QCOMPARE(QLocale().decimalPoint(), locale == QLatin1String("de_DE") ? QStringLiteral(",") : QStringLiteral("."));
+    QCOMPARE(QLocale().decimalPoint(),
+             locale == QLatin1String("de_DE") ? QStringLiteral(",") : QStringLiteral("."));
 
     Program p;
     p.start();
@@ -491,20 +528,21 @@ void TaskTests::hintInEachLanguage_data()
 {
     QTest::addColumn<bool>("english");
     QTest::addColumn<QStringList>("hint");
-    QTest::newRow("German") << false
-                            << utf8({"Löse die Aufgaben indem du eine einzelne Fläche entsprechender "
-                                     "Größe zeichnest.",
-                                     "Zeichne nur im Uhrzeigersinn oder nur gegen den Uhrzeigersinn,",
-                                     "niemals gemischt! ",
-                                     "Zusamengesetzte Flächen sind allerdings nicht  überprüfbar. ",
-                                     "Drücke dann auf  [stimmt es?] um deine Lösung zu überprüfen! ",
-                                     " ",
-                                     "PS. Deine Lehrkraft kann dir Aufgaben mit richtiger Feldzahl "
-                                     "vorgeben! ",
-                                     " Viel Erfolg"});
+    QTest::newRow("German")
+        << false
+        << utf8({"Löse die Aufgaben indem du eine einzelne Fläche entsprechender "
+                 "Größe zeichnest.",
+                 "Zeichne nur im Uhrzeigersinn oder nur gegen den Uhrzeigersinn,",
+                 "niemals gemischt! ",
+                 "Zusamengesetzte Flächen sind allerdings nicht  überprüfbar. ",
+                 "Drücke dann auf  [stimmt es?] um deine Lösung zu überprüfen! ", " ",
+                 "PS. Deine Lehrkraft kann dir Aufgaben mit richtiger Feldzahl "
+                 "vorgeben! ",
+                 " Viel Erfolg"});
     QTest::newRow("English") << true
                              << utf8({"Do the tasks by drawing one single area",
-                                      "of the appropriate size. ", "Linked areas cannot be checked.",
+                                      "of the appropriate size. ",
+                                      "Linked areas cannot be checked.",
                                       "Then click  [check it?] to check your task! ", " ",
                                       " Good luck"});
 }
@@ -595,7 +633,8 @@ void TaskTests::germanRadioRerunsEnglishHint()
     p.start();
     p.clickWith(p.f().RadioButton2);
     p.clickWith(p.f().Button26);
-    QCOMPARE(firstDisplayLine(p.f().RichEdit1), QStringLiteral("Do the tasks by drawing one single area"));
+    QCOMPARE(firstDisplayLine(p.f().RichEdit1),
+             QStringLiteral("Do the tasks by drawing one single area"));
 
     p.clickWith(p.f().RadioButton1);
     QCOMPARE(boxLines(p.f().RichEdit1).size(), 8);
@@ -612,9 +651,10 @@ void TaskTests::englishRadioTestsWhatTheBoxShows()
     // The German hint's first sentence fits the box's width: the box shows it
     // whole on its first line, so the test for its first 47 characters fails
     // and the German hint stays.
-    QCOMPARE(firstDisplayLine(p.f().RichEdit1),
-             QString::fromUtf8(
-                 "Löse die Aufgaben indem du eine einzelne Fläche entsprechender Größe zeichnest."));
+    QCOMPARE(
+        firstDisplayLine(p.f().RichEdit1),
+        QString::fromUtf8(
+            "Löse die Aufgaben indem du eine einzelne Fläche entsprechender Größe zeichnest."));
 
     p.clickWith(p.f().RadioButton2);
     QCOMPARE(boxLines(p.f().RichEdit1), german);

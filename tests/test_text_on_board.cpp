@@ -8,7 +8,10 @@
 #include <QTextEdit>
 
 namespace {
-QImage photograph() { return Pictures::board().convertToFormat(Canvas::kFormat); }
+QImage photograph()
+{
+    return Pictures::board().convertToFormat(Canvas::kFormat);
+}
 
 // Where two pictures of the same size differ.
 QRect changedArea(const QImage& before, const QImage& after)
@@ -119,7 +122,8 @@ void TextOnBoardTests::textStartsTopLeftWithBoardShowingThrough()
     p.clickWith(p.f().Button20);
     const QRect area = changedArea(photograph(), p.board());
     QVERIFY(!area.isEmpty());
-    QVERIFY2(area.left() <= 2 && area.top() <= 4, qPrintable(QStringLiteral("%1,%2").arg(area.left()).arg(area.top())));
+    QVERIFY2(area.left() <= 2 && area.top() <= 4,
+             qPrintable(QStringLiteral("%1,%2").arg(area.left()).arg(area.top())));
     QVERIFY(area.height() < 20);
     // Transparent: most of the line's box is still the photograph.
     QVERIFY(changedCount(photograph(), p.board(), area) < area.width() * area.height() / 2);

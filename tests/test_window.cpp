@@ -50,7 +50,7 @@ void WindowTests::shortcutsWorkTheirButtonsFromTheKeyboard()
     const int phase = f.state.UndoPhase;
     QTest::keyClick(&f, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(f.canvas().bitmap(), before); // the press's line is gone
-    QCOMPARE(f.state.UndoPhase, phase);   // and no snapshot was taken
+    QCOMPARE(f.state.UndoPhase, phase);    // and no snapshot was taken
 
     QTest::keyClick(&f, Qt::Key_F1);
     QVERIFY(f.RichEdit1->toPlainText().startsWith(QStringLiteral("Löse die Aufgaben")));
@@ -89,8 +89,9 @@ void WindowTests::tabReachesEveryControl()
     // Radio groups are entered at their checked button; the spin box by its editor.
     QVERIFY(reached.contains(f.RadioButton3));
     QVERIFY(reached.contains(f.RadioButton1));
-    QVERIFY(std::any_of(reached.begin(), reached.end(),
-                        [&](QWidget* w) { return w == f.SpinEdit1 || f.SpinEdit1->isAncestorOf(w); }));
+    QVERIFY(std::any_of(reached.begin(), reached.end(), [&](QWidget* w) {
+        return w == f.SpinEdit1 || f.SpinEdit1->isAncestorOf(w);
+    }));
 }
 
 void WindowTests::everyControlHasAnAccessibleName()
@@ -100,7 +101,8 @@ void WindowTests::everyControlHasAnAccessibleName()
     TForm1& f = program.f();
     QTest::mouseClick(f.RadioButton2, Qt::LeftButton);
     for (QWidget* control : f.findChildren<QWidget*>()) {
-        if (control->objectName().isEmpty() || control->objectName().startsWith(QLatin1String("qt_")))
+        if (control->objectName().isEmpty() ||
+            control->objectName().startsWith(QLatin1String("qt_")))
             continue; // parts of Qt's own composite widgets
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
         QVERIFY(accessible);

@@ -226,10 +226,9 @@ void TForm1::wireHandlers()
     onChecked(RadioButton2, &TForm1::RadioButton2Click);
     onChecked(RadioButton5, &TForm1::RadioButton5Click);
     onChecked(RadioButton6, &TForm1::RadioButton6Click);
-    for (auto [control, handler] : {std::pair{Button6, &TForm1::Button6Click},
-                                    std::pair{Button17, &TForm1::Button17Click},
-                                    std::pair{Button7, &TForm1::Button7Click},
-                                    std::pair{Button9, &TForm1::Button9Click}}) {
+    for (auto [control, handler] :
+         {std::pair{Button6, &TForm1::Button6Click}, std::pair{Button17, &TForm1::Button17Click},
+          std::pair{Button7, &TForm1::Button7Click}, std::pair{Button9, &TForm1::Button9Click}}) {
         onClick(control, handler);
         onRelease(control);
     }
@@ -273,7 +272,10 @@ void TForm1::addShortcuts()
     }
 }
 
-void TForm1::runGuarded(const std::function<void()>& handler) { m_guard.run(handler); }
+void TForm1::runGuarded(const std::function<void()>& handler)
+{
+    m_guard.run(handler);
+}
 
 void TForm1::clickFromCode(QAbstractButton* button)
 {
@@ -293,7 +295,10 @@ void TForm1::setSpinValue(int value)
     m_guard.rethrowPending();
 }
 
-int TForm1::pixelsPerInch() const { return m_pixelsPerInch; }
+int TForm1::pixelsPerInch() const
+{
+    return m_pixelsPerInch;
+}
 
 void TForm1::endBand()
 {

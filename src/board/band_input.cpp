@@ -48,6 +48,12 @@ void switchMode(TForm1& form, bool snapped)
 }
 } // namespace
 
-void TForm1::RadioButton3Click() { switchMode(*this, true); }
+void TForm1::RadioButton3Click()
+{
+    switchMode(*this, true);
+}
 
-void TForm1::RadioButton4Click() { switchMode(*this, false); }
+void TForm1::RadioButton4Click()
+{
+    switchMode(*this, false);
+}

@@ -12,10 +12,22 @@ void choosePen(TForm1& form, const QColor& colour)
 }
 } // namespace
 
-void TForm1::Button1Click() { choosePen(*this, QColor(0, 128, 0)); }
-void TForm1::Button2Click() { choosePen(*this, QColor(255, 0, 0)); }
-void TForm1::Button4Click() { choosePen(*this, QColor(0, 0, 255)); }
-void TForm1::Button8Click() { choosePen(*this, QColor(255, 255, 0)); }
+void TForm1::Button1Click()
+{
+    choosePen(*this, QColor(0, 128, 0));
+}
+void TForm1::Button2Click()
+{
+    choosePen(*this, QColor(255, 0, 0));
+}
+void TForm1::Button4Click()
+{
+    choosePen(*this, QColor(0, 0, 255));
+}
+void TForm1::Button8Click()
+{
+    choosePen(*this, QColor(255, 255, 0));
+}
 
 void TForm1::Button10Click()
 {
@@ -27,8 +39,17 @@ void TForm1::Button10Click()
     canvas().setPenColor(ColorDialog1Color);
 }
 
-void TForm1::SpinEdit1Change() { canvas().setPenWidth(SpinEdit1->value()); }
+void TForm1::SpinEdit1Change()
+{
+    canvas().setPenWidth(SpinEdit1->value());
+}
 
-void TForm1::Button15Click() { setSpinValue(7); }
+void TForm1::Button15Click()
+{
+    setSpinValue(7);
+}
 
-void TForm1::Button19Click() { setSpinValue(2); }
+void TForm1::Button19Click()
+{
+    setSpinValue(2);
+}

@@ -6,7 +6,8 @@ namespace {
 constexpr std::array<int, 5> kUpperX{105, 235, 365, 495, 620};
 constexpr std::array<int, 5> kUpperY{115, 244, 368, 494, 620};
 
-std::optional<int> firstBand(int value, const std::array<int, 5>& upper, const std::array<int, 5>& pins)
+std::optional<int> firstBand(int value, const std::array<int, 5>& upper,
+                             const std::array<int, 5>& pins)
 {
     for (size_t i = 0; i < upper.size(); ++i)
         if (value < upper[i])
@@ -22,8 +23,14 @@ bool isPin(QPoint point)
            std::find(kRowY.begin(), kRowY.end(), point.y()) != kRowY.end();
 }
 
-std::optional<int> snapX(int x) { return firstBand(x, kUpperX, kColumnX); }
-std::optional<int> snapY(int y) { return firstBand(y, kUpperY, kRowY); }
+std::optional<int> snapX(int x)
+{
+    return firstBand(x, kUpperX, kColumnX);
+}
+std::optional<int> snapY(int y)
+{
+    return firstBand(y, kUpperY, kRowY);
+}
 
 std::optional<QPoint> snap(QPoint press)
 {

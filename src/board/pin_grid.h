@@ -12,7 +12,10 @@ constexpr int kStep = 129;
 constexpr std::array<int, 5> kColumnX{53, 182, 311, 440, 569};
 constexpr std::array<int, 5> kRowY{43, 172, 301, 430, 559};
 
-constexpr QPoint pin(int column, int row) { return QPoint(kColumnX[column], kRowY[row]); }
+constexpr QPoint pin(int column, int row)
+{
+    return QPoint(kColumnX[column], kRowY[row]);
+}
 bool isPin(QPoint point);
 
 // The pin a press selects. The snap bands are not the halfway lines between

@@ -6,8 +6,8 @@
 #include "platform/user_store.h"
 
 #include <QAbstractButton>
-#include <QRadioButton>
 #include <QAbstractTextDocumentLayout>
+#include <QRadioButton>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -87,7 +87,8 @@ void TForm1::RadioButton1Click()
 void TForm1::RadioButton2Click()
 {
     Button21Click();
-    if (firstDisplayLine(RichEdit1) == QStringLiteral("Löse die Aufgaben indem du eine einzelne Fläche"))
+    if (firstDisplayLine(RichEdit1) ==
+        QStringLiteral("Löse die Aufgaben indem du eine einzelne Fläche"))
         Button26Click();
 }
 

@@ -46,7 +46,10 @@ QString oneDecimal(double value)
     const double tenths = std::round(std::fabs(value) * 10.0);
     const auto whole = static_cast<long long>(tenths / 10.0);
     const auto digit = static_cast<int>(tenths - double(whole) * 10.0);
-    return QStringLiteral("%1%2,%3").arg(value < 0 ? QStringLiteral("-") : QString()).arg(whole).arg(digit);
+    return QStringLiteral("%1%2,%3")
+        .arg(value < 0 ? QStringLiteral("-") : QString())
+        .arg(whole)
+        .arg(digit);
 }
 
 QString halfUnitText(double value)
@@ -87,9 +90,9 @@ Measurement measure(const std::vector<QPoint>& points)
     if (const auto rung = ladder(*readAreaText(result.areaText)))
         result.areaText = *rung;
     result.hasArea = *readAreaText(result.areaText) >= 0.25;
-    result.message = result.hasArea
-                         ? result.areaText + QStringLiteral(" Einheit/en von 16 möglichen.")
-                         : QStringLiteral("Keine aktive Fläche (mehr) vorhanden! There is no area!");
+    result.message =
+        result.hasArea ? result.areaText + QStringLiteral(" Einheit/en von 16 möglichen.")
+                       : QStringLiteral("Keine aktive Fläche (mehr) vorhanden! There is no area!");
     return result;
 }
 } // namespace Area

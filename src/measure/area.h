@@ -29,10 +29,10 @@ std::optional<QString> ladder(double t);
 std::optional<double> readAreaText(const QString& text);
 
 struct Measurement {
-    double areaSum = 0;  // the area in unit squares, unrounded
-    QString areaText;    // a half-unit text, or the one-decimal text below a quarter unit
+    double areaSum = 0; // the area in unit squares, unrounded
+    QString areaText;   // a half-unit text, or the one-decimal text below a quarter unit
     bool hasArea = false;
-    QString message;     // what the measurement's box says
+    QString message; // what the measurement's box says
 };
 Measurement measure(const std::vector<QPoint>& points);
 } // namespace Area

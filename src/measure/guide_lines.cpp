@@ -29,8 +29,7 @@ const Polyline kDiagonals[] = {
 
 // Thin black lines; the band pen comes back as it was, its width as the
 // spin box shows.
-template <size_t N>
-void drawGuides(TForm1& form, const Polyline (&lines)[N])
+template <size_t N> void drawGuides(TForm1& form, const Polyline (&lines)[N])
 {
     Canvas& canvas = form.canvas();
     const QColor remembered = canvas.penColor();
@@ -53,4 +52,7 @@ void TForm1::Button23Click()
     Button24->setEnabled(true);
 }
 
-void TForm1::Button24Click() { drawGuides(*this, kDiagonals); }
+void TForm1::Button24Click()
+{
+    drawGuides(*this, kDiagonals);
+}

@@ -12,7 +12,8 @@ std::optional<QColor> QtDialogs::chooseColor(QWidget* parent, const QColor& init
 }
 
 namespace {
-QString runFileDialog(QWidget* parent, const FileDialogOptions& options, QFileDialog::AcceptMode mode)
+QString runFileDialog(QWidget* parent, const FileDialogOptions& options,
+                      QFileDialog::AcceptMode mode)
 {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(mode);

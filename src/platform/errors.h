@@ -10,7 +10,9 @@
 class PinnwerkError : public std::runtime_error {
 public:
     explicit PinnwerkError(const QString& message)
-        : std::runtime_error(message.toStdString()), m_message(message) {}
+        : std::runtime_error(message.toStdString()), m_message(message)
+    {
+    }
     QString message() const { return m_message; }
 
 private:

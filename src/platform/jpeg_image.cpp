@@ -2,8 +2,8 @@
 
 #include "platform/errors.h"
 
-#include <cstdio>
 #include <csetjmp>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 

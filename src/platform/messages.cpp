@@ -11,6 +11,12 @@ void showBox(QMessageBox::Icon icon, const QString& text)
 }
 } // namespace
 
-void QtMessages::message(const QString& text) { showBox(QMessageBox::NoIcon, text); }
+void QtMessages::message(const QString& text)
+{
+    showBox(QMessageBox::NoIcon, text);
+}
 
-void QtMessages::error(const QString& text) { showBox(QMessageBox::Critical, text); }
+void QtMessages::error(const QString& text)
+{
+    showBox(QMessageBox::Critical, text);
+}

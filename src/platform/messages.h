@@ -22,4 +22,7 @@ public:
 };
 
 // The caption of every box and the title of the application.
-inline QString applicationTitle() { return QStringLiteral("Pinnwerk"); }
+inline QString applicationTitle()
+{
+    return QStringLiteral("Pinnwerk");
+}

@@ -53,11 +53,20 @@ void startTask(TForm1& form, int taskCode, bool showDelete)
 }
 } // namespace
 
-void TForm1::Button6Click() { startTask(*this, 1, true); }
+void TForm1::Button6Click()
+{
+    startTask(*this, 1, true);
+}
 
-void TForm1::Button7Click() { startTask(*this, 2, false); }
+void TForm1::Button7Click()
+{
+    startTask(*this, 2, false);
+}
 
-void TForm1::Button9Click() { startTask(*this, 3, false); }
+void TForm1::Button9Click()
+{
+    startTask(*this, 3, false);
+}
 
 void TForm1::Button17Click()
 {

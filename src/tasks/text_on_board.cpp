@@ -19,7 +19,10 @@ TwipsRect boardTextTwips(const QRect& clip, int pixelsPerInch)
     return {0, 0, right * kTwipsPerInch / pixelsPerInch, bottom * kTwipsPerInch / pixelsPerInch};
 }
 
-int twipsToPixels(int twips, int pixelsPerInch) { return twips * pixelsPerInch / kTwipsPerInch; }
+int twipsToPixels(int twips, int pixelsPerInch)
+{
+    return twips * pixelsPerInch / kTwipsPerInch;
+}
 
 namespace {
 // Lines are drawn whole or not at all: the first line that does not fit

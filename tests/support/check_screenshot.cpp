@@ -17,7 +17,8 @@ int main(int argc, char** argv)
     }
     // At a device pixel ratio of 2 every board pixel becomes a sharp 2 x 2 block.
     const int scale = argc == 3 ? std::atoi(argv[2]) : 1;
-    const QImage shot = QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_RGB32);
+    const QImage shot =
+        QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_RGB32);
     int failures = 0;
     const auto expect = [&failures](bool ok, const char* what) {
         std::printf("%s: %s\n", ok ? "ok" : "FAIL", what);
@@ -34,10 +35,10 @@ int main(int argc, char** argv)
         for (int x = 0; x < board.width(); x += 7)
             for (int dy = 0; dy < scale; ++dy)
                 for (int dx = 0; dx < scale; ++dx)
-                    differing += shot.pixel((8 + x) * scale + dx, (16 + y) * scale + dy) !=
-                                         board.pixel(x, y)
-                                     ? 1
-                                     : 0;
+                    differing +=
+                        shot.pixel((8 + x) * scale + dx, (16 + y) * scale + dy) != board.pixel(x, y)
+                            ? 1
+                            : 0;
     expect(differing == 0, "the board photograph stands at (8, 16) pixel for pixel");
 
     // Below the board and between the controls the blue background shows.

@@ -129,9 +129,15 @@ QTemporaryDir& folder()
 }
 } // namespace
 
-QString configHome() { return folder().path() + QStringLiteral("/config"); }
+QString configHome()
+{
+    return folder().path() + QStringLiteral("/config");
+}
 
-QString storeFile() { return configHome() + QStringLiteral("/Velkorund/Pinnwerk.conf"); }
+QString storeFile()
+{
+    return configHome() + QStringLiteral("/Velkorund/Pinnwerk.conf");
+}
 
 void reset()
 {

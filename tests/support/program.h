@@ -11,14 +11,14 @@
 
 #include <QColor>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
+#include <QList>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QTextEdit>
-#include <QImage>
-#include <QList>
 #include <QString>
 #include <QTest>
+#include <QTextEdit>
 
 #include <deque>
 #include <memory>
@@ -116,7 +116,7 @@ void setRaw(const QString& key, const QString& rawValue);
 // Runs a Qt Test class on the offscreen platform with a store of its own.
 int runTests(int argc, char** argv, QObject& tests);
 
-#define PINNWERK_TEST_MAIN(TestClass)                                                               \
+#define PINNWERK_TEST_MAIN(TestClass)                                                              \
     int main(int argc, char** argv)                                                                \
     {                                                                                              \
         TestClass tests;                                                                           \
