@@ -25,35 +25,30 @@ void applyCaptions(QWidget* window, Language language)
     }
 }
 
-void storeLanguage(std::int32_t number)
+// Both appliers: the running task is written again (in the language now
+// checked), then the captions, then the stored number.
+void applyLanguage(TForm1& form, Language language)
 {
+    if (form.state.TaskCode == 1)
+        form.Button6Click();
+    if (form.state.TaskCode == 2)
+        form.Button7Click();
+    if (form.state.TaskCode == 3)
+        form.Button9Click();
+    applyCaptions(&form, language);
     UserStore store;
-    store.writeInteger(QStringLiteral("lng"), number);
+    store.writeInteger(QStringLiteral("lng"), language == Language::German ? 1 : 2);
 }
 } // namespace
 
 void TForm1::Button22Click()
 {
-    if (state.TaskCode == 1)
-        Button6Click();
-    if (state.TaskCode == 2)
-        Button7Click();
-    if (state.TaskCode == 3)
-        Button9Click();
-    applyCaptions(this, Language::German);
-    storeLanguage(1);
+    applyLanguage(*this, Language::German);
 }
 
 void TForm1::Button21Click()
 {
-    if (state.TaskCode == 1)
-        Button6Click();
-    if (state.TaskCode == 2)
-        Button7Click();
-    if (state.TaskCode == 3)
-        Button9Click();
-    applyCaptions(this, Language::English);
-    storeLanguage(2);
+    applyLanguage(*this, Language::English);
 }
 
 // The first line as the box shows it: with word wrap on, its first display line.
