@@ -170,5 +170,4 @@ private:
     Services m_services;
     HandlerGuard m_guard;
     int m_pixelsPerInch = 96;
-    bool m_doubleBuffered = false;
 };

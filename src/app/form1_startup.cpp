@@ -38,11 +38,10 @@ void TForm1::FormCreate()
     if (RadioButton2->isChecked())
         Button21Click();
 
+    // Qt composes every window off-screen already, so the board never
+    // flickers; nothing is left to switch on as the last step.
     if (readError)
         std::rethrow_exception(readError);
-    // Qt paints every window double-buffered; the flag records that start-up
-    // got this far, as the window's last step.
-    m_doubleBuffered = true;
 }
 
 void TForm1::Button5Click()
