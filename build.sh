@@ -5,6 +5,7 @@
 #   ./build.sh run      build and start the program
 #   ./build.sh test     build and run the whole test suite
 #   ./build.sh asan     the test suite under AddressSanitizer + UBSan
+#   ./build.sh bench    the benchmarks, one table of measures and floors
 #   ./build.sh setup    only install the packages
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
@@ -17,6 +18,9 @@ base_packages=(
   libbenchmark-dev
   xvfb xauth
 )
+
+# Only the benchmarks need these: OpenCV gives the flood fill its floor.
+bench_packages=(libopencv-dev)
 
 is_installed() {
   dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
@@ -59,6 +63,11 @@ case "$cmd" in
     install_missing "${base_packages[@]}"
     configure_and_build release
     ctest --preset release -j "$(jobs)" "$@"
+    ;;
+  bench)
+    install_missing "${base_packages[@]}" "${bench_packages[@]}"
+    configure_and_build release
+    exec bench/run.sh build/release
     ;;
   asan)
     install_missing "${base_packages[@]}"

@@ -110,7 +110,13 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "bench_report: cannot read %s\n", qPrintable(path));
             return 2;
         }
-        const QJsonObject doc = QJsonDocument::fromJson(file.readAll()).object();
+        QJsonParseError parseError{};
+        const QJsonObject doc = QJsonDocument::fromJson(file.readAll(), &parseError).object();
+        if (parseError.error != QJsonParseError::NoError) {
+            std::fprintf(stderr, "bench_report: %s: %s\n", qPrintable(path),
+                         qPrintable(parseError.errorString()));
+            return 2;
+        }
         if (context.isEmpty())
             context = doc.value(QLatin1String("context")).toObject();
         for (const QJsonValue& value : doc.value(QLatin1String("benchmarks")).toArray()) {
@@ -195,6 +201,12 @@ int main(int argc, char** argv)
         if (row.floor) {
             out.insert(QStringLiteral("floor_median"), floorMedian);
             out.insert(QStringLiteral("floor_median_ns"), floor->ns);
+        }
+        if (row.kind == Kind::Ratio && measure->entry.value(QLatin1String("label")).toString() == QLatin1String("screenshot-png")) {
+            std::printf("%-40s (pinnwerk lacks --quit-after-first-paint: its screenshot's PNG "
+                        "encoding is counted)\n", "");
+            out.insert(QStringLiteral("note"),
+                       QStringLiteral("includes the PNG encoding of --screenshot"));
         }
         out.insert(QStringLiteral("ratio"), ratio);
         out.insert(QStringLiteral("value"), value);

@@ -2,6 +2,10 @@
 // Qt program that shows an empty window of the same size the same way. Each
 // iteration starts the process and waits for its end; its peak resident
 // memory is the memory after start-up.
+//
+// Both end on `--quit-after-first-paint` when pinnwerk offers it; otherwise
+// on `--screenshot /dev/null`, whose PNG encoding of the full board then
+// counts as start-up (the bare window's empty picture encodes at once).
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -44,11 +49,28 @@ std::vector<std::string> childEnvironment()
     return env;
 }
 
+bool offersQuitAfterFirstPaint()
+{
+    static const bool offered = [] {
+        std::FILE* help = popen(PINNWERK_PROGRAM " --help 2>/dev/null", "r");
+        if (!help)
+            return false;
+        std::string text;
+        char buffer[4096];
+        std::size_t n = 0;
+        while ((n = std::fread(buffer, 1, sizeof buffer, help)) > 0)
+            text.append(buffer, n);
+        pclose(help);
+        return text.find("--quit-after-first-paint") != std::string::npos;
+    }();
+    return offered;
+}
+
 void startToFirstFrame(benchmark::State& state, const char* program)
 {
-    // Encoded like any screenshot, written nowhere.
-    const std::string screenshot = "/dev/null";
-    std::vector<std::string> args = {program, "--screenshot", screenshot};
+    std::vector<std::string> args = {program, "--screenshot", "/dev/null"};
+    if (offersQuitAfterFirstPaint())
+        args = {program, "--quit-after-first-paint"};
     std::vector<std::string> env = childEnvironment();
     std::vector<char*> argv;
     for (std::string& a : args)
@@ -76,6 +98,7 @@ void startToFirstFrame(benchmark::State& state, const char* program)
         peakMB = double(usage.ru_maxrss) / 1024.0;
     }
     state.counters["rss_mb"] = peakMB;
+    state.SetLabel(offersQuitAfterFirstPaint() ? "quit-after-first-paint" : "screenshot-png");
 }
 
 void BM_StartupBare(benchmark::State& state) { startToFirstFrame(state, BARE_WINDOW_PROGRAM); }
