@@ -8,6 +8,7 @@
 #   ./build.sh stress [EVENTS [SEED]]
 #                       the long random-event run (default 200000 events)
 #   ./build.sh package  build the Debian package, install it, run it, remove it
+#   ./build.sh bench    the benchmarks, one table of measures and floors
 #   ./build.sh setup    only install the packages
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
@@ -25,6 +26,8 @@ base_packages=(
 package_packages=(
   desktop-file-utils appstream dpkg-dev file
 )
+# Only the benchmarks need these: OpenCV gives the flood fill its floor.
+bench_packages=(libopencv-dev)
 
 is_installed() {
   dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
@@ -67,6 +70,11 @@ case "$cmd" in
     install_missing "${base_packages[@]}"
     configure_and_build release
     ctest --preset release -j "$(jobs)" "$@"
+    ;;
+  bench)
+    install_missing "${base_packages[@]}" "${bench_packages[@]}"
+    configure_and_build release
+    exec bench/run.sh build/release
     ;;
   asan)
     install_missing "${base_packages[@]}"

@@ -1,0 +1,76 @@
+#include "bench_support.h"
+
+#include "app/form1.h"
+#include "platform/dialogs.h"
+#include "platform/messages.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+// A box during a benchmark is a fault of the benchmark: say it and go on.
+class PrintedMessages final : public Messages {
+public:
+    void message(const QString& text) override
+    {
+        std::fprintf(stderr, "message box: %s\n", qPrintable(text));
+    }
+    void error(const QString& text) override
+    {
+        std::fprintf(stderr, "error box: %s\n", qPrintable(text));
+    }
+};
+
+class CancelledDialogs final : public Dialogs {
+public:
+    std::optional<QColor> chooseColor(QWidget*, const QColor&) override { return std::nullopt; }
+    QString openFileName(QWidget*, const FileDialogOptions&) override { return {}; }
+    QString saveFileName(QWidget*, const FileDialogOptions&) override { return {}; }
+};
+
+PrintedMessages g_messages;
+CancelledDialogs g_dialogs;
+std::unique_ptr<TForm1> g_form;
+} // namespace
+
+namespace Bench {
+TForm1& form()
+{
+    if (!g_form) {
+        Services services;
+        services.messages = &g_messages;
+        services.dialogs = &g_dialogs;
+        g_form = std::make_unique<TForm1>(services);
+        g_form->show();
+        // Paint once, so that later updates only collect what changed.
+        QCoreApplication::processEvents();
+    }
+    return *g_form;
+}
+
+int run(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Never the user's own language setting.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Pinnwerk"));
+    QApplication::setOrganizationName(QStringLiteral("Velkorund"));
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_form.reset();
+    return 0;
+}
+} // namespace Bench

@@ -1,0 +1,15 @@
+#pragma once
+
+// What every benchmark program that drives the main window shares: the Qt
+// application on the offscreen platform, a store of its own, and one main
+// window whose messages and dialogs never block.
+
+class TForm1;
+
+namespace Bench {
+// The running main window, created and shown on first use.
+TForm1& form();
+
+// The benchmark programs' main: Qt first, then Google Benchmark.
+int run(int argc, char** argv);
+} // namespace Bench
