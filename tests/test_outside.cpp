@@ -361,7 +361,7 @@ void OutsideTests::sheetCornerInWindow()
     QVERIFY(corner);
     QCOMPARE(corner->geometry(), QRect(970, 442, 9, 9));
     const QImage shown = corner->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(shown, ProtocolSheet::pagePicture().copy(0, 0, 9, 9));
+    QCOMPARE(shown, ProtocolSheet::picture(96 / 25.4).copy(0, 0, 9, 9));
 }
 
 void OutsideTests::homePageOpensOnEveryClick()

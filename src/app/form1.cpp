@@ -82,7 +82,7 @@ void TForm1::buildControls()
     Image3->setToolTip(QStringLiteral("Klicke auf das Pinnwerk um zu Starten."));
     // The box shows the corner of the protocol sheet's page.
     auto* sheetCorner = place(new QLabel(this), "OleContainer1", 970, 442, 9, 9);
-    sheetCorner->setPixmap(QPixmap::fromImage(ProtocolSheet::pagePicture().copy(0, 0, 9, 9)));
+    sheetCorner->setPixmap(QPixmap::fromImage(ProtocolSheet::pageCorner(QSize(9, 9))));
     OleContainer1 = sheetCorner;
 
     const auto button = [this](QWidget* parent, const char* name, int x, int y, int w, int h,

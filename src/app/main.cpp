@@ -52,7 +52,8 @@ protected:
         if (watched == m_window && event->type() == QEvent::Paint && !m_done) {
             m_done = true;
             QTimer::singleShot(0, this, [this] {
-                const bool saved = m_window->grab().save(m_file, "PNG");
+                // Without a file the watcher only marks the end of start-up.
+                const bool saved = m_file.isEmpty() || m_window->grab().save(m_file, "PNG");
                 if (!saved)
                     std::fprintf(stderr, "pinnwerk: cannot write the screenshot to %s\n",
                                  qPrintable(m_file));
@@ -87,6 +88,10 @@ int main(int argc, char** argv)
                        "once it has painted, and exit."),
         QStringLiteral("file"));
     parser.addOption(screenshotOption);
+    const QCommandLineOption firstPaintOption(
+        QStringLiteral("quit-after-first-paint"),
+        QStringLiteral("Start as usual and exit once the main window has painted (times start-up)."));
+    parser.addOption(firstPaintOption);
     const QCommandLineOption protocolPdfOption(
         QStringLiteral("protocol-pdf"),
         QStringLiteral("Write the protocol sheet as a one-page A4 PDF to <file> and exit."),
@@ -143,7 +148,7 @@ int main(int argc, char** argv)
     form1.Form2 = &form2;
 
     std::unique_ptr<FirstPaintWatcher> watcher;
-    if (parser.isSet(screenshotOption)) {
+    if (parser.isSet(screenshotOption) || parser.isSet(firstPaintOption)) {
         watcher = std::make_unique<FirstPaintWatcher>(&form1, parser.value(screenshotOption));
         form1.installEventFilter(watcher.get());
     }

@@ -1,5 +1,6 @@
 #include "board/pictures.h"
 
+#include "platform/bitmap_file.h"
 #include "platform/canvas.h"
 #include "platform/errors.h"
 #include "platform/jpeg_image.h"
@@ -17,8 +18,11 @@ QByteArray resource(const QString& name)
 
 QImage bitmapResource(const QString& name)
 {
+    const QByteArray bytes = resource(name);
+    if (auto plain = BitmapFile::decodePlainBmp(bytes, 1 << 14))
+        return *plain;
     QImage image;
-    if (!image.loadFromData(resource(name), "BMP"))
+    if (!image.loadFromData(bytes, "BMP"))
         throw PinnwerkError(QStringLiteral("Bild '%1' kann nicht gelesen werden").arg(name));
     return image.convertToFormat(Canvas::kFormat);
 }

@@ -234,10 +234,10 @@ void printPage(QPagedPaintDevice& device)
     end(painter);
 }
 
-QImage picture(double pixelsPerMm)
+QImage picture(double pixelsPerMm, QSize part)
 {
-    QImage image(qRound(kPageWidth * pixelsPerMm), qRound(kPageHeight * pixelsPerMm),
-                 QImage::Format_RGB32);
+    const QSize whole(qRound(kPageWidth * pixelsPerMm), qRound(kPageHeight * pixelsPerMm));
+    QImage image(part.isValid() ? part.boundedTo(whole) : whole, QImage::Format_RGB32);
     image.setDotsPerMeterX(qRound(pixelsPerMm * 1000));
     image.setDotsPerMeterY(qRound(pixelsPerMm * 1000));
     image.fill(Qt::white);
@@ -249,10 +249,11 @@ QImage picture(double pixelsPerMm)
     return image;
 }
 
-const QImage& pagePicture()
+QImage pageCorner(QSize size)
 {
-    static const QImage page = picture(96 / 25.4);
-    return page;
+    // Only the corner is painted: the whole page would cost the window's
+    // start-up more than everything else it draws.
+    return picture(96 / 25.4, size);
 }
 
 void writePdf(const QString& fileName)

@@ -62,11 +62,13 @@ void paint(QPainter& painter, const Layout& layout = ProtocolSheet::layout());
 // sheet on it. Throws PinnwerkError when the device cannot be painted on.
 void printPage(QPagedPaintDevice& device);
 
-// The page on white at the given resolution.
-QImage picture(double pixelsPerMm);
+// The page on white at the given resolution; with a size, only the
+// top-left part of the page of that size in pixels.
+QImage picture(double pixelsPerMm, QSize part = QSize());
 
-// The page's picture for the window, at the screen's usual 96 dpi, made once.
-const QImage& pagePicture();
+// The top-left corner of the page's picture at the screen's usual 96 dpi,
+// as the window shows it in its 9 x 9 box.
+QImage pageCorner(QSize size);
 
 // Writes the sheet as a one-page PDF file; throws PinnwerkError.
 void writePdf(const QString& fileName);

@@ -94,6 +94,44 @@ std::nullopt_t refuse(const QString& path, const QString& reason) {
 } // namespace
 
 namespace BitmapFile {
+std::optional<QImage> decodePlainBmp(const QByteArray& bytes, int maxSide)
+{
+    if (bytes.size() < kFileHeaderSize + kInfoHeaderSize || !bytes.startsWith("BM"))
+        return std::nullopt;
+    const qint64 offset = get32(bytes, 10);
+    const quint32 infoSize = get32(bytes, 14);
+    const qint64 width = qint32(get32(bytes, 18));
+    const qint64 signedHeight = qint32(get32(bytes, 22));
+    const int planes = get16(bytes, 26);
+    const int bpp = get16(bytes, 28);
+    const quint32 compression = get32(bytes, 30);
+    if (infoSize < quint32(kInfoHeaderSize) || planes != 1 || (bpp != 24 && bpp != 32) ||
+        compression != 0 || width <= 0 || signedHeight == 0 || maxSide <= 0)
+        return std::nullopt;
+    const qint64 height = std::abs(signedHeight);
+    const qint64 rowBytes = (width * bpp + 31) / 32 * 4;
+    if (offset < kFileHeaderSize + qint64(infoSize) || width > (qint64(1) << 30) ||
+        height > (qint64(1) << 30) || offset + rowBytes * height > bytes.size())
+        return std::nullopt;
+
+    const int outWidth = int(std::min<qint64>(width, maxSide));
+    const int outHeight = int(std::min<qint64>(height, maxSide));
+    QImage picture(outWidth, outHeight, Canvas::kFormat);
+    if (picture.isNull())
+        return std::nullopt;
+    const int step = bpp / 8;
+    const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
+    for (int y = 0; y < outHeight; ++y) {
+        // Rows run from the bottom up unless the height is negative.
+        const qint64 fileRow = signedHeight > 0 ? height - 1 - y : y;
+        const uchar* in = data + offset + fileRow * rowBytes;
+        auto* out = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < outWidth; ++x, in += step)
+            out[x] = qRgb(in[2], in[1], in[0]);
+    }
+    return picture;
+}
+
 QByteArray encodeBmp24(const QImage& picture) {
     const QImage source = picture.convertToFormat(Canvas::kFormat);
     const int width = source.width();
@@ -191,6 +229,16 @@ std::optional<QImage> open(const QString& path) {
                                 .arg(size.height()));
     if (pixelEnd > info.size())
         return refuse(path, QStringLiteral("the file ends before its last pixel row"));
+
+    // The own-task kind itself is decoded directly, far faster than Qt's
+    // general bitmap reader; every other kind goes to Qt.
+    if (kind == "bmp") {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly)) {
+            if (auto plain = decodePlainBmp(file.read(pixelEnd), kBoardSide))
+                return plain;
+        }
+    }
 
     QImage picture = reader.read();
     if (picture.isNull())

@@ -23,6 +23,12 @@ QByteArray encodeBmp24(const QImage& picture);
 // throws PinnwerkError.
 void save(const QImage& picture, const QString& path);
 
+// Decodes the common kind of Windows bitmap directly: uncompressed
+// (BI_RGB), 24 or 32 bits per pixel, bottom-up or top-down. The result is
+// in the canvas format, cut at maxSide x maxSide. Nothing for any other kind
+// or for data that does not hold what its headers announce.
+std::optional<QImage> decodePlainBmp(const QByteArray& bytes, int maxSide);
+
 // Reads a picture, its kind chosen by the extension, into the canvas format,
 // cut at kBoardSide x kBoardSide. Nothing when it cannot be read; the reason
 // goes to the standard error stream as one line.
