@@ -228,6 +228,8 @@ private slots:
     void failedSaveKeepsOldFile();
     void ownTaskFolderChoice_data();
     void ownTaskFolderChoice();
+    void directDecodingAgreesWithQt_data();
+    void directDecodingAgreesWithQt();
 };
 
 void OwnTasksTests::windowAtCreation()
@@ -643,6 +645,71 @@ void OwnTasksTests::ownTaskFolderChoice()
     const QString folder = ownTaskFolder(programFolder, documentsFolder);
     QCOMPARE(folder, base(chosen) + QStringLiteral("meineAufgaben"));
     QVERIFY(QFileInfo(folder).isDir());
+}
+
+void OwnTasksTests::directDecodingAgreesWithQt_data()
+{
+    QTest::addColumn<int>("bits");
+    QTest::addColumn<bool>("topDown");
+    for (int bits : {24, 32})
+        for (bool topDown : {false, true})
+            QTest::addRow("%d bits%s", bits, topDown ? ", top-down" : "") << bits << topDown;
+}
+
+// The direct decoder of plain bitmaps against Qt's own reader, on rows of
+// every width from 1 to 19 pixels (every tail of the four-pixel steps) and a
+// picture wider and taller than the board, which is cut.
+void OwnTasksTests::directDecodingAgreesWithQt()
+{
+    QFETCH(int, bits);
+    QFETCH(bool, topDown);
+    quint32 noise = 12345;
+    const auto next = [&noise] { return noise = noise * 1103515245u + 12345u; };
+    QList<QSize> sizes;
+    for (int width = 1; width < 20; ++width)
+        sizes << QSize(width, 3);
+    sizes << QSize(640, 605);
+    for (const QSize size : sizes) {
+        const int rowBytes = (size.width() * bits / 8 + 3) & ~3;
+        QByteArray file(54 + rowBytes * size.height(), '\0');
+        uchar* at = reinterpret_cast<uchar*>(file.data());
+        at[0] = 'B';
+        at[1] = 'M';
+        qToLittleEndian<quint32>(quint32(file.size()), at + 2);
+        qToLittleEndian<quint32>(54, at + 10);
+        qToLittleEndian<quint32>(40, at + 14);
+        qToLittleEndian<qint32>(size.width(), at + 18);
+        qToLittleEndian<qint32>(topDown ? -size.height() : size.height(), at + 22);
+        qToLittleEndian<quint16>(1, at + 26);
+        qToLittleEndian<quint16>(quint16(bits), at + 28);
+        for (int i = 54; i < file.size(); ++i)
+            at[i] = uchar(next() >> 24);
+
+        const auto direct = BitmapFile::decodePlainBmp(file, BitmapFile::kBoardSide);
+        QVERIFY(direct.has_value());
+        QImage byQt = QImage::fromData(file, "BMP").convertToFormat(Canvas::kFormat);
+        QVERIFY(!byQt.isNull());
+        byQt = byQt.copy(0, 0, std::min(size.width(), 601), std::min(size.height(), 601));
+        for (int y = 0; y < byQt.height(); ++y)
+            for (int x = 0; x < byQt.width(); ++x)
+                QVERIFY2((direct->pixel(x, y) & 0xffffff) == (byQt.pixel(x, y) & 0xffffff),
+                         qPrintable(QStringLiteral("%1 x %2 at (%3, %4)")
+                                        .arg(size.width())
+                                        .arg(size.height())
+                                        .arg(x)
+                                        .arg(y)));
+    }
+    // Rows that the headers announce but the data does not hold are refused.
+    QByteArray cut(54 + 4, '\0');
+    cut[0] = 'B';
+    cut[1] = 'M';
+    qToLittleEndian<quint32>(54, cut.data() + 10);
+    qToLittleEndian<quint32>(40, cut.data() + 14);
+    qToLittleEndian<qint32>(4, cut.data() + 18);
+    qToLittleEndian<qint32>(4, cut.data() + 22);
+    qToLittleEndian<quint16>(1, cut.data() + 26);
+    qToLittleEndian<quint16>(quint16(bits), cut.data() + 28);
+    QVERIFY(!BitmapFile::decodePlainBmp(cut, BitmapFile::kBoardSide));
 }
 
 PINNWERK_TEST_MAIN(OwnTasksTests)

@@ -8,11 +8,17 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QSaveFile>
+#include <QtEndian>
+
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#include <immintrin.h>
+#endif
 
 #include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -86,6 +92,53 @@ std::optional<BmpLayout> bmpLayout(const QByteArray& head) {
     return layout;
 }
 
+// Blue, green, red (and unused) bytes of a bitmap row into 0xffRRGGBB.
+void convertRow32(const uchar* in, quint32* out, int count)
+{
+    for (int x = 0; x < count; ++x, in += 4) {
+        quint32 word;
+        std::memcpy(&word, in, sizeof word);
+        out[x] = 0xff000000u | (qFromLittleEndian(word) & 0x00ffffffu);
+    }
+}
+
+void convertRow24Plain(const uchar* in, quint32* out, int count)
+{
+    for (int x = 0; x < count; ++x, in += 3)
+        out[x] = 0xff000000u | quint32(in[0]) | quint32(in[1]) << 8 | quint32(in[2]) << 16;
+}
+
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+// Four pixels a step with one byte shuffle; the plain loop finishes the row,
+// so no load reaches past the row's own pixel bytes.
+__attribute__((target("ssse3"))) void convertRow24Ssse3(const uchar* in, quint32* out, int count)
+{
+    const __m128i spread = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+    const __m128i opaque = _mm_set1_epi32(int(0xff000000u));
+    int x = 0;
+    for (; x + 6 <= count; x += 4) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 3 * x));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x),
+                         _mm_or_si128(_mm_shuffle_epi8(bytes, spread), opaque));
+    }
+    convertRow24Plain(in + 3 * x, out + x, count - x);
+}
+
+void convertRow24(const uchar* in, quint32* out, int count)
+{
+    static const bool ssse3 = __builtin_cpu_supports("ssse3");
+    if (ssse3)
+        convertRow24Ssse3(in, out, count);
+    else
+        convertRow24Plain(in, out, count);
+}
+#else
+void convertRow24(const uchar* in, quint32* out, int count)
+{
+    convertRow24Plain(in, out, count);
+}
+#endif
+
 std::nullopt_t refuse(const QString& path, const QString& reason) {
     std::fprintf(stderr, "pinnwerk: cannot open the picture '%s': %s\n",
                  qPrintable(QDir::toNativeSeparators(path)), qPrintable(reason));
@@ -119,15 +172,16 @@ std::optional<QImage> decodePlainBmp(const QByteArray& bytes, int maxSide)
     QImage picture(outWidth, outHeight, Canvas::kFormat);
     if (picture.isNull())
         return std::nullopt;
-    const int step = bpp / 8;
     const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
     for (int y = 0; y < outHeight; ++y) {
         // Rows run from the bottom up unless the height is negative.
         const qint64 fileRow = signedHeight > 0 ? height - 1 - y : y;
         const uchar* in = data + offset + fileRow * rowBytes;
-        auto* out = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        for (int x = 0; x < outWidth; ++x, in += step)
-            out[x] = qRgb(in[2], in[1], in[0]);
+        auto* out = reinterpret_cast<quint32*>(picture.scanLine(y));
+        if (bpp == 24)
+            convertRow24(in, out, outWidth);
+        else
+            convertRow32(in, out, outWidth);
     }
     return picture;
 }
@@ -190,7 +244,8 @@ void save(const QImage& picture, const QString& path) {
         fail(file.errorString());
 }
 
-std::optional<QImage> open(const QString& path) {
+std::optional<QImage> open(const QString& path)
+{
     const QFileInfo info(path);
     if (!info.isFile())
         return refuse(path, QStringLiteral("not a file"));
@@ -198,47 +253,60 @@ std::optional<QImage> open(const QString& path) {
     if (kind.isEmpty())
         return refuse(path, QStringLiteral("no extension names the kind of picture"));
 
+    const auto tooLarge = [](QSize size) {
+        // Pixels, not bytes: two sides near INT_MAX times four bytes overflow 64 bits.
+        return size.isValid() &&
+               qint64(size.width()) * size.height() > qint64(kAllocationLimitMB) * 1024 * 1024 / 4;
+    };
+    const auto refuseSize = [&path](QSize size) {
+        return refuse(path, QStringLiteral("the picture is too large (%1 x %2)")
+                                .arg(size.width())
+                                .arg(size.height()));
+    };
+
+    if (kind == "bmp") {
+        // Bitmaps are measured by their own headers before anything is
+        // allocated: Qt's size() of a bitmap stored top-down is invalid, and
+        // the headers also tell a cut-off file, whose missing rows Qt would
+        // fill with whatever it likes.
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return refuse(path, file.errorString());
+        const QByteArray head = file.read(kFileHeaderSize + kInfoHeaderSize);
+        const auto layout = bmpLayout(head);
+        if (!layout)
+            return refuse(path, QStringLiteral("unreadable bitmap header"));
+        const QSize size(int(std::min<qint64>(layout->width, INT_MAX)),
+                         int(std::min<qint64>(layout->height, INT_MAX)));
+        if (tooLarge(size))
+            return refuseSize(size);
+        if (layout->pixelEnd > info.size())
+            return refuse(path, QStringLiteral("the file ends before its last pixel row"));
+        // The own-task kind itself is decoded directly, far faster than Qt's
+        // general bitmap reader; every other bitmap goes to Qt.
+        // Mapped, the file's pages are read in place instead of copied first.
+        if (uchar* mapped = file.map(0, layout->pixelEnd)) {
+            const auto plain = decodePlainBmp(
+                QByteArray::fromRawData(reinterpret_cast<const char*>(mapped),
+                                        qsizetype(layout->pixelEnd)),
+                kBoardSide);
+            file.unmap(mapped);
+            if (plain)
+                return plain;
+        } else if (file.seek(0)) {
+            if (auto plain = decodePlainBmp(file.read(layout->pixelEnd), kBoardSide))
+                return plain;
+        }
+    }
+
     // The extension alone decides the reader, as the file dialog promised.
     QImageReader reader(path, kind);
     reader.setAutoDetectImageFormat(false);
     reader.setAllocationLimit(kAllocationLimitMB);
     if (!reader.canRead())
         return refuse(path, reader.errorString());
-
-    // Refuse gigantic announcements before anything is allocated. Qt's own
-    // size() of a bitmap stored top-down is invalid, so bitmaps are measured
-    // by their headers, which also tells a cut-off file: Qt would fill the
-    // missing rows with whatever it likes.
-    QSize size = reader.size();
-    qint64 pixelEnd = 0;
-    if (kind == "bmp") {
-        QFile file(path);
-        const auto layout = file.open(QIODevice::ReadOnly)
-                                ? bmpLayout(file.read(kFileHeaderSize + kInfoHeaderSize))
-                                : std::nullopt;
-        if (!layout)
-            return refuse(path, QStringLiteral("unreadable bitmap header"));
-        size = QSize(int(std::min<qint64>(layout->width, INT_MAX)),
-                     int(std::min<qint64>(layout->height, INT_MAX)));
-        pixelEnd = layout->pixelEnd;
-    }
-    if (size.isValid() &&
-        qint64(size.width()) * size.height() * 4 > qint64(kAllocationLimitMB) * 1024 * 1024)
-        return refuse(path, QStringLiteral("the picture is too large (%1 x %2)")
-                                .arg(size.width())
-                                .arg(size.height()));
-    if (pixelEnd > info.size())
-        return refuse(path, QStringLiteral("the file ends before its last pixel row"));
-
-    // The own-task kind itself is decoded directly, far faster than Qt's
-    // general bitmap reader; every other kind goes to Qt.
-    if (kind == "bmp") {
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly)) {
-            if (auto plain = decodePlainBmp(file.read(pixelEnd), kBoardSide))
-                return plain;
-        }
-    }
+    if (kind != "bmp" && tooLarge(reader.size()))
+        return refuseSize(reader.size());
 
     QImage picture = reader.read();
     if (picture.isNull())
