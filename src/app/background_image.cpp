@@ -1,5 +1,6 @@
 #include "app/background_image.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 BackgroundImage::BackgroundImage(const QImage& picture, QWidget* parent)
@@ -8,9 +9,17 @@ BackgroundImage::BackgroundImage(const QImage& picture, QWidget* parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void BackgroundImage::paintEvent(QPaintEvent*)
+void BackgroundImage::paintEvent(QPaintEvent* event)
 {
+    // The picture is a soft blur, so plain pixel scaling shows no steps; it
+    // is scaled once per size, and every repaint (each band drawn on the
+    // board repaints the background beneath it) only copies.
+    const QSize target = size() * devicePixelRatioF();
+    if (m_scaled.size() != target) {
+        m_scaled = m_picture.scaled(target, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        m_scaled.setDevicePixelRatio(devicePixelRatioF());
+    }
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(rect(), m_picture);
+    painter.drawImage(event->rect(), m_scaled, QRectF(QPointF(event->rect().topLeft()) * devicePixelRatioF(),
+                                                      QSizeF(event->rect().size()) * devicePixelRatioF()));
 }

@@ -14,4 +14,5 @@ protected:
 
 private:
     QImage m_picture;
+    QImage m_scaled;
 };

@@ -5,15 +5,19 @@
 #include "platform/errors.h"
 #include "platform/jpeg_image.h"
 
-#include <QFile>
+#include <QResource>
 
 namespace {
 QByteArray resource(const QString& name)
 {
-    QFile file(QStringLiteral(":/pictures/") + name);
-    if (!file.open(QIODevice::ReadOnly))
+    const QResource stored(QStringLiteral(":/pictures/") + name);
+    if (!stored.isValid())
         throw PinnwerkError(QStringLiteral("Bild '%1' fehlt im Programm").arg(name));
-    return file.readAll();
+    // Uncompressed pictures are read where they lie in the program.
+    if (stored.compressionAlgorithm() == QResource::NoCompression)
+        return QByteArray::fromRawData(reinterpret_cast<const char*>(stored.data()),
+                                       qsizetype(stored.size()));
+    return stored.uncompressedData();
 }
 
 QImage bitmapResource(const QString& name)
