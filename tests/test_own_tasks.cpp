@@ -651,7 +651,7 @@ void OwnTasksTests::directDecodingAgreesWithQt_data()
 {
     QTest::addColumn<int>("bits");
     QTest::addColumn<bool>("topDown");
-    for (int bits : {24, 32})
+    for (int bits : {8, 24, 32})
         for (bool topDown : {false, true})
             QTest::addRow("%d bits%s", bits, topDown ? ", top-down" : "") << bits << topDown;
 }
@@ -671,19 +671,23 @@ void OwnTasksTests::directDecodingAgreesWithQt()
     sizes << QSize(640, 605);
     for (const QSize size : sizes) {
         const int rowBytes = (size.width() * bits / 8 + 3) & ~3;
-        QByteArray file(54 + rowBytes * size.height(), '\0');
+        const int table = bits == 8 ? 4 * 200 : 0; // a table of 200 colours
+        QByteArray file(54 + table + rowBytes * size.height(), '\0');
         uchar* at = reinterpret_cast<uchar*>(file.data());
         at[0] = 'B';
         at[1] = 'M';
         qToLittleEndian<quint32>(quint32(file.size()), at + 2);
-        qToLittleEndian<quint32>(54, at + 10);
+        qToLittleEndian<quint32>(quint32(54 + table), at + 10);
         qToLittleEndian<quint32>(40, at + 14);
+        qToLittleEndian<quint32>(bits == 8 ? 200 : 0, at + 46);
         qToLittleEndian<qint32>(size.width(), at + 18);
         qToLittleEndian<qint32>(topDown ? -size.height() : size.height(), at + 22);
         qToLittleEndian<quint16>(1, at + 26);
         qToLittleEndian<quint16>(quint16(bits), at + 28);
         for (int i = 54; i < file.size(); ++i)
             at[i] = uchar(next() >> 24);
+        for (int i = 54 + table; bits == 8 && i < file.size(); ++i)
+            at[i] = uchar(at[i] % 200); // indices within the table
 
         const auto direct = BitmapFile::decodePlainBmp(file, BitmapFile::kBoardSide);
         QVERIFY(direct.has_value());

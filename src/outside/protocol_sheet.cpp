@@ -198,20 +198,35 @@ const Layout& layout()
 void paint(QPainter& painter, const Layout& l)
 {
     painter.save();
+    // What lies outside the device is not painted at all: the window's small
+    // corner of the page then needs no fonts and no pictures.
+    const QPaintDevice* device = painter.device();
+    const QRectF visible =
+        device ? painter.worldTransform().inverted().mapRect(
+                     QRectF(0, 0, device->width(), device->height()))
+               : QRectF();
+    const auto shows = [&](const QRectF& area) { return !device || visible.intersects(area); };
+
     painter.setPen(Qt::black);
-    drawText(painter, l.title, 18, Qt::AlignHCenter | Qt::AlignVCenter, title());
-    drawText(painter, l.nameLine, 12, Qt::AlignRight | Qt::AlignVCenter, kNameLine);
+    if (shows(l.title))
+        drawText(painter, l.title, 18, Qt::AlignHCenter | Qt::AlignVCenter, title());
+    if (shows(l.nameLine))
+        drawText(painter, l.nameLine, 12, Qt::AlignRight | Qt::AlignVCenter, kNameLine);
     for (int cell = 1; cell <= kCells; ++cell) {
-        painter.drawImage(l.picture(cell), boardPicture());
         const QRectF number = l.numberCell(cell);
         const QRectF picture = l.picture(cell);
-        drawText(painter, QRectF(picture.left(), number.top(), picture.width(), number.height()), 5,
-                 Qt::AlignCenter, QString::number(cell));
+        if (shows(picture))
+            painter.drawImage(picture, boardPicture());
+        const QRectF numberText(picture.left(), number.top(), picture.width(), number.height());
+        if (shows(numberText))
+            drawText(painter, numberText, 5, Qt::AlignCenter, QString::number(cell));
     }
-    drawExample(painter, l);
+    if (shows(l.pictureCell(1)))
+        drawExample(painter, l);
     drawGrid(painter, l);
     painter.setPen(Qt::black);
-    drawText(painter, l.footer, 12, Qt::AlignLeft | Qt::AlignVCenter, kFooter);
+    if (shows(l.footer))
+        drawText(painter, l.footer, 12, Qt::AlignLeft | Qt::AlignVCenter, kFooter);
     painter.restore();
 }
 

@@ -158,7 +158,7 @@ std::optional<QImage> decodePlainBmp(const QByteArray& bytes, int maxSide)
     const int planes = get16(bytes, 26);
     const int bpp = get16(bytes, 28);
     const quint32 compression = get32(bytes, 30);
-    if (infoSize < quint32(kInfoHeaderSize) || planes != 1 || (bpp != 24 && bpp != 32) ||
+    if (infoSize < quint32(kInfoHeaderSize) || planes != 1 || (bpp != 8 && bpp != 24 && bpp != 32) ||
         compression != 0 || width <= 0 || signedHeight == 0 || maxSide <= 0)
         return std::nullopt;
     const qint64 height = std::abs(signedHeight);
@@ -166,6 +166,22 @@ std::optional<QImage> decodePlainBmp(const QByteArray& bytes, int maxSide)
     if (offset < kFileHeaderSize + qint64(infoSize) || width > (qint64(1) << 30) ||
         height > (qint64(1) << 30) || offset + rowBytes * height > bytes.size())
         return std::nullopt;
+
+    // An 8-bit picture's colour table follows the information header: as
+    // many entries as it names, all 256 when it names none.
+    QRgb colours[256];
+    if (bpp == 8) {
+        const qint64 used = get32(bytes, 46);
+        const qint64 count = used == 0 ? 256 : used;
+        const qint64 table = kFileHeaderSize + qint64(infoSize);
+        if (count > 256 || table + count * 4 > offset)
+            return std::nullopt;
+        std::fill(std::begin(colours), std::end(colours), qRgb(0, 0, 0));
+        for (int i = 0; i < count; ++i) {
+            const auto* entry = reinterpret_cast<const uchar*>(bytes.constData()) + table + 4 * i;
+            colours[i] = qRgb(entry[2], entry[1], entry[0]);
+        }
+    }
 
     const int outWidth = int(std::min<qint64>(width, maxSide));
     const int outHeight = int(std::min<qint64>(height, maxSide));
@@ -180,8 +196,11 @@ std::optional<QImage> decodePlainBmp(const QByteArray& bytes, int maxSide)
         auto* out = reinterpret_cast<quint32*>(picture.scanLine(y));
         if (bpp == 24)
             convertRow24(in, out, outWidth);
-        else
+        else if (bpp == 32)
             convertRow32(in, out, outWidth);
+        else
+            for (int x = 0; x < outWidth; ++x)
+                out[x] = colours[in[x]];
     }
     return picture;
 }

@@ -24,7 +24,8 @@ QByteArray encodeBmp24(const QImage& picture);
 void save(const QImage& picture, const QString& path);
 
 // Decodes the common kind of Windows bitmap directly: uncompressed
-// (BI_RGB), 24 or 32 bits per pixel, bottom-up or top-down. The result is
+// (BI_RGB), 8 bits per pixel with a colour table, or 24 or 32 bits per
+// pixel, bottom-up or top-down. The result is
 // in the canvas format, cut at maxSide x maxSide. Nothing for any other kind
 // or for data that does not hold what its headers announce.
 std::optional<QImage> decodePlainBmp(const QByteArray& bytes, int maxSide);
