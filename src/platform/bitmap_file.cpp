@@ -184,8 +184,9 @@ std::optional<QImage> open(const QString& path) {
                      int(std::min<qint64>(layout->height, INT_MAX)));
         pixelEnd = layout->pixelEnd;
     }
+    // Pixels, not bytes: two sides near INT_MAX times four bytes overflow 64 bits.
     if (size.isValid() &&
-        qint64(size.width()) * size.height() * 4 > qint64(kAllocationLimitMB) * 1024 * 1024)
+        qint64(size.width()) * size.height() > qint64(kAllocationLimitMB) * 1024 * 1024 / 4)
         return refuse(path, QStringLiteral("the picture is too large (%1 x %2)")
                                 .arg(size.width())
                                 .arg(size.height()));
