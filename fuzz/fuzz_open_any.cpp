@@ -8,7 +8,8 @@
 #include <algorithm>
 
 namespace {
-const QByteArrayList& extensions() {
+const QByteArrayList& extensions()
+{
     // Sorted, so that a byte picks the same kind on every machine with the
     // same plug-ins.
     static const QByteArrayList kinds = [] {
@@ -20,12 +21,14 @@ const QByteArrayList& extensions() {
 }
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
     OpenPath::initialize(argc, argv);
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     if (size == 0)
         return 0;
     const QByteArrayList& kinds = extensions();

@@ -16,16 +16,22 @@
 #include <functional>
 
 namespace {
-void put16(QByteArray& out, quint16 v) { out.append(char(v & 0xff)).append(char(v >> 8)); }
-void put32(QByteArray& out, quint32 v) {
+void put16(QByteArray& out, quint16 v)
+{
+    out.append(char(v & 0xff)).append(char(v >> 8));
+}
+void put32(QByteArray& out, quint32 v)
+{
     for (int s = 0; s < 32; s += 8)
         out.append(char((v >> s) & 0xff));
 }
-void set32(QByteArray& out, int at, quint32 v) {
+void set32(QByteArray& out, int at, quint32 v)
+{
     for (int i = 0; i < 4; ++i)
         out[at + i] = char((v >> (8 * i)) & 0xff);
 }
-void set16(QByteArray& out, int at, quint16 v) {
+void set16(QByteArray& out, int at, quint16 v)
+{
     out[at] = char(v & 0xff);
     out[at + 1] = char(v >> 8);
 }
@@ -40,7 +46,8 @@ struct Bmp {
     QByteArray pixels;
 };
 
-QByteArray file(const Bmp& b) {
+QByteArray file(const Bmp& b)
+{
     const quint32 offset = 14 + 40 + 4 * b.masks.size() + 4 * b.palette.size();
     QByteArray out("BM");
     put32(out, offset + b.pixels.size());
@@ -65,16 +72,21 @@ QByteArray file(const Bmp& b) {
 }
 
 // A recognisable picture: colour bands and a diagonal.
-QRgb colourAt(int x, int y) {
+QRgb colourAt(int x, int y)
+{
     if (x == y)
         return qRgb(0, 0, 0);
     static const QRgb bands[] = {qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(0, 0, 255),
                                  qRgb(255, 255, 0), qRgb(0, 255, 255), qRgb(255, 255, 255)};
     return bands[(x / 3 + y / 5) % 6];
 }
-int indexAt(int x, int y, int bpp) { return (x / 3 + y / 5 + (x == y ? 7 : 0)) % (1 << std::min(bpp, 4)); }
+int indexAt(int x, int y, int bpp)
+{
+    return (x / 3 + y / 5 + (x == y ? 7 : 0)) % (1 << std::min(bpp, 4));
+}
 
-QList<QRgb> greyPalette(int entries) {
+QList<QRgb> greyPalette(int entries)
+{
     QList<QRgb> palette;
     for (int i = 0; i < entries; ++i) {
         const int v = entries > 1 ? i * 255 / (entries - 1) : 0;
@@ -84,7 +96,8 @@ QList<QRgb> greyPalette(int entries) {
 }
 
 // Uncompressed rows, bottom row first unless topDown.
-Bmp plain(int width, int height, int bpp, bool topDown = false) {
+Bmp plain(int width, int height, int bpp, bool topDown = false)
+{
     Bmp b;
     b.width = width;
     b.height = topDown ? -height : height;
@@ -99,9 +112,11 @@ Bmp plain(int width, int height, int bpp, bool topDown = false) {
             const QRgb c = colourAt(x, y);
             if (bpp <= 8) {
                 const int bit = x * bpp;
-                row[bit / 8] = char(quint8(row[bit / 8]) | (indexAt(x, y, bpp) << (8 - bpp - bit % 8)));
+                row[bit / 8] =
+                    char(quint8(row[bit / 8]) | (indexAt(x, y, bpp) << (8 - bpp - bit % 8)));
             } else if (bpp == 16) {
-                const quint16 v = quint16(((qRed(c) >> 3) << 10) | ((qGreen(c) >> 3) << 5) | (qBlue(c) >> 3));
+                const quint16 v =
+                    quint16(((qRed(c) >> 3) << 10) | ((qGreen(c) >> 3) << 5) | (qBlue(c) >> 3));
                 set16(row, 2 * x, v);
             } else {
                 const int at = x * (bpp / 8);
@@ -116,7 +131,8 @@ Bmp plain(int width, int height, int bpp, bool topDown = false) {
 }
 
 // BI_BITFIELDS: 16 bits as 5-6-5, 32 bits with the channels in an unusual order.
-Bmp bitfields(int width, int height, int bpp) {
+Bmp bitfields(int width, int height, int bpp)
+{
     Bmp b;
     b.width = width;
     b.height = height;
@@ -130,9 +146,12 @@ Bmp bitfields(int width, int height, int bpp) {
         for (int x = 0; x < width; ++x) {
             const QRgb c = colourAt(x, y);
             if (bpp == 16)
-                set16(row, 2 * x, quint16(((qRed(c) >> 3) << 11) | ((qGreen(c) >> 2) << 5) | (qBlue(c) >> 3)));
+                set16(row, 2 * x,
+                      quint16(((qRed(c) >> 3) << 11) | ((qGreen(c) >> 2) << 5) | (qBlue(c) >> 3)));
             else
-                set32(row, 4 * x, (quint32(qRed(c)) << 8) | (quint32(qGreen(c)) << 16) | (quint32(qBlue(c)) << 24));
+                set32(row, 4 * x,
+                      (quint32(qRed(c)) << 8) | (quint32(qGreen(c)) << 16) |
+                          (quint32(qBlue(c)) << 24));
         }
         b.pixels += row;
     }
@@ -141,7 +160,8 @@ Bmp bitfields(int width, int height, int bpp) {
 
 // Run-length encoded: runs of equal indices, with an absolute run and a
 // delta escape in between.
-Bmp rle(int width, int height, int bpp, bool longRuns = false) {
+Bmp rle(int width, int height, int bpp, bool longRuns = false)
+{
     Bmp b;
     b.width = width;
     b.height = height;
@@ -175,7 +195,8 @@ Bmp rle(int width, int height, int bpp, bool longRuns = false) {
     return b;
 }
 
-QByteArray encoded(const QImage& picture, const char* format, int quality = -1) {
+QByteArray encoded(const QImage& picture, const char* format, int quality = -1)
+{
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -184,7 +205,8 @@ QByteArray encoded(const QImage& picture, const char* format, int quality = -1) 
     return bytes;
 }
 
-QImage testPicture(int width, int height) {
+QImage testPicture(int width, int height)
+{
     QImage picture(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
@@ -193,7 +215,8 @@ QImage testPicture(int width, int height) {
 }
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     QCoreApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: make_seeds <folder>\n");
@@ -205,7 +228,8 @@ int main(int argc, char** argv) {
     int written = 0;
     const auto write = [&](const QString& path, const QByteArray& bytes) {
         QFile out(path);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size()) {
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            out.write(bytes) != bytes.size()) {
             std::fprintf(stderr, "make_seeds: cannot write %s\n", qPrintable(path));
             std::exit(1);
         }
@@ -274,8 +298,16 @@ int main(int argc, char** argv) {
     const QList<Lie> lies = {
         {"width_huge", [](QByteArray& b) { set32(b, 18, 0x7fffffff); }},
         {"height_huge", [](QByteArray& b) { set32(b, 22, 0x7fffffff); }},
-        {"both_huge", [](QByteArray& b) { set32(b, 18, 100000); set32(b, 22, 100000); }},
-        {"width_65536", [](QByteArray& b) { set32(b, 18, 65536); set32(b, 22, 1); }},
+        {"both_huge",
+         [](QByteArray& b) {
+             set32(b, 18, 100000);
+             set32(b, 22, 100000);
+         }},
+        {"width_65536",
+         [](QByteArray& b) {
+             set32(b, 18, 65536);
+             set32(b, 22, 1);
+         }},
         {"height_most_negative", [](QByteArray& b) { set32(b, 22, 0x80000000u); }},
         {"width_negative", [](QByteArray& b) { set32(b, 18, quint32(-13)); }},
         {"width_zero", [](QByteArray& b) { set32(b, 18, 0); }},
@@ -343,13 +375,16 @@ int main(int argc, char** argv) {
     writeAny(QStringLiteral("picture.ppm"), "ppm", encoded(picture, "PPM"));
     writeAny(QStringLiteral("picture.pgm"), "pgm", encoded(picture, "PGM"));
     writeAny(QStringLiteral("picture.pbm"), "pbm", encoded(picture, "PBM"));
-    writeAny(QStringLiteral("picture_ascii.ppm"), "ppm", QByteArray("P3\n2 2\n255\n255 0 0 0 255 0\n0 0 255 1 2 3\n"));
+    writeAny(QStringLiteral("picture_ascii.ppm"), "ppm",
+             QByteArray("P3\n2 2\n255\n255 0 0 0 255 0\n0 0 255 1 2 3\n"));
     writeAny(QStringLiteral("picture.xbm"), "xbm", encoded(picture, "XBM"));
-    writeAny(QStringLiteral("picture.xpm"), "xpm", encoded(picture.convertToFormat(QImage::Format_Indexed8), "XPM"));
+    writeAny(QStringLiteral("picture.xpm"), "xpm",
+             encoded(picture.convertToFormat(QImage::Format_Indexed8), "XPM"));
     writeAny(QStringLiteral("picture.ico"), "ico", encoded(picture, "ICO"));
     writeAny(QStringLiteral("picture.cur"), "cur", encoded(picture, "CUR"));
     writeAny(QStringLiteral("picture.gif"), "gif",
-             QByteArray::fromHex("47494638396101000100800000000000ffffff21f90401000000002c00000000010001000002024401003b"));
+             QByteArray::fromHex("47494638396101000100800000000000ffffff21f90401000000002c000000000"
+                                 "10001000002024401003b"));
     writeAny(QStringLiteral("board.png"), "png", encoded(testPicture(601, 601), "PNG"));
 
     std::printf("make_seeds: %d files in %s\n", written, qPrintable(root));

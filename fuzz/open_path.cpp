@@ -20,15 +20,24 @@
 
 namespace {
 // Failures must be loud: a fuzzer only notices a crash.
-[[noreturn]] void broken(const char* what, const QString& detail = QString()) {
+[[noreturn]] void broken(const char* what, const QString& detail = QString())
+{
     std::fprintf(stderr, "fuzz: %s %s\n", what, qPrintable(detail));
     std::abort();
 }
 
 class NoBoxes final : public Messages {
 public:
-    void message(const QString& text) override { last = text; ++count; }
-    void error(const QString& text) override { last = text; ++count; }
+    void message(const QString& text) override
+    {
+        last = text;
+        ++count;
+    }
+    void error(const QString& text) override
+    {
+        last = text;
+        ++count;
+    }
     QString last;
     int count = 0;
 };
@@ -67,7 +76,8 @@ struct World {
 
 World* g_world = nullptr;
 
-void writeFile(const QString& path, const std::uint8_t* data, std::size_t size) {
+void writeFile(const QString& path, const std::uint8_t* data, std::size_t size)
+{
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         file.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size))
@@ -76,7 +86,8 @@ void writeFile(const QString& path, const std::uint8_t* data, std::size_t size) 
 } // namespace
 
 namespace OpenPath {
-void initialize(int* argc, char*** argv) {
+void initialize(int* argc, char*** argv)
+{
     static QByteArray configHome;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     auto* world = new World; // lives as long as the process
@@ -105,7 +116,8 @@ void initialize(int* argc, char*** argv) {
     g_world = world;
 }
 
-void run(const char* extension, const std::uint8_t* data, std::size_t size) {
+void run(const char* extension, const std::uint8_t* data, std::size_t size)
+{
     World& w = *g_world;
     TForm1& f = *w.form1;
     TForm2& form2 = *w.form2;
@@ -154,9 +166,8 @@ void run(const char* extension, const std::uint8_t* data, std::size_t size) {
     const QImage& board = f.canvas().bitmap();
     for (int y = 0; y < 601; y += 37)
         for (int x = 0; x < 601; x += 37) {
-            const QRgb expected = x < board.width() && y < board.height()
-                                      ? board.pixel(x, y) & 0xffffff
-                                      : 0xffffff;
+            const QRgb expected =
+                x < board.width() && y < board.height() ? board.pixel(x, y) & 0xffffff : 0xffffff;
             if ((saved->pixel(x, y) & 0xffffff) != expected)
                 broken("the saved file differs from the board");
         }

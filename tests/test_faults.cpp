@@ -66,7 +66,8 @@ public:
         dup2(m_saved, STDERR_FILENO);
         close(m_saved);
         m_file.seek(0);
-        return QString::fromLocal8Bit(m_file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        return QString::fromLocal8Bit(m_file.readAll())
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
 private:
@@ -100,7 +101,10 @@ void setDocumentsFolder(const QString& folder)
               "XDG_DOCUMENTS_DIR=\"" + folder.toUtf8() + "\"\n");
 }
 
-QByteArray hex(const char* digits) { return QByteArray::fromHex(digits); }
+QByteArray hex(const char* digits)
+{
+    return QByteArray::fromHex(digits);
+}
 } // namespace
 
 class FaultsTests : public QObject {
@@ -139,8 +143,8 @@ void FaultsTests::garbageStoreStillStarts_data()
     QTest::newRow("binary file") << hex("7f454c460201010000000000000000000300"
                                         "3e0001000000000000000000ffd8ffe000")
                                  << false << false << false;
-    QTest::newRow("broken sections") << QByteArray("]]]\n[[[\n=\n==x\nlng\n[General\n")
-                                     << false << false << true;
+    QTest::newRow("broken sections")
+        << QByteArray("]]]\n[[[\n=\n==x\nlng\n[General\n") << false << false << true;
     // The parser reads on past a header without its bracket and past
     // zero bytes after a value: the value is still found.
     QTest::newRow("unclosed section header")
@@ -235,7 +239,8 @@ void FaultsTests::ownTaskFolderBlocked()
         QVERIFY(errors[0].contains(QStringLiteral("programm/meineAufgaben")));
         QVERIFY(errors[0].contains(QStringLiteral("Dokumente/meineAufgaben")));
         QVERIFY(p.dialogs.saveDialogs.isEmpty() && p.dialogs.openDialogs.isEmpty());
-        QCOMPARE(readAll(documents + QStringLiteral("/meineAufgaben")), QByteArray("auch kein Ordner"));
+        QCOMPARE(readAll(documents + QStringLiteral("/meineAufgaben")),
+                 QByteArray("auch kein Ordner"));
         // Nothing else happened: board, band, text and window as they were.
         QCOMPARE(p.board(), board);
         QCOMPARE(p.state().ClickCount, 1);
@@ -243,11 +248,13 @@ void FaultsTests::ownTaskFolderBlocked()
         QVERIFY(p.form2->isVisible());
     } else {
         QCOMPARE(p.messages.take(), QStringList());
-        const QList<FileDialogOptions>& asked = saving ? p.dialogs.saveDialogs : p.dialogs.openDialogs;
+        const QList<FileDialogOptions>& asked =
+            saving ? p.dialogs.saveDialogs : p.dialogs.openDialogs;
         QCOMPARE(asked.size(), 1);
         QCOMPARE(asked[0].initialDir, documents + QStringLiteral("/meineAufgaben"));
         if (saving)
-            QCOMPARE(QImage(task).convertToFormat(QImage::Format_RGB32).copy(0, 0, 600, 601), board);
+            QCOMPARE(QImage(task).convertToFormat(QImage::Format_RGB32).copy(0, 0, 600, 601),
+                     board);
         else
             QCOMPARE(p.board().size(), QSize(3, 2));
         QVERIFY(!p.form2->isVisible());
@@ -274,7 +281,8 @@ void FaultsTests::nonAsciiPathRoundTrip()
     p.dialogs.saveNames.push_back(file);
     p.clickWith(p.form2->Button1);
     QCOMPARE(p.messages.take(), QStringList());
-    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("Übung 1 – Brüche ä.bmp")});
+    QCOMPARE(QDir(folder).entryList(QDir::Files),
+             QStringList{QStringLiteral("Übung 1 – Brüche ä.bmp")});
 
     p.f().ResetBoard();
     QVERIFY(p.board() != drawn);
@@ -368,7 +376,8 @@ void FaultsTests::failedSaveLeavesTargetAlone()
 
     const QStringList errors = p.messages.take();
     QCOMPARE(errors.size(), 1);
-    QVERIFY2(errors[0].startsWith(QStringLiteral("Die Datei '") + base + target), qPrintable(errors[0]));
+    QVERIFY2(errors[0].startsWith(QStringLiteral("Die Datei '") + base + target),
+             qPrintable(errors[0]));
     QVERIFY(p.form2->isVisible());
     // Nothing lost and nothing left behind but the own-task folder.
     QStringList expected = QStringList(before) << QStringLiteral("meineAufgaben");
