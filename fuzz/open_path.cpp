@@ -93,10 +93,9 @@ void initialize(int* argc, char*** argv)
     auto* world = new World; // lives as long as the process
     if (!world->dir.isValid())
         broken("no temporary folder");
-    // Never the developer's own settings, and no folder outside the temporary one.
+    // Never the developer's own settings; the own-task folder lies in the temporary one too.
     configHome = (world->dir.path() + QStringLiteral("/config")).toLocal8Bit();
     qputenv("XDG_CONFIG_HOME", configHome);
-    qputenv("XDG_DOCUMENTS_DIR", (world->dir.path() + QStringLiteral("/documents")).toLocal8Bit());
     world->app = std::make_unique<QApplication>(*argc, *argv);
     QApplication::setApplicationName(QStringLiteral("Pinnwerk"));
 
