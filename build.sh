@@ -9,6 +9,9 @@
 #                       the long random-event run (default 200000 events)
 #   ./build.sh package  build the Debian package, install it, run it, remove it
 #   ./build.sh bench    the benchmarks, one table of measures and floors
+#   ./build.sh fuzz [SECONDS]
+#                       build the fuzz targets with clang and run each for
+#                       SECONDS (default 60) on a fresh seed corpus
 #   ./build.sh setup    only install the packages
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
@@ -55,11 +58,51 @@ configure_and_build() {
 
 jobs() { nproc 2>/dev/null || echo 2; }
 
+fuzz_packages=(clang libclang-rt-14-dev)
+
+# Each target runs on its own corpus folder in build/fuzz/run-<target>, which
+# starts from the generated seeds; findings land in build/fuzz/findings.
+run_fuzzers() {
+  local seconds=${1:-60}
+  [[ $seconds =~ ^[0-9]+$ ]] || { echo "fuzz: SECONDS must be a whole number" >&2; exit 2; }
+  install_missing "${base_packages[@]}" "${fuzz_packages[@]}"
+  cmake -S fuzz -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+  cmake --build build/fuzz
+  rm -rf build/fuzz/corpus
+  build/fuzz/make_seeds build/fuzz/corpus
+  mkdir -p build/fuzz/findings
+  # A small quarantine keeps the sanitizer's own memory well below the limit;
+  # the opened file's reason for refusal goes to stderr, hence close_fd_mask.
+  export ASAN_OPTIONS=quarantine_size_mb=32:detect_leaks=1
+  export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  # Every input is saved once, and saving syncs to disk: a memory file
+  # system makes that cheap.
+  if [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
+  local target corpus status=0
+  for target in fuzz_open_bmp fuzz_open_any; do
+    corpus=build/fuzz/run-$target
+    mkdir -p "$corpus"
+    case $target in
+      fuzz_open_bmp) cp -n build/fuzz/corpus/bmp/* "$corpus"/ ;;
+      fuzz_open_any) cp -n build/fuzz/corpus/any/* "$corpus"/ ;;
+    esac
+    echo "== $target for ${seconds}s"
+    (cd build/fuzz/findings &&
+      ../$target -max_total_time="$seconds" -rss_limit_mb=512 -malloc_limit_mb=512 \
+        -timeout=25 -close_fd_mask=2 -print_final_stats=1 "../run-$target") || status=1
+  done
+  return $status
+}
+
 cmd=${1:-}
 shift || true
 case "$cmd" in
   setup)
     install_missing "${base_packages[@]}"
+    ;;
+  fuzz)
+    run_fuzzers "$@"
     ;;
   run)
     install_missing "${base_packages[@]}"

@@ -1,0 +1,14 @@
+// Any bytes as an own task named .bmp: opened, drawn on, saved.
+#include "open_path.h"
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    OpenPath::initialize(argc, argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    OpenPath::run("bmp", data, size);
+    return 0;
+}

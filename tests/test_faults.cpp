@@ -1,0 +1,435 @@
+// Faults the program must survive: a broken per-user store, own-task folders
+// in the way, unusual file names, files that vanish or turn into folders, and
+// bitmap headers found by fuzzing. Each ends in an error box or the silent
+// failure, with a window that still draws and no file lost.
+#include "support/program.h"
+
+#include "board/pictures.h"
+#include "lang/captions.h"
+#include "platform/bitmap_file.h"
+#include "platform/user_store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRandomGenerator>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <QTextEdit>
+
+#include <cstdio>
+#include <functional>
+#include <unistd.h>
+
+namespace {
+const QColor kPurple(163, 73, 164);
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        qFatal("cannot write a fixture");
+}
+
+// A band from the top-left pin to its right neighbour shows in the pen's
+// colour: the window still works.
+bool bandDraws(Program& p)
+{
+    p.f().endBand();
+    p.pressBoard(53, 43);
+    p.pressBoard(182, 43);
+    return QColor(p.boardPixel(117, 43)) == p.f().canvas().penColor();
+}
+
+// Catches what the code writes to the standard error stream.
+class StderrCapture {
+public:
+    StderrCapture()
+    {
+        m_file.open();
+        std::fflush(stderr);
+        m_saved = dup(STDERR_FILENO);
+        dup2(m_file.handle(), STDERR_FILENO);
+    }
+    QStringList lines()
+    {
+        std::fflush(stderr);
+        dup2(m_saved, STDERR_FILENO);
+        close(m_saved);
+        m_file.seek(0);
+        return QString::fromLocal8Bit(m_file.readAll())
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+private:
+    QTemporaryFile m_file;
+    int m_saved = -1;
+};
+
+// The open dialog's answer, with something done to the file after the user
+// picked it and before the program reads it.
+class MeddlingDialogs final : public Dialogs {
+public:
+    std::optional<QColor> chooseColor(QWidget*, const QColor&) override { return std::nullopt; }
+    QString openFileName(QWidget*, const FileDialogOptions&) override
+    {
+        if (!QFileInfo::exists(answer))
+            qFatal("the dialog should offer an existing file");
+        meddle(answer);
+        return answer;
+    }
+    QString saveFileName(QWidget*, const FileDialogOptions&) override { return {}; }
+
+    QString answer;
+    std::function<void(const QString&)> meddle;
+};
+
+// Where QStandardPaths finds the documents folder on Linux: the user-dirs
+// file in the (test's own) configuration folder.
+void setDocumentsFolder(const QString& folder)
+{
+    writeFile(TestStore::configHome() + QStringLiteral("/user-dirs.dirs"),
+              "XDG_DOCUMENTS_DIR=\"" + folder.toUtf8() + "\"\n");
+}
+
+QByteArray hex(const char* digits)
+{
+    return QByteArray::fromHex(digits);
+}
+} // namespace
+
+class FaultsTests : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { TestStore::reset(); }
+
+    void garbageStoreStillStarts_data();
+    void garbageStoreStillStarts();
+    void ownTaskFolderBlocked_data();
+    void ownTaskFolderBlocked();
+    void nonAsciiPathRoundTrip();
+    void fileChangedAfterTheDialog_data();
+    void fileChangedAfterTheDialog();
+    void failedSaveLeavesTargetAlone_data();
+    void failedSaveLeavesTargetAlone();
+    void hugeAnnouncedSidesAreRefused_data();
+    void hugeAnnouncedSidesAreRefused();
+};
+
+void FaultsTests::garbageStoreStillStarts_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("folder"); // a folder where the store file belongs
+    QTest::addColumn<bool>("english");
+    // Start-up writes the language back. Where Qt finds the old file
+    // malformed it reports a format error on that write although the file
+    // is rewritten: the store's own error box, once.
+    QTest::addColumn<bool>("startBox");
+
+    QByteArray random(4096, '\0');
+    QRandomGenerator generator(9);
+    for (char& c : random)
+        c = char(generator.bounded(256));
+    QTest::newRow("random bytes") << random << false << false << false;
+    QTest::newRow("binary file") << hex("7f454c460201010000000000000000000300"
+                                        "3e0001000000000000000000ffd8ffe000")
+                                 << false << false << false;
+    QTest::newRow("broken sections")
+        << QByteArray("]]]\n[[[\n=\n==x\nlng\n[General\n") << false << false << true;
+    // The parser reads on past a header without its bracket and past
+    // zero bytes after a value: the value is still found.
+    QTest::newRow("unclosed section header")
+        << QByteArray("[General\nlng=2\n") << false << true << false;
+    QTest::newRow("zero bytes after the value")
+        << QByteArray("[General]\nlng=2\0\0\0\n", 20) << false << true << false;
+    QTest::newRow("lng only in another section")
+        << QByteArray("[Foo]\nlng=2\n") << false << false << false;
+    QTest::newRow("store file is a folder") << QByteArray() << true << false << true;
+}
+
+void FaultsTests::garbageStoreStillStarts()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, folder);
+    QFETCH(bool, english);
+    QFETCH(bool, startBox);
+    const QString writeError = QStringLiteral("Konnte Daten für 'lng' nicht setzen.");
+    if (folder)
+        QVERIFY(QDir().mkpath(TestStore::storeFile()));
+    else
+        writeFile(TestStore::storeFile(), content);
+
+    Program program;
+    program.start();
+    TForm1& f = program.f();
+    QCOMPARE(program.messages.take(), startBox ? QStringList{writeError} : QStringList());
+    QCOMPARE(f.RadioButton2->isChecked(), english);
+    QCOMPARE(f.RadioButton1->isChecked(), !english);
+    QCOMPARE(f.Button3->text(), english ? QStringLiteral("delete") : QStringLiteral("löschen"));
+    QVERIFY(bandDraws(program));
+
+    // Switching the language afterwards: stored for the next start, or,
+    // where the store cannot be written, the store's error as the box.
+    QRadioButton* other = english ? f.RadioButton1 : f.RadioButton2;
+    QTest::mouseClick(other, Qt::LeftButton);
+    QVERIFY(other->isChecked());
+    if (folder) {
+        QCOMPARE(program.messages.take(), QStringList{writeError});
+        QVERIFY(QFileInfo(TestStore::storeFile()).isDir());
+        return;
+    }
+    QCOMPARE(program.messages.take(), QStringList());
+    Program next;
+    next.start();
+    QCOMPARE(next.f().RadioButton2->isChecked(), !english);
+    QCOMPARE(next.messages.take(), QStringList());
+}
+
+void FaultsTests::ownTaskFolderBlocked_data()
+{
+    QTest::addColumn<bool>("documentsBlocked");
+    QTest::addColumn<bool>("saving"); // else opening
+    QTest::newRow("save goes to the documents") << false << true;
+    QTest::newRow("open looks in the documents") << false << false;
+    QTest::newRow("both blocked, save") << true << true;
+    QTest::newRow("both blocked, open") << true << false;
+}
+
+void FaultsTests::ownTaskFolderBlocked()
+{
+    QFETCH(bool, documentsBlocked);
+    QFETCH(bool, saving);
+    QTemporaryDir dir;
+    const QString program = dir.path() + QStringLiteral("/programm/");
+    const QString documents = dir.path() + QStringLiteral("/Dokumente");
+    writeFile(program + QStringLiteral("meineAufgaben"), "kein Ordner");
+    if (documentsBlocked)
+        writeFile(documents + QStringLiteral("/meineAufgaben"), "auch kein Ordner");
+    setDocumentsFolder(documents);
+    const QString task = documents + QStringLiteral("/meineAufgaben/aufgabe.bmp");
+    if (!saving && !documentsBlocked)
+        writeFile(task, BitmapFile::encodeBmp24(QImage(3, 2, QImage::Format_RGB32)));
+
+    Program p;
+    p.start();
+    p.form2->ProgramFolder = program;
+    p.pressBoard(53, 43);
+    const QImage board = p.board();
+    p.f().RichEdit1->setPlainText(QStringLiteral("Aufgabe"));
+    p.clickWith(p.f().Button18);
+    p.dialogs.saveNames.push_back(task);
+    p.dialogs.openNames.push_back(task);
+    p.clickWith(saving ? p.form2->Button1 : p.form2->Button2);
+
+    // The blocking files are never touched.
+    QCOMPARE(readAll(program + QStringLiteral("meineAufgaben")), QByteArray("kein Ordner"));
+    if (documentsBlocked) {
+        const QStringList errors = p.messages.take();
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors[0].startsWith(QStringLiteral("E/A-Fehler")), qPrintable(errors[0]));
+        QVERIFY(errors[0].contains(QStringLiteral("programm/meineAufgaben")));
+        QVERIFY(errors[0].contains(QStringLiteral("Dokumente/meineAufgaben")));
+        QVERIFY(p.dialogs.saveDialogs.isEmpty() && p.dialogs.openDialogs.isEmpty());
+        QCOMPARE(readAll(documents + QStringLiteral("/meineAufgaben")),
+                 QByteArray("auch kein Ordner"));
+        // Nothing else happened: board, band, text and window as they were.
+        QCOMPARE(p.board(), board);
+        QCOMPARE(p.state().ClickCount, 1);
+        QCOMPARE(p.f().RichEdit1->toPlainText(), QStringLiteral("Aufgabe"));
+        QVERIFY(p.form2->isVisible());
+    } else {
+        QCOMPARE(p.messages.take(), QStringList());
+        const QList<FileDialogOptions>& asked =
+            saving ? p.dialogs.saveDialogs : p.dialogs.openDialogs;
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].initialDir, documents + QStringLiteral("/meineAufgaben"));
+        if (saving)
+            QCOMPARE(QImage(task).convertToFormat(QImage::Format_RGB32).copy(0, 0, 600, 601),
+                     board);
+        else
+            QCOMPARE(p.board().size(), QSize(3, 2));
+        QVERIFY(!p.form2->isVisible());
+    }
+    if (!saving && !documentsBlocked)
+        p.f().ResetBoard(); // a 3 x 2 picture leaves no pin to draw on
+    QVERIFY(bandDraws(p));
+}
+
+void FaultsTests::nonAsciiPathRoundTrip()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QStringLiteral("/Meine Übungen");
+    QVERIFY(QDir().mkpath(folder));
+    const QString file = folder + QStringLiteral("/Übung 1 – Brüche ä.bmp");
+
+    Program p;
+    p.start();
+    p.form2->ProgramFolder = dir.path() + QLatin1Char('/');
+    p.pressBoard(53, 43);
+    p.pressBoard(569, 559);
+    const QImage drawn = p.board();
+    p.clickWith(p.f().Button18);
+    p.dialogs.saveNames.push_back(file);
+    p.clickWith(p.form2->Button1);
+    QCOMPARE(p.messages.take(), QStringList());
+    QCOMPARE(QDir(folder).entryList(QDir::Files),
+             QStringList{QStringLiteral("Übung 1 – Brüche ä.bmp")});
+
+    p.f().ResetBoard();
+    QVERIFY(p.board() != drawn);
+    p.clickWith(p.f().Button18);
+    p.dialogs.openNames.push_back(file);
+    p.clickWith(p.form2->Button2);
+    QCOMPARE(p.messages.take(), QStringList());
+    QCOMPARE(p.board().copy(0, 0, 600, 601), drawn);
+    QVERIFY(!p.form2->isVisible());
+    QVERIFY(bandDraws(p));
+}
+
+void FaultsTests::fileChangedAfterTheDialog_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("deleted") << "deleted";
+    QTest::newRow("replaced by a folder") << "folder";
+}
+
+void FaultsTests::fileChangedAfterTheDialog()
+{
+    QFETCH(QString, change);
+    QTemporaryDir dir;
+    const QString file = dir.path() + QStringLiteral("/aufgabe.bmp");
+    writeFile(file, BitmapFile::encodeBmp24(QImage(3, 2, QImage::Format_RGB32)));
+    MeddlingDialogs dialogs;
+    dialogs.answer = file;
+    dialogs.meddle = [change](const QString& path) {
+        QFile::remove(path);
+        if (change == QLatin1String("folder"))
+            QDir().mkpath(path);
+    };
+
+    Program p;
+    p.services.dialogs = &dialogs;
+    p.start();
+    p.form2->ProgramFolder = dir.path() + QLatin1Char('/');
+    p.f().Button1Click(); // green pen
+    p.pressBoard(53, 43);
+    const QImage board = p.board();
+    p.f().RichEdit1->setPlainText(QStringLiteral("text"));
+    p.clickWith(p.f().Button18);
+    StderrCapture captured;
+    p.clickWith(p.form2->Button2);
+    const QStringList diagnostics = captured.lines();
+
+    // The silent failure: one line for the developer, no box, nothing changed
+    // but the cleared text.
+    QCOMPARE(diagnostics.size(), 1);
+    QVERIFY2(diagnostics[0].contains(QStringLiteral("aufgabe.bmp")), qPrintable(diagnostics[0]));
+    QCOMPARE(p.messages.take(), QStringList());
+    QCOMPARE(p.board(), board);
+    QCOMPARE(p.f().canvas().penColor(), QColor(0, 128, 0));
+    QCOMPARE(p.f().SpinEdit1->value(), 7);
+    QVERIFY(p.form2->isVisible());
+    QVERIFY(p.f().RichEdit1->toPlainText().isEmpty());
+    QCOMPARE(p.state().ClickCount, 1);
+    QVERIFY(bandDraws(p));
+}
+
+void FaultsTests::failedSaveLeavesTargetAlone_data()
+{
+    QTest::addColumn<QString>("target"); // relative to the test folder
+    QTest::newRow("onto a folder") << "ordner.bmp";
+    QTest::newRow("into a missing folder") << "fehlt/aufgabe.bmp";
+    QTest::newRow("into a file as folder") << "datei.txt/aufgabe.bmp";
+}
+
+void FaultsTests::failedSaveLeavesTargetAlone()
+{
+    QFETCH(QString, target);
+    QTemporaryDir dir;
+    const QString base = dir.path() + QLatin1Char('/');
+    // A folder with a file in it, and a plain file.
+    writeFile(base + QStringLiteral("ordner.bmp/drin.txt"), "Inhalt");
+    writeFile(base + QStringLiteral("datei.txt"), "Text");
+    const auto listing = [&base] {
+        QStringList all;
+        for (const QString& name : QDir(base).entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
+            all << name;
+        return all;
+    };
+    const QStringList before = listing();
+
+    Program p;
+    p.start();
+    p.form2->ProgramFolder = base;
+    p.clickWith(p.f().Button18);
+    p.dialogs.saveNames.push_back(base + target);
+    p.clickWith(p.form2->Button1);
+
+    const QStringList errors = p.messages.take();
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors[0].startsWith(QStringLiteral("Die Datei '") + base + target),
+             qPrintable(errors[0]));
+    QVERIFY(p.form2->isVisible());
+    // Nothing lost and nothing left behind but the own-task folder.
+    QStringList expected = QStringList(before) << QStringLiteral("meineAufgaben");
+    expected.sort();
+    QCOMPARE(listing(), expected);
+    QCOMPARE(readAll(base + QStringLiteral("ordner.bmp/drin.txt")), QByteArray("Inhalt"));
+    QCOMPARE(readAll(base + QStringLiteral("datei.txt")), QByteArray("Text"));
+    QVERIFY(!QFileInfo::exists(base + QStringLiteral("fehlt")));
+    QVERIFY(bandDraws(p));
+}
+
+void FaultsTests::hugeAnnouncedSidesAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    // Found by fuzz_open_any: width 1845494361 and height 2080374783, whose
+    // product times four bytes overflowed the size check.
+    QTest::newRow("sides near INT_MAX")
+        << hex("424d4e0100000000000836000000280000005902006effffff7b0100180000000000"
+               "18010000130b303030303030004200002affff3235352030203020302032353520300a"
+               "3020302000ffff00ffffffff00000000ff00000000007a00ff0000ff0000ff00ff00ff"
+               "ffffff0000");
+    // The widest width with the most negative (top-down) height.
+    QTest::newRow("widest, most negative height")
+        << hex("424d46000000000000003600000028000000ffffff7f0000008001001800000000001000"
+               "0000130b0000130b00000000000000000000ffffffffffffffffffffffffffffffff");
+}
+
+void FaultsTests::hugeAnnouncedSidesAreRefused()
+{
+    QFETCH(QByteArray, content);
+    QTemporaryDir dir;
+    const QString file = dir.path() + QStringLiteral("/riesig.bmp");
+    writeFile(file, content);
+
+    Program p;
+    p.start();
+    p.form2->ProgramFolder = dir.path() + QLatin1Char('/');
+    p.pressBoard(53, 43);
+    const QImage board = p.board();
+    p.clickWith(p.f().Button18);
+    p.dialogs.openNames.push_back(file);
+    StderrCapture captured;
+    p.clickWith(p.form2->Button2);
+    const QStringList diagnostics = captured.lines();
+
+    QCOMPARE(diagnostics.size(), 1);
+    QVERIFY2(diagnostics[0].contains(QStringLiteral("too large")), qPrintable(diagnostics[0]));
+    QCOMPARE(p.messages.take(), QStringList());
+    QCOMPARE(p.board(), board);
+    QVERIFY(p.form2->isVisible());
+    QVERIFY(bandDraws(p));
+}
+
+PINNWERK_TEST_MAIN(FaultsTests)
+#include "test_faults.moc"
