@@ -130,9 +130,8 @@ void FaultsTests::garbageStoreStillStarts_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("folder"); // a folder where the store file belongs
     QTest::addColumn<bool>("english");
-    // Start-up writes the language back. Where Qt finds the old file
-    // malformed it reports a format error on that write although the file
-    // is rewritten: the store's own error box, once.
+    // Start-up writes the language back; only a store that cannot be
+    // written at all shows the store's error box.
     QTest::addColumn<bool>("startBox");
 
     QByteArray random(4096, '\0');
@@ -144,7 +143,7 @@ void FaultsTests::garbageStoreStillStarts_data()
                                         "3e0001000000000000000000ffd8ffe000")
                                  << false << false << false;
     QTest::newRow("broken sections")
-        << QByteArray("]]]\n[[[\n=\n==x\nlng\n[General\n") << false << false << true;
+        << QByteArray("]]]\n[[[\n=\n==x\nlng\n[General\n") << false << false << false;
     // The parser reads on past a header without its bracket and past
     // zero bytes after a value: the value is still found.
     QTest::newRow("unclosed section header")

@@ -85,7 +85,7 @@ void TForm1::buildControls()
     sheetCorner->setPixmap(QPixmap::fromImage(ProtocolSheet::pageCorner(QSize(9, 9))));
     OleContainer1 = sheetCorner;
 
-    const auto button = [this](QWidget* parent, const char* name, int x, int y, int w, int h,
+    const auto button = [](QWidget* parent, const char* name, int x, int y, int w, int h,
                                const char* caption) {
         return place(new PushButton(QString::fromUtf8(caption), parent), name, x, y, w, h);
     };

@@ -62,7 +62,12 @@ void UserStore::writeInteger(const QString& name, std::int32_t value)
     const auto store = openStore();
     store->setValue(name, value);
     store->sync();
-    if (store->status() != QSettings::NoError)
+    // A format error speaks of the old file, which the write has just
+    // replaced; only a value that did not arrive is a failed write.
+    const bool written = store->status() == QSettings::NoError ||
+                         (store->status() == QSettings::FormatError &&
+                          openStore()->value(name).toString() == QString::number(value));
+    if (!written)
         throw PinnwerkError(withName("Konnte Daten für '%1' nicht setzen", name));
 }
 
