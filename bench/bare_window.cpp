@@ -47,7 +47,8 @@ int main(int argc, char** argv)
     QString file;
     if (arguments.size() == 3 && arguments.at(1) == QLatin1String("--screenshot")) {
         file = arguments.at(2);
-    } else if (arguments.size() != 2 || arguments.at(1) != QLatin1String("--quit-after-first-paint")) {
+    } else if (arguments.size() != 2 ||
+               arguments.at(1) != QLatin1String("--quit-after-first-paint")) {
         std::fprintf(stderr, "usage: bare_window --screenshot <file> | --quit-after-first-paint\n");
         return 2;
     }

@@ -45,8 +45,7 @@ const Row kRows[] = {
      1.5},
     {"fill per pixel, 601x601 vs 300x300", "FloodFill::fill/601", "FloodFill::fill/300",
      Kind::Linear, 1.5, 601.0 * 601 / (300.0 * 300)},
-    {"area of 1,000,000 points", "Area::measure/1000000", "floor/sum_xy/1000000", Kind::Ratio,
-     3.0},
+    {"area of 1,000,000 points", "Area::measure/1000000", "floor/sum_xy/1000000", Kind::Ratio, 3.0},
     {"area of 100,000 points", "Area::measure/100000", "floor/sum_xy/100000", Kind::Ratio, 3.0},
     {"area per point, 1e6 vs 1e5 points", "Area::measure/1000000", "Area::measure/100000",
      Kind::Linear, 1.5, 10},
@@ -86,8 +85,8 @@ QString timeText(double ns)
 // The benchmark's own name, without the settings Google Benchmark appends.
 QString run(const QString& name)
 {
-    static const QRegularExpression settings(QStringLiteral(
-        "/(iterations|repeats|min_time|threads):[^/]*|/real_time|/manual_time"));
+    static const QRegularExpression settings(
+        QStringLiteral("/(iterations|repeats|min_time|threads):[^/]*|/real_time|/manual_time"));
     return QString(name).remove(settings);
 }
 } // namespace
@@ -140,8 +139,8 @@ int main(int argc, char** argv)
                 "floor median", "ratio", "bar", "result");
     for (const Row& row : kRows) {
         const auto measure = medians.constFind(QString::fromLatin1(row.measure));
-        const auto floor = row.floor ? medians.constFind(QString::fromLatin1(row.floor))
-                                     : medians.constEnd();
+        const auto floor =
+            row.floor ? medians.constFind(QString::fromLatin1(row.floor)) : medians.constEnd();
         QJsonObject out{{QStringLiteral("measure"), QString::fromLatin1(row.label)},
                         {QStringLiteral("benchmark"), QString::fromLatin1(row.measure)}};
         if (row.floor)
@@ -202,30 +201,35 @@ int main(int argc, char** argv)
             out.insert(QStringLiteral("floor_median"), floorMedian);
             out.insert(QStringLiteral("floor_median_ns"), floor->ns);
         }
-        if (row.kind == Kind::Ratio && measure->entry.value(QLatin1String("label")).toString() == QLatin1String("screenshot-png")) {
+        if (row.kind == Kind::Ratio && measure->entry.value(QLatin1String("label")).toString() ==
+                                           QLatin1String("screenshot-png")) {
             std::printf("%-40s (pinnwerk lacks --quit-after-first-paint: its screenshot's PNG "
-                        "encoding is counted)\n", "");
+                        "encoding is counted)\n",
+                        "");
             out.insert(QStringLiteral("note"),
                        QStringLiteral("includes the PNG encoding of --screenshot"));
         }
         out.insert(QStringLiteral("ratio"), ratio);
         out.insert(QStringLiteral("value"), value);
         out.insert(QStringLiteral("bar"), bar);
-        out.insert(QStringLiteral("result"), pass ? QStringLiteral("pass") : QStringLiteral("FAIL"));
+        out.insert(QStringLiteral("result"),
+                   pass ? QStringLiteral("pass") : QStringLiteral("FAIL"));
         table.append(out);
     }
     std::printf("\n%d of %d bars held", int(std::size(kRows)) - failed - missing,
                 int(std::size(kRows)));
     if (missing)
         std::printf(", %d not built", missing);
-    std::printf(" (%s, %d CPUs, %s)\n", qPrintable(context.value(QLatin1String("host_name")).toString()),
+    std::printf(" (%s, %d CPUs, %s)\n",
+                qPrintable(context.value(QLatin1String("host_name")).toString()),
                 context.value(QLatin1String("num_cpus")).toInt(),
                 qPrintable(QSysInfo::prettyProductName()));
 
     if (!jsonOut.isEmpty()) {
-        QJsonObject doc{{QStringLiteral("date"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate)},
-                        {QStringLiteral("machine"), context},
-                        {QStringLiteral("rows"), table}};
+        QJsonObject doc{
+            {QStringLiteral("date"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate)},
+            {QStringLiteral("machine"), context},
+            {QStringLiteral("rows"), table}};
         QFile file(jsonOut);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             std::fprintf(stderr, "bench_report: cannot write %s\n", qPrintable(jsonOut));

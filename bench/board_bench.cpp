@@ -112,4 +112,7 @@ void BM_PressClickRelease(benchmark::State& state)
 BENCHMARK(BM_PressClickRelease)->Name("PressClickRelease");
 } // namespace
 
-int main(int argc, char** argv) { return Bench::run(argc, argv); }
+int main(int argc, char** argv)
+{
+    return Bench::run(argc, argv);
+}

@@ -24,7 +24,10 @@ QTemporaryDir& folder()
     return dir;
 }
 
-QString path(const char* name) { return folder().filePath(QString::fromLatin1(name)); }
+QString path(const char* name)
+{
+    return folder().filePath(QString::fromLatin1(name));
+}
 
 // The 601 x 601 picture the save takes: the board copied into a white bitmap.
 QImage boardPicture()
@@ -105,4 +108,7 @@ void BM_OpenOwnTask(benchmark::State& state)
 BENCHMARK(BM_OpenOwnTask)->Name("BitmapFile::open");
 } // namespace
 
-int main(int argc, char** argv) { return Bench::run(argc, argv); }
+int main(int argc, char** argv)
+{
+    return Bench::run(argc, argv);
+}

@@ -108,4 +108,7 @@ BENCHMARK(BM_FillByArea)->Name("FloodFill::fill")->Arg(300)->Arg(601);
 #endif
 } // namespace
 
-int main(int argc, char** argv) { return Bench::run(argc, argv); }
+int main(int argc, char** argv)
+{
+    return Bench::run(argc, argv);
+}

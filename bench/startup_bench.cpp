@@ -101,15 +101,23 @@ void startToFirstFrame(benchmark::State& state, const char* program)
     state.SetLabel(offersQuitAfterFirstPaint() ? "quit-after-first-paint" : "screenshot-png");
 }
 
-void BM_StartupBare(benchmark::State& state) { startToFirstFrame(state, BARE_WINDOW_PROGRAM); }
-BENCHMARK(BM_StartupBare)->Name("floor/startup_bare_window")
+void BM_StartupBare(benchmark::State& state)
+{
+    startToFirstFrame(state, BARE_WINDOW_PROGRAM);
+}
+BENCHMARK(BM_StartupBare)
+    ->Name("floor/startup_bare_window")
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2)
     ->Repetitions(15);
 
-void BM_StartupPinnwerk(benchmark::State& state) { startToFirstFrame(state, PINNWERK_PROGRAM); }
-BENCHMARK(BM_StartupPinnwerk)->Name("startup_pinnwerk")
+void BM_StartupPinnwerk(benchmark::State& state)
+{
+    startToFirstFrame(state, PINNWERK_PROGRAM);
+}
+BENCHMARK(BM_StartupPinnwerk)
+    ->Name("startup_pinnwerk")
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2)

@@ -66,10 +66,19 @@ uint32_t hash3(int32_t x, int32_t y, uint32_t seed)
     return h;
 }
 
-float hashf(int32_t x, int32_t y, uint32_t seed) { return float(hash3(x, y, seed) & 0xFFFFFFu) / 16777216.0f; }
+float hashf(int32_t x, int32_t y, uint32_t seed)
+{
+    return float(hash3(x, y, seed) & 0xFFFFFFu) / 16777216.0f;
+}
 
-float fade(float t) { return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f); }
-float lerp(float a, float b, float t) { return a + (b - a) * t; }
+float fade(float t)
+{
+    return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f);
+}
+float lerp(float a, float b, float t)
+{
+    return a + (b - a) * t;
+}
 
 float smoothstep(float e0, float e1, float x)
 {
@@ -107,11 +116,26 @@ float fbm(float x, float y, uint32_t seed, int octaves)
 struct Rgb {
     float r = 0, g = 0, b = 0;
 };
-Rgb operator*(Rgb c, float k) { return {c.r * k, c.g * k, c.b * k}; }
-Rgb operator+(Rgb a, Rgb b) { return {a.r + b.r, a.g + b.g, a.b + b.b}; }
-Rgb mix(Rgb a, Rgb b, float t) { return {lerp(a.r, b.r, t), lerp(a.g, b.g, t), lerp(a.b, b.b, t)}; }
-Rgb hex(uint32_t v) { return {float((v >> 16) & 255), float((v >> 8) & 255), float(v & 255)}; }
-uint8_t to8(float v) { return uint8_t(std::clamp(std::lround(v), 0l, 255l)); }
+Rgb operator*(Rgb c, float k)
+{
+    return {c.r * k, c.g * k, c.b * k};
+}
+Rgb operator+(Rgb a, Rgb b)
+{
+    return {a.r + b.r, a.g + b.g, a.b + b.b};
+}
+Rgb mix(Rgb a, Rgb b, float t)
+{
+    return {lerp(a.r, b.r, t), lerp(a.g, b.g, t), lerp(a.b, b.b, t)};
+}
+Rgb hex(uint32_t v)
+{
+    return {float((v >> 16) & 255), float((v >> 8) & 255), float(v & 255)};
+}
+uint8_t to8(float v)
+{
+    return uint8_t(std::clamp(std::lround(v), 0l, 255l));
+}
 
 struct Vec3 {
     float x, y, z;
@@ -121,7 +145,10 @@ Vec3 normalize(Vec3 v)
     float l = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
     return {v.x / l, v.y / l, v.z / l};
 }
-float dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+float dot(Vec3 a, Vec3 b)
+{
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 
 // Light from the upper left, fairly high, as from a window beside the desk.
 const Vec3 kLight = normalize({-0.55f, -0.65f, 0.9f});
@@ -129,9 +156,9 @@ const Vec3 kLight = normalize({-0.55f, -0.65f, 0.9f});
 // ---------------------------------------------------------------------------
 // File writers
 
-bool writeFile(const std::string &path, const std::vector<uint8_t> &bytes)
+bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes)
 {
-    FILE *f = std::fopen(path.c_str(), "wb");
+    FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) {
         std::fprintf(stderr, "cannot write %s\n", path.c_str());
         return false;
@@ -143,18 +170,19 @@ bool writeFile(const std::string &path, const std::vector<uint8_t> &bytes)
     return ok;
 }
 
-void put16(std::vector<uint8_t> &b, uint32_t v)
+void put16(std::vector<uint8_t>& b, uint32_t v)
 {
     b.push_back(uint8_t(v));
     b.push_back(uint8_t(v >> 8));
 }
-void put32(std::vector<uint8_t> &b, uint32_t v)
+void put32(std::vector<uint8_t>& b, uint32_t v)
 {
     put16(b, v & 0xFFFF);
     put16(b, v >> 16);
 }
 
-void bmpHeaders(std::vector<uint8_t> &b, int w, int h, int bpp, uint32_t paletteEntries, uint32_t imageBytes)
+void bmpHeaders(std::vector<uint8_t>& b, int w, int h, int bpp, uint32_t paletteEntries,
+                uint32_t imageBytes)
 {
     const uint32_t offset = 14 + 40 + paletteEntries * 4;
     b.push_back('B');
@@ -176,13 +204,13 @@ void bmpHeaders(std::vector<uint8_t> &b, int w, int h, int bpp, uint32_t palette
 }
 
 // rgb: top-down, 3 bytes per pixel in R,G,B order.
-bool writeBmp24(const std::string &path, int w, int h, const std::vector<uint8_t> &rgb)
+bool writeBmp24(const std::string& path, int w, int h, const std::vector<uint8_t>& rgb)
 {
     const int stride = (w * 3 + 3) & ~3;
     std::vector<uint8_t> b;
     bmpHeaders(b, w, h, 24, 0, uint32_t(stride * h));
     for (int y = h - 1; y >= 0; --y) {
-        const uint8_t *row = &rgb[size_t(y) * size_t(w) * 3];
+        const uint8_t* row = &rgb[size_t(y) * size_t(w) * 3];
         for (int x = 0; x < w; ++x) {
             b.push_back(row[x * 3 + 2]);
             b.push_back(row[x * 3 + 1]);
@@ -195,7 +223,7 @@ bool writeBmp24(const std::string &path, int w, int h, const std::vector<uint8_t
 }
 
 // Palette image with a full 256-entry colour table; unused entries are black.
-bool writeBmp8(const std::string &path, const QImage &img)
+bool writeBmp8(const std::string& path, const QImage& img)
 {
     const int w = img.width(), h = img.height();
     std::vector<QRgb> palette;
@@ -231,13 +259,14 @@ bool writeBmp8(const std::string &path, const QImage &img)
     return writeFile(path, b);
 }
 
-bool encodeJpeg(const std::vector<uint8_t> &rgb, int w, int h, int quality, std::vector<uint8_t> &out)
+bool encodeJpeg(const std::vector<uint8_t>& rgb, int w, int h, int quality,
+                std::vector<uint8_t>& out)
 {
     jpeg_compress_struct cinfo;
     jpeg_error_mgr jerr;
     cinfo.err = jpeg_std_error(&jerr);
     jpeg_create_compress(&cinfo);
-    unsigned char *buf = nullptr;
+    unsigned char* buf = nullptr;
     unsigned long size = 0;
     jpeg_mem_dest(&cinfo, &buf, &size);
     cinfo.image_width = JDIMENSION(w);
@@ -281,7 +310,7 @@ struct Grain {
     float contrast = 1.0f;
 };
 
-Rgb woodAt(float along, float across, const Grain &g, float warp)
+Rgb woodAt(float along, float across, const Grain& g, float warp)
 {
     float b = across + warp;
     b += 16.0f * (fbm(along / 260.0f, across / 90.0f, g.seed, 3) - 0.5f);
@@ -293,7 +322,8 @@ Rgb woodAt(float along, float across, const Grain &g, float warp)
     float f = r - std::floor(r);
     // Each year is different: some latewood bands are strong, some faint.
     float year = 0.35f + 0.65f * hashf(int32_t(std::floor(r)), 7, g.seed + 31);
-    float late = smoothstep(0.45f, 0.9f, f) * (1.0f - smoothstep(0.92f, 1.0f, f)) * year * g.contrast;
+    float late =
+        smoothstep(0.45f, 0.9f, f) * (1.0f - smoothstep(0.92f, 1.0f, f)) * year * g.contrast;
 
     Rgb c = mix(g.early, g.late, std::min(late, 1.0f));
     // Broad lighter and darker streaks that follow the grain.
@@ -315,10 +345,10 @@ struct Knot {
 };
 
 // Bends the grain lines away from the knot so they flow around it.
-float knotWarp(float x, float y, const std::vector<Knot> &knots)
+float knotWarp(float x, float y, const std::vector<Knot>& knots)
 {
     float w = 0.0f;
-    for (const Knot &k : knots) {
+    for (const Knot& k : knots) {
         float dx = x - k.x, dy = y - k.y;
         float g = std::exp(-(dx * dx) / (k.rx * k.rx * 30.0f) - (dy * dy) / (k.ry * k.ry * 12.0f));
         w -= 2.6f * k.ry * dy / (std::fabs(dy) + k.ry * 0.4f) * g;
@@ -326,9 +356,9 @@ float knotWarp(float x, float y, const std::vector<Knot> &knots)
     return w;
 }
 
-Rgb applyKnots(Rgb c, float x, float y, const std::vector<Knot> &knots, uint32_t seed)
+Rgb applyKnots(Rgb c, float x, float y, const std::vector<Knot>& knots, uint32_t seed)
 {
-    for (const Knot &k : knots) {
+    for (const Knot& k : knots) {
         float dx = (x - k.x) / k.rx, dy = (y - k.y) / k.ry;
         float e = std::sqrt(dx * dx + dy * dy);
         e *= 1.0f + 0.22f * (noise(std::atan2(dy, dx) * 1.3f + 10.0f, 3.0f, seed) - 0.5f);
@@ -343,11 +373,13 @@ Rgb applyKnots(Rgb c, float x, float y, const std::vector<Knot> &knots, uint32_t
             float wrap = (eye - 1.0f) * k.ry / 2.2f + 0.5f * noise(x / 9.0f, y / 4.0f, seed + 9);
             wrap -= std::floor(wrap);
             float line = smoothstep(0.6f, 0.88f, wrap) * (1.0f - smoothstep(0.9f, 1.0f, wrap));
-            c = mix(c, Rgb{c.r * 0.78f, c.g * 0.68f, c.b * 0.58f}, line * smoothstep(2.4f, 1.1f, eye) * 0.7f);
+            c = mix(c, Rgb{c.r * 0.78f, c.g * 0.68f, c.b * 0.58f},
+                    line * smoothstep(2.4f, 1.1f, eye) * 0.7f);
         }
         if (e < 1.1f) {
             float mottle = fbm(x / 3.0f, y / 3.0f, seed + 5, 2);
-            Rgb core = mix(hex(0x8E5E36), hex(0x5E381C), smoothstep(0.3f, 0.7f, mottle) * 0.7f + 0.3f * e);
+            Rgb core =
+                mix(hex(0x8E5E36), hex(0x5E381C), smoothstep(0.3f, 0.7f, mottle) * 0.7f + 0.3f * e);
             core = core * (0.85f + 0.3f * noise(x / 2.5f, y / 1.5f, seed + 3));
             core = mix(core, hex(0x3E2412), smoothstep(0.74f, 0.98f, e)); // dark rim
             c = mix(c, core, smoothstep(1.08f, 0.94f, e));
@@ -366,7 +398,7 @@ constexpr std::array<int, 5> kPinY{43, 172, 301, 430, 559};
 
 struct Nail {
     float x, y, radius;
-    float tint;  // slight differences in steel and wear
+    float tint; // slight differences in steel and wear
     uint32_t seed;
 };
 
@@ -374,10 +406,16 @@ std::vector<Nail> placeNails()
 {
     // Hammered in by hand: each sits a little off its mark, and the person
     // who did it tended to hit left of the marks.
-    static const int dx[5][5] = {
-        {-3, -6, -2, -5, -4}, {-5, -1, -4, -7, -3}, {-2, -5, -6, -3, -4}, {-6, -3, -4, -1, -5}, {-4, -2, -5, -6, -3}};
-    static const int dy[5][5] = {
-        {1, -2, 0, 2, -1}, {-1, 3, -2, 0, 1}, {2, 0, 1, -3, 0}, {0, -1, 2, 1, -2}, {-2, 1, -1, 0, 2}};
+    static const int dx[5][5] = {{-3, -6, -2, -5, -4},
+                                 {-5, -1, -4, -7, -3},
+                                 {-2, -5, -6, -3, -4},
+                                 {-6, -3, -4, -1, -5},
+                                 {-4, -2, -5, -6, -3}};
+    static const int dy[5][5] = {{1, -2, 0, 2, -1},
+                                 {-1, 3, -2, 0, 1},
+                                 {2, 0, 1, -3, 0},
+                                 {0, -1, 2, 1, -2},
+                                 {-2, 1, -1, 0, 2}};
     Rng rng(0x4E41494Cull);
     std::vector<Nail> nails;
     for (int row = 0; row < 5; ++row)
@@ -393,7 +431,7 @@ std::vector<Nail> placeNails()
     return nails;
 }
 
-const Nail &nearestNail(const std::vector<Nail> &nails, float x, float y)
+const Nail& nearestNail(const std::vector<Nail>& nails, float x, float y)
 {
     int col = std::clamp(int(std::lround((x - 53.0f) / 129.0f)), 0, 4);
     int row = std::clamp(int(std::lround((y - 43.0f) / 129.0f)), 0, 4);
@@ -402,7 +440,7 @@ const Nail &nearestNail(const std::vector<Nail> &nails, float x, float y)
 
 // How much light the nail takes away from the wood at (x,y): the head's
 // shadow falls to the lower right, joined to the nail by the shank's shadow.
-float nailShadow(const Nail &n, float x, float y)
+float nailShadow(const Nail& n, float x, float y)
 {
     const float ox = 4.2f, oy = 3.8f;
     float dx = x - n.x, dy = y - n.y;
@@ -417,7 +455,7 @@ float nailShadow(const Nail &n, float x, float y)
 }
 
 // Colour of the steel head at (x,y), or false outside it.
-bool nailHead(const Nail &n, float x, float y, Rgb &out)
+bool nailHead(const Nail& n, float x, float y, Rgb& out)
 {
     float dx = x - n.x, dy = y - n.y;
     float d = std::sqrt(dx * dx + dy * dy);
@@ -459,7 +497,7 @@ bool nailHead(const Nail &n, float x, float y, Rgb &out)
 }
 
 // Raised frame: returns false if (x,y) is on the board surface.
-bool frameAt(float x, float y, Rgb &out)
+bool frameAt(float x, float y, Rgb& out)
 {
     const float W = kFeldW, H = kFeldH, F = kFrame;
     float d[4] = {y, H - y, x, W - x}; // top, bottom, left, right
@@ -530,7 +568,7 @@ std::vector<Scratch> makeScratches()
 Rgb wear(Rgb c, float x, float y)
 {
     static const std::vector<Scratch> scratches = makeScratches();
-    for (const Scratch &s : scratches) {
+    for (const Scratch& s : scratches) {
         float vx = s.x1 - s.x0, vy = s.y1 - s.y0;
         float t = std::clamp(((x - s.x0) * vx + (y - s.y0) * vy) / (vx * vx + vy * vy), 0.0f, 1.0f);
         float d = std::hypot(x - s.x0 - t * vx, y - s.y0 - t * vy);
@@ -539,7 +577,8 @@ Rgb wear(Rgb c, float x, float y)
     }
     int cx = int(std::floor(x / 7.0f)), cy = int(std::floor(y / 7.0f));
     if (hashf(cx, cy, 4242) < 0.006f) {
-        float sx = (cx + 0.2f + 0.6f * hashf(cx, cy, 4243)) * 7.0f, sy = (cy + 0.2f + 0.6f * hashf(cx, cy, 4244)) * 7.0f;
+        float sx = (cx + 0.2f + 0.6f * hashf(cx, cy, 4243)) * 7.0f,
+              sy = (cy + 0.2f + 0.6f * hashf(cx, cy, 4244)) * 7.0f;
         float r = 0.5f + 0.7f * hashf(cx, cy, 4245);
         float d = std::hypot(x - sx, y - sy);
         if (d < r)
@@ -548,7 +587,7 @@ Rgb wear(Rgb c, float x, float y)
     return c;
 }
 
-Rgb boardAt(float x, float y, const std::vector<Knot> &knots)
+Rgb boardAt(float x, float y, const std::vector<Knot>& knots)
 {
     // Three glued planks, grain running left to right.
     static const Grain planks[3] = {
@@ -577,7 +616,7 @@ Rgb boardAt(float x, float y, const std::vector<Knot> &knots)
     return c * ((1.0f - 0.42f * cast) * (1.0f - 0.22f * ao));
 }
 
-bool makeFeld(const std::string &dir, const std::vector<Nail> &nails)
+bool makeFeld(const std::string& dir, const std::vector<Nail>& nails)
 {
     const int W = kFeldW, H = kFeldH;
     const std::vector<Knot> knots{{372.0f, 247.0f, 12.0f, 8.0f}, {118.0f, 497.0f, 5.5f, 4.0f}};
@@ -585,7 +624,7 @@ bool makeFeld(const std::string &dir, const std::vector<Nail> &nails)
     Rng rng(0xFE1Dull);
     for (int py = 0; py < H; ++py)
         for (int px = 0; px < W; ++px) {
-            const Nail &near = nearestNail(nails, px + 0.5f, py + 0.5f);
+            const Nail& near = nearestNail(nails, px + 0.5f, py + 0.5f);
             float cd = std::hypot(px + 0.5f - near.x, py + 0.5f - near.y);
             int ss = cd < near.radius + 2.0f ? 4 : 2; // finer sampling over the round heads
             Rgb acc;
@@ -616,7 +655,7 @@ bool makeFeld(const std::string &dir, const std::vector<Nail> &nails)
             float nl = 1.6f * rng.gauss();
             c = c + Rgb{nl + 0.6f * rng.gauss(), nl, nl + 0.6f * rng.gauss()};
 
-            uint8_t *o = &rgb[(size_t(py) * W + px) * 3];
+            uint8_t* o = &rgb[(size_t(py) * W + px) * 3];
             o[0] = to8(c.r);
             o[1] = to8(c.g);
             o[2] = to8(c.b);
@@ -627,14 +666,17 @@ bool makeFeld(const std::string &dir, const std::vector<Nail> &nails)
 // ---------------------------------------------------------------------------
 // Window background
 
-bool makeBackground(const std::string &dir)
+bool makeBackground(const std::string& dir)
 {
     const int W = 320, H = 180;
     struct Stop {
         float t;
         Rgb c;
     };
-    const Stop stops[] = {{0.0f, hex(0x84E0F9)}, {0.38f, hex(0x6CA1D1)}, {0.6f, hex(0x4690B9)}, {1.0f, hex(0x4162B3)}};
+    const Stop stops[] = {{0.0f, hex(0x84E0F9)},
+                          {0.38f, hex(0x6CA1D1)},
+                          {0.6f, hex(0x4690B9)},
+                          {1.0f, hex(0x4162B3)}};
     struct Blob {
         float x, y, r;
         Rgb add;
@@ -655,7 +697,7 @@ bool makeBackground(const std::string &dir)
                 ++i;
             float k = smoothstep(stops[i].t, stops[i + 1].t, t);
             Rgb c = mix(stops[i].c, stops[i + 1].c, k);
-            for (const Blob &b : blobs) {
+            for (const Blob& b : blobs) {
                 float dx = (u - b.x) * 16.0f / 9.0f, dy = v - b.y;
                 c = c + b.add * std::exp(-(dx * dx + dy * dy) / (b.r * b.r));
             }
@@ -666,8 +708,9 @@ bool makeBackground(const std::string &dir)
     const Rgb target = hex(0x5797C9);
     for (int pass = 0; pass < 3; ++pass) {
         Rgb mean;
-        for (const Rgb &c : img)
-            mean = mean + Rgb{std::clamp(c.r, 0.f, 255.f), std::clamp(c.g, 0.f, 255.f), std::clamp(c.b, 0.f, 255.f)};
+        for (const Rgb& c : img)
+            mean = mean + Rgb{std::clamp(c.r, 0.f, 255.f), std::clamp(c.g, 0.f, 255.f),
+                              std::clamp(c.b, 0.f, 255.f)};
         mean = mean * (1.0f / float(img.size()));
         Rgb delta = target + mean * -1.0f;
         float wsum = 0;
@@ -680,7 +723,7 @@ bool makeBackground(const std::string &dir)
         for (int y = 0; y < H; ++y)
             for (int x = 0; x < W; ++x) {
                 float u = x / float(W - 1) - 0.5f, v = y / float(H - 1) - 0.5f;
-                Rgb &c = img[size_t(y) * W + x];
+                Rgb& c = img[size_t(y) * W + x];
                 c = c + delta * (scale * std::exp(-(u * u + v * v) * 3.0f));
             }
     }
@@ -702,7 +745,8 @@ bool makeBackground(const std::string &dir)
     for (int q = 30; q <= 98; ++q) {
         if (!encodeJpeg(rgb, W, H, q, jpg))
             return false;
-        if (best.empty() || std::labs(long(jpg.size()) - want) < std::labs(long(best.size()) - want)) {
+        if (best.empty() ||
+            std::labs(long(jpg.size()) - want) < std::labs(long(best.size()) - want)) {
             best = jpg;
             bestQ = q;
         }
@@ -725,7 +769,7 @@ const QColor kYellow(0xF4, 0xC8, 0x00);
 const QColor kBlue(0x1E, 0x48, 0xC8);
 const QColor kPin(0x36, 0x26, 0x26);
 
-void plotLine(QImage &img, QPoint a, QPoint b, QRgb c)
+void plotLine(QImage& img, QPoint a, QPoint b, QRgb c)
 {
     int dx = std::abs(b.x() - a.x()), dy = -std::abs(b.y() - a.y());
     int sx = a.x() < b.x() ? 1 : -1, sy = a.y() < b.y() ? 1 : -1;
@@ -754,15 +798,18 @@ QImage drawIconPixel(int size)
         int size, first, step;
         bool crossPins;
     };
-    static const Layout layouts[] = {{16, 2, 3, false}, {22, 3, 4, false}, {24, 2, 5, true}, {32, 2, 7, true}};
-    const Layout *l = nullptr;
-    for (const Layout &cand : layouts)
+    static const Layout layouts[] = {
+        {16, 2, 3, false}, {22, 3, 4, false}, {24, 2, 5, true}, {32, 2, 7, true}};
+    const Layout* l = nullptr;
+    for (const Layout& cand : layouts)
         if (cand.size == size)
             l = &cand;
     QImage img(size, size, QImage::Format_RGB32);
     img.fill(kPink);
-    auto at = [&](QPoint p) { return QPoint(l->first + p.x() * l->step, l->first + p.y() * l->step); };
-    auto band = [&](const Shape &s, QColor c) {
+    auto at = [&](QPoint p) {
+        return QPoint(l->first + p.x() * l->step, l->first + p.y() * l->step);
+    };
+    auto band = [&](const Shape& s, QColor c) {
         for (size_t i = 0; i < s.size(); ++i)
             plotLine(img, at(s[i]), at(s[(i + 1) % s.size()]), c.rgb());
     };
@@ -793,7 +840,7 @@ QImage drawIconSmooth(int size)
     const qreal bandW = std::max<qreal>(1.4, S / 42.0);
     const qreal pinR = std::max<qreal>(1.8, S / 30.0);
     auto at = [&](QPoint p) { return QPointF(first + p.x() * step, first + p.y() * step); };
-    auto poly = [&](const Shape &s) {
+    auto poly = [&](const Shape& s) {
         QPolygonF q;
         for (QPoint p : s)
             q << at(p);
@@ -811,14 +858,15 @@ QImage drawIconSmooth(int size)
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(rim / 2, rim / 2, S - rim, S - rim));
 
-    const std::pair<const Shape *, QColor> bands[] = {{&kTrapezoid, kBlue}, {&kHexagon, kYellow}, {&kTriangle, kRed}};
+    const std::pair<const Shape*, QColor> bands[] = {
+        {&kTrapezoid, kBlue}, {&kHexagon, kYellow}, {&kTriangle, kRed}};
     if (size >= 64) {
         const qreal off = bandW * 0.6;
         p.setPen(QPen(QColor(60, 30, 30, 60), bandW, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        for (const auto &b : bands)
+        for (const auto& b : bands)
             p.drawPolygon(poly(*b.first).translated(off, off));
     }
-    for (const auto &b : bands) {
+    for (const auto& b : bands) {
         p.setPen(QPen(b.second, bandW, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawPolygon(poly(*b.first));
     }
@@ -840,9 +888,12 @@ QImage drawIconSmooth(int size)
     return img;
 }
 
-QImage drawIcon(int size) { return size <= 32 ? drawIconPixel(size) : drawIconSmooth(size); }
+QImage drawIcon(int size)
+{
+    return size <= 32 ? drawIconPixel(size) : drawIconSmooth(size);
+}
 
-bool makeIcons(const std::string &dir)
+bool makeIcons(const std::string& dir)
 {
     bool ok = writeBmp8(dir + "/icon32.bmp", drawIcon(32));
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
@@ -858,7 +909,7 @@ bool makeIcons(const std::string &dir)
 // ---------------------------------------------------------------------------
 // Worksheet board: pale wood so it prints light, with black pins.
 
-bool makeProtocolBoard(const std::string &dir)
+bool makeProtocolBoard(const std::string& dir)
 {
     const int S = 100;
     const Grain pale{150.0f, 60.0f, 0.05f, 30.0f, 301, hex(0xF2E4CA), hex(0xDCC39A), 0.7f};
@@ -872,7 +923,8 @@ bool makeProtocolBoard(const std::string &dir)
                     float fx = x + (sx + 0.5f) / ss, fy = y + (sy + 0.5f) / ss;
                     Rgb c = woodAt(fx * 3.0f, fy * 3.0f, pale, 0.0f);
                     // Pins on the 10, 30, 50, 70, 90 pixel centres.
-                    float px = std::round((fx - 10.5f) / 20.0f), py = std::round((fy - 10.5f) / 20.0f);
+                    float px = std::round((fx - 10.5f) / 20.0f),
+                          py = std::round((fy - 10.5f) / 20.0f);
                     px = std::clamp(px, 0.0f, 4.0f) * 20.0f + 10.5f;
                     py = std::clamp(py, 0.0f, 4.0f) * 20.0f + 10.5f;
                     if (std::hypot(fx - px, fy - py) < 3.4f)
@@ -892,7 +944,7 @@ bool makeProtocolBoard(const std::string &dir)
 
 } // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <outdir>\n", argv[0]);

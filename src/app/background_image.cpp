@@ -20,6 +20,7 @@ void BackgroundImage::paintEvent(QPaintEvent* event)
         m_scaled.setDevicePixelRatio(devicePixelRatioF());
     }
     QPainter painter(this);
-    painter.drawImage(event->rect(), m_scaled, QRectF(QPointF(event->rect().topLeft()) * devicePixelRatioF(),
-                                                      QSizeF(event->rect().size()) * devicePixelRatioF()));
+    painter.drawImage(event->rect(), m_scaled,
+                      QRectF(QPointF(event->rect().topLeft()) * devicePixelRatioF(),
+                             QSizeF(event->rect().size()) * devicePixelRatioF()));
 }

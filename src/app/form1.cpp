@@ -86,7 +86,7 @@ void TForm1::buildControls()
     OleContainer1 = sheetCorner;
 
     const auto button = [](QWidget* parent, const char* name, int x, int y, int w, int h,
-                               const char* caption) {
+                           const char* caption) {
         return place(new PushButton(QString::fromUtf8(caption), parent), name, x, y, w, h);
     };
     Button13 = button(this, "Button13", 627, 8, 475, 25, "  H  O  M  E  P  A  G  E ");

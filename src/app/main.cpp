@@ -90,7 +90,8 @@ int main(int argc, char** argv)
     parser.addOption(screenshotOption);
     const QCommandLineOption firstPaintOption(
         QStringLiteral("quit-after-first-paint"),
-        QStringLiteral("Start as usual and exit once the main window has painted (times start-up)."));
+        QStringLiteral(
+            "Start as usual and exit once the main window has painted (times start-up)."));
     parser.addOption(firstPaintOption);
     const QCommandLineOption protocolPdfOption(
         QStringLiteral("protocol-pdf"),

@@ -201,10 +201,9 @@ void paint(QPainter& painter, const Layout& l)
     // What lies outside the device is not painted at all: the window's small
     // corner of the page then needs no fonts and no pictures.
     const QPaintDevice* device = painter.device();
-    const QRectF visible =
-        device ? painter.worldTransform().inverted().mapRect(
-                     QRectF(0, 0, device->width(), device->height()))
-               : QRectF();
+    const QRectF visible = device ? painter.worldTransform().inverted().mapRect(
+                                        QRectF(0, 0, device->width(), device->height()))
+                                  : QRectF();
     const auto shows = [&](const QRectF& area) { return !device || visible.intersects(area); };
 
     painter.setPen(Qt::black);

@@ -26,12 +26,14 @@ constexpr int kFileHeaderSize = 14;
 constexpr int kInfoHeaderSize = 40;
 constexpr int kPixelsPerMetre = 3780; // 96 dpi
 
-void put16(char*& at, quint16 value) {
+void put16(char*& at, quint16 value)
+{
     *at++ = char(value & 0xff);
     *at++ = char(value >> 8);
 }
 
-void put32(char*& at, quint32 value) {
+void put32(char*& at, quint32 value)
+{
     for (int shift = 0; shift < 32; shift += 8)
         *at++ = char((value >> shift) & 0xff);
 }
@@ -43,18 +45,21 @@ struct BmpLayout {
     qint64 pixelEnd = 0; // the file must reach this far
 };
 
-quint32 get32(const QByteArray& bytes, int at) {
+quint32 get32(const QByteArray& bytes, int at)
+{
     quint32 value = 0;
     for (int i = 3; i >= 0; --i)
         value = (value << 8) | quint8(bytes[at + i]);
     return value;
 }
 
-quint16 get16(const QByteArray& bytes, int at) {
+quint16 get16(const QByteArray& bytes, int at)
+{
     return quint16(quint8(bytes[at]) | (quint8(bytes[at + 1]) << 8));
 }
 
-std::optional<BmpLayout> bmpLayout(const QByteArray& head) {
+std::optional<BmpLayout> bmpLayout(const QByteArray& head)
+{
     if (head.size() < kFileHeaderSize + 16 || !head.startsWith("BM"))
         return std::nullopt;
     const quint32 offset = get32(head, 10);
@@ -139,7 +144,8 @@ void convertRow24(const uchar* in, quint32* out, int count)
 }
 #endif
 
-std::nullopt_t refuse(const QString& path, const QString& reason) {
+std::nullopt_t refuse(const QString& path, const QString& reason)
+{
     std::fprintf(stderr, "pinnwerk: cannot open the picture '%s': %s\n",
                  qPrintable(QDir::toNativeSeparators(path)), qPrintable(reason));
     return std::nullopt;
@@ -158,8 +164,9 @@ std::optional<QImage> decodePlainBmp(const QByteArray& bytes, int maxSide)
     const int planes = get16(bytes, 26);
     const int bpp = get16(bytes, 28);
     const quint32 compression = get32(bytes, 30);
-    if (infoSize < quint32(kInfoHeaderSize) || planes != 1 || (bpp != 8 && bpp != 24 && bpp != 32) ||
-        compression != 0 || width <= 0 || signedHeight == 0 || maxSide <= 0)
+    if (infoSize < quint32(kInfoHeaderSize) || planes != 1 ||
+        (bpp != 8 && bpp != 24 && bpp != 32) || compression != 0 || width <= 0 ||
+        signedHeight == 0 || maxSide <= 0)
         return std::nullopt;
     const qint64 height = std::abs(signedHeight);
     const qint64 rowBytes = (width * bpp + 31) / 32 * 4;
@@ -205,7 +212,8 @@ std::optional<QImage> decodePlainBmp(const QByteArray& bytes, int maxSide)
     return picture;
 }
 
-QByteArray encodeBmp24(const QImage& picture) {
+QByteArray encodeBmp24(const QImage& picture)
+{
     const QImage source = picture.convertToFormat(Canvas::kFormat);
     const int width = source.width();
     const int height = source.height();
@@ -245,7 +253,8 @@ QByteArray encodeBmp24(const QImage& picture) {
     return file;
 }
 
-void save(const QImage& picture, const QString& path) {
+void save(const QImage& picture, const QString& path)
+{
     const QByteArray bytes = encodeBmp24(picture);
     QSaveFile file(path);
     const auto fail = [&path](const QString& reason) {
@@ -305,10 +314,10 @@ std::optional<QImage> open(const QString& path)
         // general bitmap reader; every other bitmap goes to Qt.
         // Mapped, the file's pages are read in place instead of copied first.
         if (uchar* mapped = file.map(0, layout->pixelEnd)) {
-            const auto plain = decodePlainBmp(
-                QByteArray::fromRawData(reinterpret_cast<const char*>(mapped),
-                                        qsizetype(layout->pixelEnd)),
-                kBoardSide);
+            const auto plain =
+                decodePlainBmp(QByteArray::fromRawData(reinterpret_cast<const char*>(mapped),
+                                                       qsizetype(layout->pixelEnd)),
+                               kBoardSide);
             file.unmap(mapped);
             if (plain)
                 return plain;

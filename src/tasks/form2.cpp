@@ -54,7 +54,8 @@ const WindowTexts kEnglish = {"own tasks", "save", "open"};
 const QString kSaveFilter = QStringLiteral(" .bmp| *.bmp");
 const QString kOpenFilter = QStringLiteral("meine Aufgabe als .bmp| *.bmp");
 
-QString qtFilter(const QString& filter) {
+QString qtFilter(const QString& filter)
+{
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList entries;
     for (int i = 0; i + 1 < parts.size(); i += 2)
@@ -62,21 +63,24 @@ QString qtFilter(const QString& filter) {
     return entries.join(QStringLiteral(";;"));
 }
 
-QString joinLines(const char* const* lines, size_t count) {
+QString joinLines(const char* const* lines, size_t count)
+{
     QStringList all;
     for (size_t i = 0; i < count; ++i)
         all << QString::fromUtf8(lines[i]);
     return all.join(QLatin1Char('\n'));
 }
 
-QFont pixelFont(int pixelSize) {
+QFont pixelFont(int pixelSize)
+{
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
     return font;
 }
 
-QPlainTextEdit* memo(QWidget* parent, const char* name, const QString& text, bool wrap) {
+QPlainTextEdit* memo(QWidget* parent, const char* name, const QString& text, bool wrap)
+{
     auto* box = new QPlainTextEdit(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setGeometry(8, 8, 297, 137);
@@ -90,7 +94,8 @@ QPlainTextEdit* memo(QWidget* parent, const char* name, const QString& text, boo
     return box;
 }
 
-bool usableFolder(const QString& folder) {
+bool usableFolder(const QString& folder)
+{
     if (!QDir().mkpath(folder))
         return false;
     const QFileInfo info(folder);
@@ -98,7 +103,8 @@ bool usableFolder(const QString& folder) {
 }
 } // namespace
 
-QString ownTaskFolder(const QString& programFolder, const QString& documentsFolder) {
+QString ownTaskFolder(const QString& programFolder, const QString& documentsFolder)
+{
     QStringList tried;
     for (const QString& base : {programFolder, documentsFolder}) {
         if (base.isEmpty())
@@ -114,13 +120,15 @@ QString ownTaskFolder(const QString& programFolder, const QString& documentsFold
 }
 
 TForm2::TForm2(TForm1* form1, const Services& services, QWidget* parent)
-    : QWidget(parent, Qt::Window), Form1(form1), m_services(services) {
+    : QWidget(parent, Qt::Window), Form1(form1), m_services(services)
+{
     setObjectName(QStringLiteral("Form2"));
     buildControls();
     FormCreate();
 }
 
-void TForm2::buildControls() {
+void TForm2::buildControls()
+{
     setWindowTitle(QStringLiteral("Eigene Aufgaben"));
     resize(315, 178);
     setFont(pixelFont(11));
@@ -166,14 +174,16 @@ void TForm2::buildControls() {
     }
 }
 
-void TForm2::FormCreate() {
+void TForm2::FormCreate()
+{
     QString folder = QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
     if (!folder.endsWith(QDir::separator()))
         folder += QDir::separator();
     ProgramFolder = folder;
 }
 
-void TForm2::FormActivate() {
+void TForm2::FormActivate()
+{
     const auto apply = [this](const WindowTexts& texts, QPlainTextEdit* memoShown) {
         setWindowTitle(QString::fromUtf8(texts.caption));
         memoShown->show();
@@ -187,19 +197,22 @@ void TForm2::FormActivate() {
     Button3->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-void TForm2::FormHide() {
+void TForm2::FormHide()
+{
     Memo1->hide();
     Memo2->hide();
 }
 
-QString TForm2::taskFolder() const {
+QString TForm2::taskFolder() const
+{
     QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!documents.isEmpty())
         documents = QDir::toNativeSeparators(documents) + QDir::separator();
     return ::ownTaskFolder(ProgramFolder, documents);
 }
 
-void TForm2::Button1Click() {
+void TForm2::Button1Click()
+{
     const QString folder = taskFolder();
     const QString name = m_services.dialogs->saveFileName(
         this, {folder, QStringLiteral("bmp"), qtFilter(kSaveFilter)});
@@ -214,7 +227,8 @@ void TForm2::Button1Click() {
     hide();
 }
 
-void TForm2::Button2Click() {
+void TForm2::Button2Click()
+{
     const QString folder = taskFolder();
     try {
         const QString name = m_services.dialogs->openFileName(
@@ -238,18 +252,21 @@ void TForm2::Button2Click() {
     Form1->RichEdit1->clear();
 }
 
-void TForm2::Button3Click() {
+void TForm2::Button3Click()
+{
     hide();
 }
 
-bool TForm2::event(QEvent* event) {
+bool TForm2::event(QEvent* event)
+{
     const bool handled = QWidget::event(event);
     if (event->type() == QEvent::WindowActivate)
         Form1->runGuarded([this] { FormActivate(); });
     return handled;
 }
 
-void TForm2::showEvent(QShowEvent* event) {
+void TForm2::showEvent(QShowEvent* event)
+{
     // Centred on the screen of the main window when first shown.
     if (!m_placed) {
         m_placed = true;
@@ -263,14 +280,16 @@ void TForm2::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
-void TForm2::hideEvent(QHideEvent* event) {
+void TForm2::hideEvent(QHideEvent* event)
+{
     QWidget::hideEvent(event);
     // Minimising is no hiding.
     if (!event->spontaneous())
         Form1->runGuarded([this] { FormHide(); });
 }
 
-void TForm2::resizeEvent(QResizeEvent* event) {
+void TForm2::resizeEvent(QResizeEvent* event)
+{
     QWidget::resizeEvent(event);
     Image1->setGeometry(rect());
 }
