@@ -3,6 +3,7 @@
 // bitmap headers found by fuzzing. Each ends in an error box or the silent
 // failure, with a window that still draws and no file lost.
 #include "support/program.h"
+#include "support/stderr_capture.h"
 
 #include "board/pictures.h"
 #include "lang/captions.h"
@@ -49,31 +50,6 @@ bool bandDraws(Program& p)
     p.pressBoard(182, 43);
     return QColor(p.boardPixel(117, 43)) == p.f().canvas().penColor();
 }
-
-// Catches what the code writes to the standard error stream.
-class StderrCapture {
-public:
-    StderrCapture()
-    {
-        m_file.open();
-        std::fflush(stderr);
-        m_saved = dup(STDERR_FILENO);
-        dup2(m_file.handle(), STDERR_FILENO);
-    }
-    QStringList lines()
-    {
-        std::fflush(stderr);
-        dup2(m_saved, STDERR_FILENO);
-        close(m_saved);
-        m_file.seek(0);
-        return QString::fromLocal8Bit(m_file.readAll())
-            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
-
-private:
-    QTemporaryFile m_file;
-    int m_saved = -1;
-};
 
 // The open dialog's answer, with something done to the file after the user
 // picked it and before the program reads it.

@@ -1,6 +1,7 @@
 // The own-tasks window: its texts, saving the board as a bitmap file and
 // opening pictures back onto the board.
 #include "support/program.h"
+#include "support/stderr_capture.h"
 
 #include "app/background_image.h"
 #include "board/pictures.h"
@@ -170,31 +171,6 @@ QImage boardAsSaved()
     copyPixels(Pictures::board(), expected);
     return expected;
 }
-
-// Catches what the code writes to the standard error stream.
-class StderrCapture {
-public:
-    StderrCapture()
-    {
-        m_file.open();
-        std::fflush(stderr);
-        m_saved = dup(STDERR_FILENO);
-        dup2(m_file.handle(), STDERR_FILENO);
-    }
-    QStringList lines()
-    {
-        std::fflush(stderr);
-        dup2(m_saved, STDERR_FILENO);
-        close(m_saved);
-        m_file.seek(0);
-        return QString::fromLocal8Bit(m_file.readAll())
-            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
-
-private:
-    QTemporaryFile m_file;
-    int m_saved = -1;
-};
 
 // The program with its own-task folder in a folder of the test's own.
 struct Session {
