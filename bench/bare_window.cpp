@@ -5,6 +5,8 @@
 //   bare_window --screenshot <file>
 //   bare_window --quit-after-first-paint
 
+#include "app/first_paint_watcher.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QPixmap>
@@ -13,36 +15,10 @@
 
 #include <cstdio>
 
-namespace {
-class FirstPaintWatcher : public QObject {
-public:
-    FirstPaintWatcher(QWidget* window, QString file) : m_window(window), m_file(std::move(file)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == m_window && event->type() == QEvent::Paint && !m_done) {
-            m_done = true;
-            QTimer::singleShot(0, this, [this] {
-                const bool saved = m_file.isEmpty() || m_window->grab().save(m_file, "PNG");
-                if (!saved)
-                    std::fprintf(stderr, "bare_window: cannot write %s\n", qPrintable(m_file));
-                QCoreApplication::exit(saved ? 0 : 1);
-            });
-        }
-        return false;
-    }
-
-private:
-    QWidget* m_window;
-    QString m_file;
-    bool m_done = false;
-};
-} // namespace
-
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("bare_window"));
     const QStringList arguments = QCoreApplication::arguments();
     QString file;
     if (arguments.size() == 3 && arguments.at(1) == QLatin1String("--screenshot")) {

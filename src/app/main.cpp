@@ -1,3 +1,4 @@
+#include "app/first_paint_watcher.h"
 #include "app/form1.h"
 #include "outside/outside_services.h"
 #include "outside/protocol_sheet.h"
@@ -41,33 +42,6 @@ void messageHandler(QtMsgType type, const QMessageLogContext& context, const QSt
         std::abort();
 }
 
-// Takes the screenshot once the window has painted for the first time.
-class FirstPaintWatcher : public QObject {
-public:
-    FirstPaintWatcher(QWidget* window, QString file) : m_window(window), m_file(std::move(file)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == m_window && event->type() == QEvent::Paint && !m_done) {
-            m_done = true;
-            QTimer::singleShot(0, this, [this] {
-                // Without a file the watcher only marks the end of start-up.
-                const bool saved = m_file.isEmpty() || m_window->grab().save(m_file, "PNG");
-                if (!saved)
-                    std::fprintf(stderr, "pinnwerk: cannot write the screenshot to %s\n",
-                                 qPrintable(m_file));
-                QCoreApplication::exit(saved ? 0 : 1);
-            });
-        }
-        return false;
-    }
-
-private:
-    QWidget* m_window;
-    QString m_file;
-    bool m_done = false;
-};
 } // namespace
 
 int main(int argc, char** argv)
