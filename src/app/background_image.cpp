@@ -20,7 +20,8 @@ void BackgroundImage::paintEvent(QPaintEvent* event)
         m_scaled.setDevicePixelRatio(devicePixelRatioF());
     }
     QPainter painter(this);
-    painter.drawImage(event->rect(), m_scaled,
-                      QRectF(QPointF(event->rect().topLeft()) * devicePixelRatioF(),
-                             QSizeF(event->rect().size()) * devicePixelRatioF()));
+    const QRect area = event->rect();
+    const qreal ratio = devicePixelRatioF();
+    painter.drawImage(QPointF(area.topLeft()), m_scaled,
+                      QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
 }
