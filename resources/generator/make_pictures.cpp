@@ -475,7 +475,7 @@ bool nailHead(const Nail& n, float x, float y, Rgb& out)
     float diffuse = std::max(0.0f, dot(nrm, kLight));
     Vec3 half = normalize({kLight.x, kLight.y, kLight.z + 1.0f});
     float nh = std::max(0.0f, dot(nrm, half));
-    float spec = std::pow(nh, 90.0f);
+    float specular = std::pow(nh, 90.0f);
     float sheen = std::pow(nh, 8.0f);
     // Steel mirrors its surroundings: bright room above-left, the warm
     // wood below-right.
@@ -485,7 +485,7 @@ bool nailHead(const Nail& n, float x, float y, Rgb& out)
 
     Rgb steel = mix(hex(0x82868E), hex(0x8E8A7E), n.tint * 0.7f);
     Rgb c = steel * (0.36f + 0.46f * diffuse) + env * 0.2f;
-    c = c + Rgb{230, 232, 236} * (0.1f * sheen) + Rgb{255, 255, 250} * (0.8f * spec);
+    c = c + Rgb{230, 232, 236} * (0.1f * sheen) + Rgb{255, 255, 250} * (0.8f * specular);
     c = c * (0.9f + 0.2f * noise(x * 3.0f, y * 3.0f, n.seed + 2)); // fine scratches
     // The rolled edge: dark where it turns away from the light, a thin dark
     // outline all round.
@@ -534,8 +534,8 @@ bool frameAt(float x, float y, Rgb& out)
     Vec3 nrm = normalize({-g * inward[side][0], -g * inward[side][1], 1.0f});
     float shade = dot(nrm, kLight) / kLight.z;
     Vec3 half = normalize({kLight.x, kLight.y, kLight.z + 1.0f});
-    float spec = std::pow(std::max(0.0f, dot(nrm, half)), 24.0f) - std::pow(half.z, 24.0f);
-    c = c * std::clamp(shade, 0.35f, 1.6f) + Rgb{255, 240, 215} * (0.18f * std::max(0.0f, spec));
+    float specular = std::pow(std::max(0.0f, dot(nrm, half)), 24.0f) - std::pow(half.z, 24.0f);
+    c = c * std::clamp(shade, 0.35f, 1.6f) + Rgb{255, 240, 215} * (0.18f * std::max(0.0f, specular));
 
     if (m < 0.8f)
         c = c * 0.62f; // outer edge turning down
