@@ -648,13 +648,11 @@ void TaskTests::englishRadioTestsWhatTheBoxShows()
     p.start();
     p.clickWith(p.f().Button26);
     const QStringList german = boxLines(p.f().RichEdit1);
-    // The German hint's first sentence fits the box's width: the box shows it
-    // whole on its first line, so the test for its first 47 characters fails
-    // and the German hint stays.
-    QCOMPARE(
-        firstDisplayLine(p.f().RichEdit1),
-        QString::fromUtf8(
-            "Löse die Aufgaben indem du eine einzelne Fläche entsprechender Größe zeichnest."));
+    // In the window font the box breaks the German hint's first sentence
+    // only after "Größe": its first line is longer than the 47 characters
+    // the English radio compares with, so the German hint stays.
+    QCOMPARE(firstDisplayLine(p.f().RichEdit1),
+             QString::fromUtf8("Löse die Aufgaben indem du eine einzelne Fläche entsprechender Größe"));
 
     p.clickWith(p.f().RadioButton2);
     QCOMPARE(boxLines(p.f().RichEdit1), german);

@@ -27,7 +27,7 @@ QFont windowFont()
     // The window's sans-serif of 13-pixel character height.
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(12);
+    font.setPixelSize(13);
     return font;
 }
 

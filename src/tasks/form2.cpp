@@ -84,7 +84,7 @@ QPlainTextEdit* memo(QWidget* parent, const char* name, const QString& text, boo
     auto* box = new QPlainTextEdit(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setGeometry(8, 8, 297, 137);
-    box->setFont(pixelFont(12));
+    box->setFont(pixelFont(13));
     box->setPlainText(text);
     box->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
