@@ -31,6 +31,8 @@ private slots:
     void colourButtonsEndTheBand();
     void colourDialogKeepsItsConfirmedColour();
     void widthChangesTakeEffectAtTheNextPress();
+    void typedWidthIsReadAsTyped_data();
+    void typedWidthIsReadAsTyped();
 };
 
 void BoardTests::snapping_data()
@@ -243,6 +245,41 @@ void BoardTests::widthChangesTakeEffectAtTheNextPress()
     QTest::keyClick(f.SpinEdit1, Qt::Key_Up);
     QCOMPARE(f.SpinEdit1->value(), 9);
     QCOMPARE(f.canvas().penWidth(), 9);
+}
+
+void BoardTests::typedWidthIsReadAsTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("width");     // the width the next press draws with
+    QTest::addColumn<QString>("after"); // the field once it has lost the focus
+    QTest::newRow("within the range") << "4" << 4 << "4";
+    QTest::newRow("empty: the minimum") << "" << 1 << "7";
+    QTest::newRow("above the range, until the focus leaves") << "12" << 12 << "9";
+    QTest::newRow("zero: a one-pixel line") << "0" << 0 << "1";
+}
+
+// The field's value is its text: what a child types counts at the next
+// press, also beyond the range, until the field loses the focus.
+void BoardTests::typedWidthIsReadAsTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, width);
+    QFETCH(QString, after);
+    Program program;
+    program.start();
+    TForm1& f = program.f();
+    f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    f.SpinEdit1->setFocus();
+    f.SpinEdit1->selectAll();
+    QTest::keyClick(f.SpinEdit1, Qt::Key_Backspace);
+    QTest::keyClicks(f.SpinEdit1, typed);
+    QCOMPARE(f.SpinEdit1->text(), typed);
+
+    program.pressBoard(53, 301);
+    QCOMPARE(f.canvas().penWidth(), width);
+    f.Button1->setFocus();
+    QCOMPARE(f.SpinEdit1->text(), after);
 }
 
 PINNWERK_TEST_MAIN(BoardTests)

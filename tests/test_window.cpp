@@ -60,7 +60,8 @@ void WindowTests::shortcutsWorkTheirButtonsFromTheKeyboard()
     QCOMPARE(program.messages.take(),
              QStringList{QStringLiteral("Finde leider keine passende MS-Word-Installation!")});
 
-    QCOMPARE(f.Button16->toolTip(), QStringLiteral("Tastenkürzel: Strg+Z"));
+    // Tooltips stay on the five controls the window gives them to.
+    QVERIFY(f.Button16->toolTip().isEmpty());
     QTest::keyClick(&f, Qt::Key_Q, Qt::ControlModifier);
     QVERIFY(!f.isVisible());
 }

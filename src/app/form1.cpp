@@ -106,7 +106,7 @@ void TForm1::buildControls()
         width->setFont(boldFont(font()));
         width->setToolTip(QStringLiteral("Strichstärke"));
     }
-    SpinEdit1 = place(new QSpinBox(this), "SpinEdit1", kSpinEditRect.x(), kSpinEditRect.y(),
+    SpinEdit1 = place(new SpinEdit(this), "SpinEdit1", kSpinEditRect.x(), kSpinEditRect.y(),
                       kSpinEditRect.width(), kSpinEditRect.height());
     SpinEdit1->setRange(1, 9);
     SpinEdit1->setValue(7);
@@ -214,7 +214,8 @@ void TForm1::wireHandlers()
     onClick(Button18, &TForm1::Button18Click);
     onClick(Button19, &TForm1::Button19Click);
     onClick(Button15, &TForm1::Button15Click);
-    connect(SpinEdit1, &QSpinBox::valueChanged, this,
+    // The field's change handler runs whenever its text changes.
+    connect(SpinEdit1, &QSpinBox::textChanged, this,
             [this] { runGuarded([this] { SpinEdit1Change(); }); });
     onClick(Button16, &TForm1::Button16Click);
     onRelease(Button16);
@@ -251,24 +252,20 @@ void TForm1::addShortcuts()
 {
     // The keys a person tries first; each works its button as the keyboard
     // does, so it runs the click handler alone and takes no undo snapshot.
-    struct Key {
-        QKeySequence keys;
-        PushButton* button;
-        const char* german;
-    };
-    const Key keys[] = {{QKeySequence(Qt::CTRL | Qt::Key_Z), Button16, "Strg+Z"},
-                        {QKeySequence(Qt::CTRL | Qt::Key_P), Button11, "Strg+P"},
-                        {QKeySequence(Qt::Key_F1), Button26, "F1"},
-                        {QKeySequence(Qt::CTRL | Qt::Key_Q), Button5, "Strg+Q"}};
-    for (const Key& key : keys) {
-        auto* shortcut = new QShortcut(key.keys, this);
-        PushButton* button = key.button;
-        connect(shortcut, &QShortcut::activated, button, [button] {
-            if (button->isEnabled())
-                button->click();
+    // The window shows tooltips on five controls only, so the keys are told
+    // in the README rather than in tooltips.
+    const std::pair<QKeySequence, PushButton*> keys[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Z), Button16},
+        {QKeySequence(Qt::CTRL | Qt::Key_P), Button11},
+        {QKeySequence(Qt::Key_F1), Button26},
+        {QKeySequence(Qt::CTRL | Qt::Key_Q), Button5}};
+    for (const auto& [sequence, button] : keys) {
+        auto* shortcut = new QShortcut(sequence, this);
+        PushButton* target = button;
+        connect(shortcut, &QShortcut::activated, target, [target] {
+            if (target->isEnabled())
+                target->click();
         });
-        if (button->toolTip().isEmpty())
-            button->setToolTip(QStringLiteral("Tastenkürzel: ") + QString::fromUtf8(key.german));
     }
 }
 

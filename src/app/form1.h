@@ -9,6 +9,7 @@
 #include "platform/board_image.h"
 #include "platform/handler_guard.h"
 #include "platform/push_button.h"
+#include "platform/spin_edit.h"
 #include "platform/services.h"
 
 class QAbstractButton;
@@ -45,7 +46,7 @@ public:
     PushButton* Button18 = nullptr;
     PushButton* Button19 = nullptr;
     PushButton* Button15 = nullptr;
-    QSpinBox* SpinEdit1 = nullptr;
+    SpinEdit* SpinEdit1 = nullptr;
     PushButton* Button16 = nullptr;
     PushButton* Button3 = nullptr;
     PushButton* Button12 = nullptr;

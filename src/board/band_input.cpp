@@ -8,7 +8,7 @@
 
 void TForm1::Image1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)
 {
-    canvas().setPenWidth(SpinEdit1->value());
+    canvas().setPenWidth(SpinEdit1->textValue());
     if (RadioButton3->isChecked()) {
         ++state.ClickCount;
         const auto pin = PinGrid::snap(QPoint(X, Y));
@@ -40,7 +40,7 @@ namespace {
 void switchMode(TForm1& form, bool snapped)
 {
     form.ResetBoard();
-    form.canvas().setPenWidth(form.SpinEdit1->value());
+    form.canvas().setPenWidth(form.SpinEdit1->textValue());
     form.endBand();
     form.canvas().setPenColor(QColor(0, 0, 255));
     form.Button29->setEnabled(snapped);

@@ -41,7 +41,7 @@ void TForm1::Button10Click()
 
 void TForm1::SpinEdit1Change()
 {
-    canvas().setPenWidth(SpinEdit1->value());
+    canvas().setPenWidth(SpinEdit1->textValue());
 }
 
 void TForm1::Button15Click()

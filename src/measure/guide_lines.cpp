@@ -41,7 +41,7 @@ template <size_t N> void drawGuides(TForm1& form, const Polyline (&lines)[N])
         for (auto point = line.begin() + 1; point != line.end(); ++point)
             form.Image1->invalidate(canvas.lineTo(*point));
     }
-    canvas.setPenWidth(form.SpinEdit1->value());
+    canvas.setPenWidth(form.SpinEdit1->textValue());
     canvas.setPenColor(remembered);
 }
 } // namespace

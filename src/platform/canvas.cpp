@@ -32,7 +32,9 @@ QRect Canvas::lineTo(QPoint point)
 
     QPainter painter(&m_bitmap);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    const int width = std::max(1, m_penWidth);
+    // A typed width may be any number; past twice the board's diagonal a
+    // line looks the same, and the stroker need not work on more.
+    const int width = std::clamp(m_penWidth, 1, 2048);
     // Wide bands get round ends and joins, like a stretched rubber band.
     QPen pen(m_penColor, width, Qt::SolidLine, width > 1 ? Qt::RoundCap : Qt::SquareCap,
              Qt::RoundJoin);

@@ -47,7 +47,7 @@ void startTask(TForm1& form, int taskCode, bool showDelete)
     canvas.setPenWidth(TaskCatalogue::kFigureWidth);
     canvas.setPenColor(TaskCatalogue::kFigureColour);
     drawFigure(canvas, task.figure);
-    canvas.setPenWidth(form.SpinEdit1->value());
+    canvas.setPenWidth(form.SpinEdit1->textValue());
     canvas.setPenColor(state.SavedPenColor);
     form.Image1->invalidate();
 }
