@@ -1,0 +1,14 @@
+# The pictures the program carries, built into a target as Qt resources.
+# Stored uncompressed: the program reads them in place at start-up.
+function(pinnwerk_add_pictures target)
+  set(dir ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
+  qt_add_resources(${target} pictures
+    PREFIX /pictures
+    OPTIONS --no-compress
+    BASE ${dir}
+    FILES
+      ${dir}/feld.bmp
+      ${dir}/background.jpg
+      ${dir}/icon32.bmp
+      ${dir}/protocol_board.png)
+endfunction()
