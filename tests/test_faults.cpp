@@ -2,6 +2,7 @@
 // in the way, unusual file names, files that vanish or turn into folders, and
 // bitmap headers found by fuzzing. Each ends in an error box or the silent
 // failure, with a window that still draws and no file lost.
+#include "support/files.h"
 #include "support/program.h"
 #include "support/stderr_capture.h"
 
@@ -26,20 +27,6 @@
 
 namespace {
 const QColor kPurple(163, 73, 164);
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        qFatal("cannot write a fixture");
-}
 
 // A band from the top-left pin to its right neighbour shows in the pen's
 // colour: the window still works.

@@ -1,5 +1,6 @@
 // The own-tasks window: its texts, saving the board as a bitmap file and
 // opening pictures back onto the board.
+#include "support/files.h"
 #include "support/program.h"
 #include "support/stderr_capture.h"
 
@@ -27,20 +28,6 @@
 
 namespace {
 const QColor kPurple(163, 73, 164);
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QString writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write a fixture");
-    return path;
-}
 
 quint32 le32(const QByteArray& bytes, int at)
 {
