@@ -31,14 +31,11 @@ public:
     // A negative width is ignored: the pen keeps the width it had.
     void setPenWidth(int width);
 
-    QPoint penPos() const { return m_penPos; }
     void moveTo(QPoint point) { m_penPos = point; }
     // Draws a line from the pen position to the point and moves there.
     // Returns the area of the bitmap that may have changed.
     QRect lineTo(QPoint point);
 
-    QColor brushColor() const { return m_brushColor; }
-    Qt::BrushStyle brushStyle() const { return m_brushStyle; }
     void setBrush(const QColor& color, Qt::BrushStyle style);
     // Border-mode flood fill with the brush (solid or cross-hatch) from the
     // seed up to pixels of exactly the border colour. Returns the area that

@@ -18,7 +18,6 @@ public:
 
     void run(const std::function<void()>& handler);
     void rethrowPending();
-    bool insideHandler() const { return m_depth > 0; }
 
 private:
     Messages& m_messages;
