@@ -23,6 +23,7 @@ base_packages=(
   fonts-dejavu-core fonts-liberation2
   libbenchmark-dev
   xvfb xauth
+  poppler-utils
 )
 
 # Building and checking the Debian package and the desktop files.
