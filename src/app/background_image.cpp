@@ -1,5 +1,7 @@
 #include "app/background_image.h"
 
+#include "platform/stretch.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -11,17 +13,25 @@ BackgroundImage::BackgroundImage(const QImage& picture, QWidget* parent)
 
 void BackgroundImage::paintEvent(QPaintEvent* event)
 {
-    // The picture is a soft blur, so plain pixel scaling shows no steps; it
-    // is scaled once per size, and every repaint (each band drawn on the
-    // board repaints the background beneath it) only copies.
+    // The picture is a soft blur, so nearest-pixel stretching shows no
+    // steps; it is stretched once per size, and every repaint (each band
+    // drawn on the board repaints the background beneath it) only copies.
     const QSize target = size() * devicePixelRatioF();
     if (m_scaled.size() != target) {
-        m_scaled = m_picture.scaled(target, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        m_scaled = stretchNearest(m_picture, target);
         m_scaled.setDevicePixelRatio(devicePixelRatioF());
     }
     QPainter painter(this);
     const QRect area = event->rect();
     const qreal ratio = devicePixelRatioF();
-    painter.drawImage(QPointF(area.topLeft()), m_scaled,
-                      QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
+    // Copied in bands of a few rows: Qt hands a copy of more than about
+    // 50,000 pixels to a pool of threads, and starting those threads costs
+    // more than the copy of the whole window.
+    constexpr int kBandPixels = 32 * 1024;
+    const int bandRows = qMax(1, kBandPixels / qMax(1, int(area.width() * ratio * ratio)));
+    for (int top = area.top(); top <= area.bottom(); top += bandRows) {
+        const QRect band(area.left(), top, area.width(), qMin(bandRows, area.bottom() + 1 - top));
+        painter.drawImage(QPointF(band.topLeft()), m_scaled,
+                          QRectF(QPointF(band.topLeft()) * ratio, QSizeF(band.size()) * ratio));
+    }
 }

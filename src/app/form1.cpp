@@ -3,13 +3,16 @@
 #include "app/background_image.h"
 #include "board/pictures.h"
 #include "outside/protocol_sheet.h"
+#include "platform/banded_style.h"
+#include "platform/group_box.h"
+#include "platform/window_font.h"
 #include "tasks/form2.h"
 
 #include <QCloseEvent>
-#include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QTextEdit>
@@ -21,15 +24,6 @@ constexpr QRect kSpinEditRect(715, 125, 62, 26);
 constexpr int kSpinEditRight = 1116 - (715 + 62);
 constexpr int kSpinEditBottom = 635 - (125 + 26);
 const QColor kGroupBoxColour(93, 148, 205); // 13472861
-
-QFont windowFont()
-{
-    // The window's sans-serif of 13-pixel character height.
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(13);
-    return font;
-}
 
 QFont boldFont(const QFont& base)
 {
@@ -118,7 +112,7 @@ void TForm1::buildControls()
     Button12->hide();
 
     const auto groupBox = [this](const char* name, int x, int y, int w, int h) {
-        auto* box = place(new QGroupBox(this), name, x, y, w, h);
+        auto* box = place(new GroupBox(this), name, x, y, w, h);
         QPalette boxPalette = box->palette();
         boxPalette.setColor(QPalette::Window, kGroupBoxColour);
         box->setPalette(boxPalette);
@@ -161,6 +155,7 @@ void TForm1::buildControls()
     RichEdit1 = place(new QTextEdit(this), "RichEdit1", 624, 504, 481, 113);
     RichEdit1->setLineWrapMode(QTextEdit::WidgetWidth);
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RichEdit1->verticalScrollBar()->setStyle(new BandedStyle(RichEdit1->verticalScrollBar()));
     RichEdit1->setPlainText(QString());
 
     // Buttons and radio buttons are read out by their captions; the controls

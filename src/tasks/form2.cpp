@@ -5,6 +5,7 @@
 #include "platform/bitmap_file.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "platform/window_font.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -71,20 +72,12 @@ QString joinLines(const char* const* lines, size_t count)
     return all.join(QLatin1Char('\n'));
 }
 
-QFont pixelFont(int pixelSize)
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelSize);
-    return font;
-}
-
 QPlainTextEdit* memo(QWidget* parent, const char* name, const QString& text, bool wrap)
 {
     auto* box = new QPlainTextEdit(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setGeometry(8, 8, 297, 137);
-    box->setFont(pixelFont(13));
+    box->setFont(windowFont(13));
     box->setPlainText(text);
     box->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -131,7 +124,7 @@ void TForm2::buildControls()
 {
     setWindowTitle(QStringLiteral("Eigene Aufgaben"));
     resize(315, 178);
-    setFont(pixelFont(11));
+    setFont(windowFont(11));
     QPalette windowPalette = palette();
     windowPalette.setColor(QPalette::Window, windowPalette.color(QPalette::Button));
     setPalette(windowPalette);
