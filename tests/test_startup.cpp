@@ -56,12 +56,16 @@ void StartupTests::storedLanguage_data()
     QTest::addColumn<QString>("stored"); // empty: no value at all
     QTest::addColumn<bool>("english");
     QTest::addColumn<int>("afterwards");
-    QTest::newRow("no value") << QString() << false << 1;
-    QTest::newRow("German") << "1" << false << 1;
-    QTest::newRow("English") << "2" << true << 2;
-    QTest::newRow("zero") << "0" << false << 1;
-    QTest::newRow("three") << "3" << false << 1;
-    QTest::newRow("minus one") << "-1" << false << 1;
+    // Whether start-up writes the store: only when it does not hold the
+    // value as written already.
+    QTest::addColumn<bool>("rewritten");
+    QTest::newRow("no value") << QString() << false << 1 << true;
+    QTest::newRow("German") << "1" << false << 1 << false;
+    QTest::newRow("English") << "2" << true << 2 << false;
+    QTest::newRow("leading zero") << "01" << false << 1 << true;
+    QTest::newRow("zero") << "0" << false << 1 << true;
+    QTest::newRow("three") << "3" << false << 1 << true;
+    QTest::newRow("minus one") << "-1" << false << 1 << true;
 }
 
 void StartupTests::storedLanguage()
@@ -69,8 +73,15 @@ void StartupTests::storedLanguage()
     QFETCH(QString, stored);
     QFETCH(bool, english);
     QFETCH(int, afterwards);
-    if (!stored.isEmpty())
+    QFETCH(bool, rewritten);
+    // A comment in the file survives only if the file is not written again.
+    const QString untouched = QStringLiteral("; as it was");
+    if (!stored.isEmpty()) {
         TestStore::setRaw(QStringLiteral("lng"), stored);
+        QFile file(TestStore::storeFile());
+        QVERIFY(file.open(QIODevice::Append | QIODevice::Text));
+        file.write(untouched.toUtf8() + '\n');
+    }
 
     Program program;
     program.start();
@@ -82,6 +93,9 @@ void StartupTests::storedLanguage()
              english ? QStringLiteral("area") : QStringLiteral("wie groß?"));
     QVERIFY(storeHolds(afterwards));
     QCOMPARE(program.messages.texts(), QStringList());
+    QFile file(TestStore::storeFile());
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    QCOMPARE(!QString::fromUtf8(file.readAll()).contains(untouched), rewritten);
 }
 
 void StartupTests::unreadableValueIsReportedAfterStartUp_data()

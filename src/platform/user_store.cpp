@@ -60,6 +60,14 @@ std::int32_t UserStore::readInteger(const QString& name) const
 void UserStore::writeInteger(const QString& name, std::int32_t value)
 {
     const auto store = openStore();
+    // A value the store already holds as written is not written again:
+    // every start writes the language back, and a write takes a lock file
+    // and two flushes to disk, which on a slow disk outlast the rest of
+    // start-up. A store that cannot be written or does not read cleanly is
+    // written all the same, so its failure still shows or its file is mended.
+    if (store->status() == QSettings::NoError && store->isWritable() &&
+        store->value(name).toString() == QString::number(value))
+        return;
     store->setValue(name, value);
     store->sync();
     // A format error speaks of the old file, which the write has just

@@ -22,7 +22,7 @@ public:
     // stored data is longer than an integer's four bytes.
     std::int32_t readInteger(const QString& name) const;
     // Throws "Konnte Daten für '<name>' nicht setzen" when the store cannot
-    // be written.
+    // be written. A value the store already holds as written is left as it is.
     void writeInteger(const QString& name, std::int32_t value);
 
     QString readText(const QString& name, const QString& fallback) const;
