@@ -10,6 +10,8 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -54,16 +56,22 @@ TForm1::TForm1(const Services& services, QWidget* parent)
 
 TForm1::~TForm1() = default;
 
+void TForm1::paintEvent(QPaintEvent* event)
+{
+    // The window's colour is the system highlight colour. It is painted here
+    // and not set in the window's palette: a palette set on the window is
+    // resolved afresh for every control in it, and the style then draws each
+    // button's face anew instead of reusing the face of one of the same size.
+    QPainter painter(this);
+    painter.fillRect(event->rect(), palette().color(QPalette::Highlight));
+}
+
 void TForm1::buildControls()
 {
     setWindowTitle(QStringLiteral("Velkorund digitales Pinnwerk"));
     setWindowIcon(QPixmap::fromImage(Pictures::icon()));
     resize(kClientSize);
     setFont(windowFont());
-    QPalette windowPalette = palette();
-    windowPalette.setColor(QPalette::Window, windowPalette.color(QPalette::Highlight));
-    setPalette(windowPalette);
-    setAutoFillBackground(true);
 
     // Created from the bottom of the stack upwards: the background, the
     // pictures, then the windowed controls.
@@ -112,12 +120,7 @@ void TForm1::buildControls()
     Button12->hide();
 
     const auto groupBox = [this](const char* name, int x, int y, int w, int h) {
-        auto* box = place(new GroupBox(this), name, x, y, w, h);
-        QPalette boxPalette = box->palette();
-        boxPalette.setColor(QPalette::Window, kGroupBoxColour);
-        box->setPalette(boxPalette);
-        box->setAutoFillBackground(true);
-        return box;
+        return place(new GroupBox(kGroupBoxColour, this), name, x, y, w, h);
     };
     const auto radio = [](QWidget* parent, const char* name, int x, int y, int w, int h,
                           const char* caption) {

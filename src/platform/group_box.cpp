@@ -15,10 +15,11 @@ QColor mix(const QColor& a, const QColor& b, int percentOfB)
 
 void GroupBox::paintEvent(QPaintEvent*)
 {
+    QPainter painter(this);
+    const QColor face = m_face;
+    painter.fillRect(rect(), face);
     if (width() < 4 || height() < 8)
         return;
-    QPainter painter(this);
-    const QColor face = palette().color(QPalette::Window);
     // The frame sits where the style puts it for an empty caption: one
     // pixel in at the sides and the bottom, four below the top edge.
     const QRect frame(1, 4, width() - 2, height() - 5);
