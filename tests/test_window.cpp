@@ -50,6 +50,7 @@ private slots:
     void firstPaintStartsNoThreads();
     void stretchTakesThePixelUnderEachCentre_data();
     void stretchTakesThePixelUnderEachCentre();
+    void coloursOfWindowAndGroupBoxes();
     void resizeStretchesOnlyBackgroundAndSpinEdit();
     void shortcutsWorkTheirButtonsFromTheKeyboard();
     void tabReachesEveryControl();
@@ -99,6 +100,24 @@ void WindowTests::stretchTakesThePixelUnderEachCentre()
     QCOMPARE(rows, (QList<int>{0, 1, 1}));
     QVERIFY(stretchNearest(QImage(), QSize(4, 4)).isNull());
     QVERIFY(stretchNearest(numbered(2, 2), QSize(0, 4)).isNull());
+}
+
+void WindowTests::coloursOfWindowAndGroupBoxes()
+{
+    Program program;
+    program.start();
+    TForm1& f = program.f();
+    // Beneath the background picture the window has the highlight colour.
+    f.Image4->hide();
+    const QImage shown = f.grab().toImage();
+    QCOMPARE(shown.pixelColor(615, 300), f.palette().color(QPalette::Highlight));
+    // A group box's colour shows above its frame.
+    QCOMPARE(shown.pixelColor(700, 169), QColor(93, 148, 205));
+    QCOMPARE(shown.pixelColor(700, 241), QColor(93, 148, 205));
+    // The colours are painted, not set in palettes, so every button has the
+    // same palette and the style draws the face of a size once.
+    for (QWidget* control : {f.Button6, f.Button25, f.Button14, f.Button20})
+        QCOMPARE(control->palette().cacheKey(), f.Button1->palette().cacheKey());
 }
 
 void WindowTests::resizeStretchesOnlyBackgroundAndSpinEdit()
