@@ -203,6 +203,11 @@ void OwnTasksTests::windowAtCreation()
     QCOMPARE(w.windowTitle(), QStringLiteral("Eigene Aufgaben"));
     QCOMPARE(w.size(), QSize(315, 178));
     QVERIFY(w.ProgramFolder.endsWith(QLatin1Char('/')));
+    // Its controls are made when it is first shown, not at start-up.
+    QVERIFY(!w.Memo1 && !w.Button1);
+    w.hide(); // hiding a window never shown needs none of them
+    s.showWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
 
     const QStringList memo1 = w.Memo1->toPlainText().split(QLatin1Char('\n'));
     QCOMPARE(memo1.size(), 8);
@@ -227,8 +232,6 @@ void OwnTasksTests::windowAtCreation()
             chain << next;
     QCOMPARE(chain, (QList<QWidget*>{w.Button1, w.Button2, w.Memo1, w.Button3, w.Memo2}));
 
-    s.showWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
     // The background picture at its own size from the top-left corner shows
     // between the buttons.
     const QImage shot = w.grab().toImage().convertToFormat(QImage::Format_RGB32);

@@ -116,12 +116,6 @@ TForm2::TForm2(TForm1* form1, const Services& services, QWidget* parent)
     : QWidget(parent, Qt::Window), Form1(form1), m_services(services)
 {
     setObjectName(QStringLiteral("Form2"));
-    buildControls();
-    FormCreate();
-}
-
-void TForm2::buildControls()
-{
     setWindowTitle(QStringLiteral("Eigene Aufgaben"));
     resize(315, 178);
     setFont(windowFont(11));
@@ -129,7 +123,23 @@ void TForm2::buildControls()
     windowPalette.setColor(QPalette::Window, windowPalette.color(QPalette::Button));
     setPalette(windowPalette);
     setAutoFillBackground(true);
+    FormCreate();
+}
 
+void TForm2::setVisible(bool visible)
+{
+    // The controls are made when the window is first shown: until then
+    // nothing shows them, and making them (two text boxes laid out in a
+    // font of their own) would only lengthen the program's start.
+    if (visible)
+        ensureControls();
+    QWidget::setVisible(visible);
+}
+
+void TForm2::ensureControls()
+{
+    if (Image1)
+        return;
     // The picture at its own size from the top-left corner, not stretched.
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -192,6 +202,8 @@ void TForm2::FormActivate()
 
 void TForm2::FormHide()
 {
+    if (!Memo1)
+        return; // never shown
     Memo1->hide();
     Memo2->hide();
 }
@@ -284,5 +296,6 @@ void TForm2::hideEvent(QHideEvent* event)
 void TForm2::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    Image1->setGeometry(rect());
+    if (Image1)
+        Image1->setGeometry(rect());
 }

@@ -20,7 +20,7 @@ QString ownTaskFolder(const QString& programFolder, const QString& documentsFold
 
 // The own-tasks window: saves the main window's board to a bitmap file and
 // opens one back onto it. Created hidden at start-up, hidden (never
-// destroyed) when closed.
+// destroyed) when closed. Its controls are made when it is first shown.
 class TForm2 : public QWidget {
     Q_OBJECT
 public:
@@ -35,6 +35,10 @@ public:
     QPushButton* Button1 = nullptr;
     QPushButton* Button3 = nullptr;
     QPushButton* Button2 = nullptr;
+
+    // Makes the controls if they are not made yet; showing the window does.
+    void ensureControls();
+    void setVisible(bool visible) override;
 
     void FormCreate();
     // Each time the window becomes active: its texts follow the main
@@ -54,7 +58,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void buildControls();
     QString taskFolder() const;
 
     TForm1* Form1;
