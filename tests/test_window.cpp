@@ -4,11 +4,11 @@
 
 #include "app/background_image.h"
 #include "board/pictures.h"
-#include "platform/stretch.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
+#include <QPainter>
 #include <QSet>
 
 namespace {
@@ -20,26 +20,6 @@ int threadCount()
                    .size());
 }
 
-// A picture of distinct pixels: each pixel's red and green are its column
-// and row.
-QImage numbered(int w, int h)
-{
-    QImage image(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            image.setPixel(x, y, qRgb(x, y, 0));
-    return image;
-}
-
-// Which source column (or row) each target column of a stretched picture
-// shows, read back from the numbered picture.
-QList<int> sourceColumns(const QImage& stretched)
-{
-    QList<int> columns;
-    for (int x = 0; x < stretched.width(); ++x)
-        columns << qRed(stretched.pixel(x, 0));
-    return columns;
-}
 } // namespace
 
 class WindowTests : public QObject {
@@ -48,8 +28,6 @@ private slots:
     void init() { TestStore::reset(); }
     // First, while no other test has started any of Qt's threads.
     void firstPaintStartsNoThreads();
-    void stretchTakesThePixelUnderEachCentre_data();
-    void stretchTakesThePixelUnderEachCentre();
     void coloursOfWindowAndGroupBoxes();
     void resizeStretchesOnlyBackgroundAndSpinEdit();
     void shortcutsWorkTheirButtonsFromTheKeyboard();
@@ -69,37 +47,6 @@ void WindowTests::firstPaintStartsNoThreads()
     // Qt spreads fills of many rows over its thread pool; starting those
     // threads would cost the first frame more than all of its drawing.
     QCOMPARE(threadCount(), before);
-}
-
-void WindowTests::stretchTakesThePixelUnderEachCentre_data()
-{
-    QTest::addColumn<int>("sourceWidth");
-    QTest::addColumn<int>("targetWidth");
-    QTest::addColumn<QList<int>>("columns");
-    QTest::newRow("double") << 2 << 4 << QList<int>{0, 0, 1, 1};
-    QTest::newRow("runs differ by one at most") << 3 << 7 << QList<int>{0, 0, 1, 1, 1, 2, 2};
-    QTest::newRow("same size") << 3 << 3 << QList<int>{0, 1, 2};
-    QTest::newRow("shrink") << 4 << 2 << QList<int>{1, 3};
-    QTest::newRow("to one pixel") << 5 << 1 << QList<int>{2};
-}
-
-void WindowTests::stretchTakesThePixelUnderEachCentre()
-{
-    QFETCH(int, sourceWidth);
-    QFETCH(int, targetWidth);
-    QFETCH(QList<int>, columns);
-    // Rows follow the same rule as columns: stretched to 3 rows, a picture
-    // of 2 rows shows rows 0, 1, 1 (the centre of row 1 lies on 0.83).
-    const QImage stretched = stretchNearest(numbered(sourceWidth, 2), QSize(targetWidth, 3));
-    QCOMPARE(stretched.size(), QSize(targetWidth, 3));
-    QCOMPARE(stretched.format(), QImage::Format_RGB32);
-    QCOMPARE(sourceColumns(stretched), columns);
-    QList<int> rows;
-    for (int y = 0; y < 3; ++y)
-        rows << qGreen(stretched.pixel(0, y));
-    QCOMPARE(rows, (QList<int>{0, 1, 1}));
-    QVERIFY(stretchNearest(QImage(), QSize(4, 4)).isNull());
-    QVERIFY(stretchNearest(numbered(2, 2), QSize(0, 4)).isNull());
 }
 
 void WindowTests::coloursOfWindowAndGroupBoxes()
@@ -129,10 +76,18 @@ void WindowTests::resizeStretchesOnlyBackgroundAndSpinEdit()
     const QRect board = f.Image1->geometry();
     f.resize(1216, 735);
     QCOMPARE(f.Image4->geometry(), QRect(0, 0, 1216, 735));
-    // The background is drawn in bands; together they show the whole
-    // stretched picture, with no row left out or drawn twice.
+    // The background is drawn in bands; together they show the picture
+    // stretched in one piece, with no row left out or drawn twice.
     const QImage background = f.Image4->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(background, stretchNearest(Pictures::background(), QSize(1216, 735)));
+    QImage whole(1216, 735, QImage::Format_RGB32);
+    {
+        QPainter painter(&whole);
+        painter.drawImage(whole.rect(), Pictures::background());
+    }
+    QCOMPARE(background, whole);
+    const QImage& picture = Pictures::background();
+    QCOMPARE(background.pixel(0, 0), picture.pixel(0, 0));
+    QCOMPARE(background.pixel(1215, 734), picture.pixel(picture.width() - 1, picture.height() - 1));
     QCOMPARE(f.SpinEdit1->geometry(), QRect(715, 125, 162, 126));
     QCOMPARE(f.Button25->geometry(), button);
     QCOMPARE(f.Image1->geometry(), board);

@@ -1,7 +1,5 @@
 #include "app/background_image.h"
 
-#include "platform/stretch.h"
-
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -14,24 +12,17 @@ BackgroundImage::BackgroundImage(const QImage& picture, QWidget* parent)
 void BackgroundImage::paintEvent(QPaintEvent* event)
 {
     // The picture is a soft blur, so nearest-pixel stretching shows no
-    // steps; it is stretched once per size, and every repaint (each band
-    // drawn on the board repaints the background beneath it) only copies.
-    const QSize target = size() * devicePixelRatioF();
-    if (m_scaled.size() != target) {
-        m_scaled = stretchNearest(m_picture, target);
-        m_scaled.setDevicePixelRatio(devicePixelRatioF());
-    }
+    // steps. It is stretched straight into the window, only where the window
+    // repaints: a stretched copy of the whole picture would be 2.8 MB of
+    // fresh memory at start-up, which costs more than stretching.
     QPainter painter(this);
+    const QRect whole = rect();
     const QRect area = event->rect();
-    const qreal ratio = devicePixelRatioF();
-    // Copied in bands of a few rows: Qt hands a copy of more than about
-    // 50,000 pixels to a pool of threads, and starting those threads costs
-    // more than the copy of the whole window.
-    constexpr int kBandPixels = 32 * 1024;
-    const int bandRows = qMax(1, kBandPixels / qMax(1, int(area.width() * ratio * ratio)));
-    for (int top = area.top(); top <= area.bottom(); top += bandRows) {
-        const QRect band(area.left(), top, area.width(), qMin(bandRows, area.bottom() + 1 - top));
-        painter.drawImage(QPointF(band.topLeft()), m_scaled,
-                          QRectF(QPointF(band.topLeft()) * ratio, QSizeF(band.size()) * ratio));
+    // In bands of a few rows: Qt spreads a drawing of more rows over a pool
+    // of threads, and starting those threads costs more than the drawing.
+    constexpr int kBandRows = 32;
+    for (int top = area.top(); top <= area.bottom(); top += kBandRows) {
+        painter.setClipRect(QRect(area.left(), top, area.width(), kBandRows));
+        painter.drawImage(whole, m_picture);
     }
 }

@@ -14,5 +14,4 @@ protected:
 
 private:
     QImage m_picture;
-    QImage m_scaled;
 };
