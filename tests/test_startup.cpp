@@ -36,6 +36,7 @@ private slots:
 
     void storedLanguage_data();
     void storedLanguage();
+    void startWritesTheUsersOwnStoreOverADefault();
     void unreadableValueIsReportedAfterStartUp_data();
     void unreadableValueIsReportedAfterStartUp();
     void unwritableStoreStillGivesAWorkingWindow();
@@ -96,6 +97,24 @@ void StartupTests::storedLanguage()
     QFile file(TestStore::storeFile());
     QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
     QCOMPARE(!QString::fromUtf8(file.readAll()).contains(untouched), rewritten);
+}
+
+void StartupTests::startWritesTheUsersOwnStoreOverADefault()
+{
+    // Only the organisation-wide defaults behind the user's store hold the
+    // language; the user's own file must still get it.
+    const QString defaults = TestStore::configHome() + QStringLiteral("/Velkorund.conf");
+    {
+        QFile file(defaults);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[General]\nlng=2\n");
+    }
+    Program program;
+    program.start();
+    QVERIFY(program.f().RadioButton2->isChecked());
+    QVERIFY(QFile::remove(defaults));
+    QVERIFY(QFile::exists(TestStore::storeFile()));
+    QVERIFY(storeHolds(2));
 }
 
 void StartupTests::unreadableValueIsReportedAfterStartUp_data()

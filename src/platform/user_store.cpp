@@ -60,13 +60,18 @@ std::int32_t UserStore::readInteger(const QString& name) const
 void UserStore::writeInteger(const QString& name, std::int32_t value)
 {
     const auto store = openStore();
-    // A value the store already holds as written is not written again:
-    // every start writes the language back, and a write takes a lock file
-    // and two flushes to disk, which on a slow disk outlast the rest of
-    // start-up. A store that cannot be written or does not read cleanly is
-    // written all the same, so its failure still shows or its file is mended.
-    if (store->status() == QSettings::NoError && store->isWritable() &&
-        store->value(name).toString() == QString::number(value))
+    // A value the user's own store already holds as written is not written
+    // again: every start writes the language back, and a write takes a lock
+    // file and two flushes to disk, which on a slow disk outlast the rest of
+    // start-up. Only the user's own file counts, not the organisation's or
+    // the system's defaults behind it. A store that cannot be written or
+    // does not read cleanly is written all the same, so its failure still
+    // shows or its file is mended.
+    store->setFallbacksEnabled(false);
+    const bool held = store->status() == QSettings::NoError && store->isWritable() &&
+                      store->value(name).toString() == QString::number(value);
+    store->setFallbacksEnabled(true);
+    if (held)
         return;
     store->setValue(name, value);
     store->sync();
