@@ -29,6 +29,7 @@ private slots:
     // First, while no other test has started any of Qt's threads.
     void firstPaintStartsNoThreads();
     void coloursOfWindowAndGroupBoxes();
+    void controlsUseTheWindowFontAndDialogsTheDesktops();
     void resizeStretchesOnlyBackgroundAndSpinEdit();
     void shortcutsWorkTheirButtonsFromTheKeyboard();
     void tabReachesEveryControl();
@@ -65,6 +66,19 @@ void WindowTests::coloursOfWindowAndGroupBoxes()
     // same palette and the style draws the face of a size once.
     for (QWidget* control : {f.Button6, f.Button25, f.Button14, f.Button20})
         QCOMPARE(control->palette().cacheKey(), f.Button1->palette().cacheKey());
+}
+
+void WindowTests::controlsUseTheWindowFontAndDialogsTheDesktops()
+{
+    const QFont desktop = QApplication::font();
+    Program program;
+    program.start();
+    TForm1& f = program.f();
+    QCOMPARE(QApplication::font(), desktop);
+    QCOMPARE(f.Button1->font().family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(f.Button1->font().pixelSize(), 13);
+    QCOMPARE(f.RichEdit1->font().pixelSize(), 13);
+    QVERIFY(f.SpinEdit1->font().bold());
 }
 
 void WindowTests::resizeStretchesOnlyBackgroundAndSpinEdit()

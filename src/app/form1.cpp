@@ -8,12 +8,14 @@
 #include "platform/window_font.h"
 #include "tasks/form2.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSpinBox>
@@ -48,7 +50,17 @@ TForm1::TForm1(const Services& services, QWidget* parent)
 {
     setObjectName(QStringLiteral("Form1"));
     m_pixelsPerInch = logicalDpiY() > 0 ? logicalDpiY() : 96;
-    buildControls();
+    {
+        // Some controls lay their text out once in the application's font
+        // while they are being made (the spin box's line edit does), and
+        // only then in the window's. With the window font standing in as the
+        // application's font meanwhile, start-up loads no other font; dialogs
+        // and message boxes keep the desktop's.
+        const QFont applicationFont = QApplication::font();
+        const auto restore = qScopeGuard([&] { QApplication::setFont(applicationFont); });
+        QApplication::setFont(windowFont());
+        buildControls();
+    }
     wireHandlers();
     addShortcuts();
     runGuarded([this] { FormCreate(); });

@@ -5,7 +5,6 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
-#include "platform/window_font.h"
 #include "tasks/form2.h"
 
 #include <QApplication>
@@ -118,11 +117,6 @@ int main(int argc, char** argv)
     services.dialogs = &dialogs;
     services.urlOpener = &urlOpener;
     services.printer = &printer;
-
-    // Every control uses the window font. As the application's font it is
-    // also what a control lays out with while it is being made (the spin
-    // box's line edit does), so no other font is ever loaded.
-    QApplication::setFont(windowFont());
 
     TForm1 form1(services);
     TForm2 form2(&form1, services);

@@ -1,7 +1,5 @@
 #include "support/program.h"
 
-#include "platform/window_font.h"
-
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
@@ -96,8 +94,6 @@ Program::~Program()
 
 void Program::start()
 {
-    // As the program does before it makes its windows.
-    QApplication::setFont(windowFont());
     form1 = std::make_unique<TForm1>(services);
     form2 = std::make_unique<TForm2>(form1.get(), services);
     form1->Form2 = form2.get();
