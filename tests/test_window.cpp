@@ -9,7 +9,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QPainter>
+#include <QScrollBar>
 #include <QSet>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include <memory>
 
 namespace {
 // The threads of this process; Qt's pool keeps the threads it starts.
@@ -29,6 +34,7 @@ private slots:
     // First, while no other test has started any of Qt's threads.
     void firstPaintStartsNoThreads();
     void coloursOfWindowAndGroupBoxes();
+    void textBoxScrollBarLooksAsTheStyleDrawsIt();
     void controlsUseTheWindowFontAndDialogsTheDesktops();
     void resizeStretchesOnlyBackgroundAndSpinEdit();
     void shortcutsWorkTheirButtonsFromTheKeyboard();
@@ -66,6 +72,21 @@ void WindowTests::coloursOfWindowAndGroupBoxes()
     // same palette and the style draws the face of a size once.
     for (QWidget* control : {f.Button6, f.Button25, f.Button14, f.Button20})
         QCOMPARE(control->palette().cacheKey(), f.Button1->palette().cacheKey());
+}
+
+void WindowTests::textBoxScrollBarLooksAsTheStyleDrawsIt()
+{
+    Program program;
+    program.start();
+    QScrollBar* bar = program.f().RichEdit1->verticalScrollBar();
+    QVERIFY(bar->height() > 100); // tall enough to be drawn in bands
+    const QImage banded = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    std::unique_ptr<QStyle> plain(QStyleFactory::create(QApplication::style()->name()));
+    QStyle* banding = bar->style();
+    bar->setStyle(plain.get());
+    const QImage once = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    bar->setStyle(banding);
+    QCOMPARE(banded, once);
 }
 
 void WindowTests::controlsUseTheWindowFontAndDialogsTheDesktops()

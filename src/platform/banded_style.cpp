@@ -1,6 +1,8 @@
 #include "platform/banded_style.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOptionComplex>
@@ -20,15 +22,27 @@ void BandedStyle::drawComplexControl(ComplexControl control, const QStyleOptionC
                                      QPainter* painter, const QWidget* widget) const
 {
     const QRect area = option->rect;
-    if (area.height() <= kBandRows) {
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const int bandRows = qMax(1, int(kBandRows / ratio));
+    if (area.height() <= bandRows) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
     }
-    for (int top = area.top(); top <= area.bottom(); top += kBandRows) {
-        painter->save();
-        painter->setClipRect(QRect(area.left(), top, area.width(), kBandRows),
-                             Qt::IntersectClip);
-        QProxyStyle::drawComplexControl(control, option, painter, widget);
-        painter->restore();
+    // Each band is drawn into a picture of its own size and then copied in.
+    // The style sets clips of its own while it draws, so a clip set here
+    // would not keep its drawing inside the band.
+    for (int top = area.top(); top <= area.bottom(); top += bandRows) {
+        const QRect band(area.left(), top, area.width(), qMin(bandRows, area.bottom() + 1 - top));
+        QImage picture((QSizeF(band.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        {
+            QPainter bandPainter(&picture);
+            bandPainter.setRenderHints(painter->renderHints());
+            bandPainter.setFont(painter->font());
+            bandPainter.translate(-band.topLeft());
+            QProxyStyle::drawComplexControl(control, option, &bandPainter, widget);
+        }
+        painter->drawImage(band.topLeft(), picture);
     }
 }

@@ -3,7 +3,7 @@
 #include <QProxyStyle>
 
 // The application's style, drawing complex controls (a scroll bar, say) in
-// bands of a few rows. Qt splits every fill of more than about a hundred
+// bands of a few screen rows. Qt splits every fill of more than about a hundred
 // rows over its thread pool and waits for it, and the first such fill
 // starts the pool's threads: that costs far more than the control itself.
 class BandedStyle : public QProxyStyle {
