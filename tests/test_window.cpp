@@ -4,16 +4,20 @@
 
 #include "app/background_image.h"
 #include "board/pictures.h"
+#include "platform/group_box.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
+#include <QGroupBox>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSet>
 #include <QStyle>
 #include <QStyleFactory>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -35,6 +39,8 @@ private slots:
     void firstPaintStartsNoThreads();
     void coloursOfWindowAndGroupBoxes();
     void textBoxScrollBarLooksAsTheStyleDrawsIt();
+    void groupBoxLooksAsTheStyleDrawsIt_data();
+    void groupBoxLooksAsTheStyleDrawsIt();
     void controlsUseTheWindowFontAndDialogsTheDesktops();
     void resizeStretchesOnlyBackgroundAndSpinEdit();
     void shortcutsWorkTheirButtonsFromTheKeyboard();
@@ -87,6 +93,52 @@ void WindowTests::textBoxScrollBarLooksAsTheStyleDrawsIt()
     const QImage once = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
     bar->setStyle(banding);
     QCOMPARE(banded, once);
+}
+
+void WindowTests::groupBoxLooksAsTheStyleDrawsIt_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("drawing mode") << QSize(212, 70);
+    QTest::newRow("tasks") << QSize(212, 241);
+    QTest::newRow("just the corners") << QSize(12, 15);
+}
+
+void WindowTests::groupBoxLooksAsTheStyleDrawsIt()
+{
+    // The box as the style draws a captionless group box filled with its colour.
+    QFETCH(QSize, size);
+    const QColor face(93, 148, 205);
+    QWidget host;
+    host.resize(300, 300);
+    GroupBox drawn(face, &host);
+    QGroupBox styled(&host);
+    QPalette palette = styled.palette();
+    palette.setColor(QPalette::Window, face);
+    styled.setPalette(palette);
+    styled.setAutoFillBackground(true);
+    drawn.resize(size);
+    styled.resize(size);
+    const QImage a = drawn.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage b = styled.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(a.size(), b.size());
+    int worst = 0;
+    QPoint at;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                    std::abs(qBlue(p) - qBlue(q))});
+            if (d > worst) {
+                worst = d;
+                at = QPoint(x, y);
+            }
+        }
+    // Rounding may differ by one step.
+    QVERIFY2(worst <= 1, qPrintable(QStringLiteral("%1 steps apart at %2,%3")
+                                        .arg(worst)
+                                        .arg(at.x())
+                                        .arg(at.y())));
 }
 
 void WindowTests::controlsUseTheWindowFontAndDialogsTheDesktops()

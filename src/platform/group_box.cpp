@@ -3,30 +3,75 @@
 #include <QPainter>
 
 namespace {
-QColor mix(const QColor& a, const QColor& b, int percentOfB)
+// The frame picture of the Fusion style, the window's style: nine parts
+// with corners of 6 pixels.
+constexpr int kCorner = 6;
+// Where the style puts the frame of a box without a caption: 3 pixels below
+// the top edge.
+constexpr int kTopMargin = 3;
+
+const QImage& framePicture()
 {
-    const auto channel = [percentOfB](int x, int y) {
-        return (x * (100 - percentOfB) + y * percentOfB + 50) / 100;
-    };
-    return QColor(channel(a.red(), b.red()), channel(a.green(), b.green()),
-                  channel(a.blue(), b.blue()));
+    static const QImage picture =
+        QImage(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"))
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return picture;
+}
+
+// Qt splits a fill of more rows than this over its thread pool.
+constexpr int kBandRows = 48;
+
+// Fills `target` with copies of one slice of the picture, laid from the
+// target's top-left corner, a few rows at a time.
+void repeat(QPainter& painter, const QRect& target, const QImage& slice)
+{
+    if (target.isEmpty())
+        return;
+    const QBrush brush(slice);
+    painter.setBrushOrigin(target.topLeft());
+    for (int top = target.top(); top <= target.bottom(); top += kBandRows)
+        painter.fillRect(QRect(target.left(), top, target.width(),
+                               qMin(kBandRows, target.bottom() + 1 - top)),
+                         brush);
+}
+
+void drawFrame(QPainter& painter, const QRect& frame, const QImage& picture)
+{
+    const int c = kCorner;
+    const int pw = picture.width();
+    const int ph = picture.height();
+    const int left = frame.left();
+    const int top = frame.top();
+    const int right = frame.right() + 1 - c; // where the right corners start
+    const int bottom = frame.bottom() + 1 - c;
+    const int innerWidth = frame.width() - 2 * c;
+    const int innerHeight = frame.height() - 2 * c;
+
+    painter.drawImage(QPoint(left, top), picture, QRect(0, 0, c, c));
+    painter.drawImage(QPoint(right, top), picture, QRect(pw - c, 0, c, c));
+    painter.drawImage(QPoint(left, bottom), picture, QRect(0, ph - c, c, c));
+    painter.drawImage(QPoint(right, bottom), picture, QRect(pw - c, ph - c, c, c));
+    repeat(painter, QRect(left + c, top, innerWidth, c), picture.copy(c, 0, 1, c));
+    repeat(painter, QRect(left + c, bottom, innerWidth, c), picture.copy(c, ph - c, 1, c));
+    repeat(painter, QRect(left, top + c, c, innerHeight), picture.copy(0, c, c, 1));
+    repeat(painter, QRect(right, top + c, c, innerHeight), picture.copy(pw - c, c, c, 1));
+    repeat(painter, QRect(left + c, top + c, innerWidth, innerHeight), picture.copy(c, c, 1, 1));
 }
 } // namespace
 
 void GroupBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QColor face = m_face;
-    painter.fillRect(rect(), face);
-    if (width() < 4 || height() < 8)
+    painter.fillRect(rect(), m_face);
+    const QRect frame = rect().adjusted(0, kTopMargin, 0, 0);
+    const QImage& picture = framePicture();
+    if (frame.width() < 2 * kCorner || frame.height() < 2 * kCorner || picture.width() <= 2 * kCorner ||
+        picture.height() <= 2 * kCorner) {
+        // Too small for the picture's corners, or a style without the
+        // picture: a plain faint outline.
+        painter.setPen(m_face.darker(115));
+        painter.drawRect(frame.adjusted(1, 1, -1, -1));
         return;
-    // The frame sits where the style puts it for an empty caption: one
-    // pixel in at the sides and the bottom, four below the top edge.
-    const QRect frame(1, 4, width() - 2, height() - 5);
-    painter.fillRect(frame.adjusted(1, 1, -1, -1), face.darker(101));
-    painter.setPen(mix(face, face.darker(140), 25));
-    painter.drawRect(frame.adjusted(0, 0, -1, -1));
-    painter.setPen(mix(face, face.darker(140), 8));
-    painter.drawLine(frame.left() + 1, frame.top() + 1, frame.right() - 1, frame.top() + 1);
-    painter.drawLine(frame.left() + 1, frame.top() + 2, frame.left() + 1, frame.bottom() - 1);
+    }
+    drawFrame(painter, frame, picture);
 }

@@ -2,13 +2,14 @@
 
 #include <QGroupBox>
 
-// A group box without a caption: a panel of its own colour with a faint
-// frame, as the style draws it. The frame is drawn with plain lines; the
-// style's own frame is a stretched pixmap, and Qt hands every stretched
-// drawing to a pool of threads whose start-up costs more than the whole
-// panel. The colour is the box's own and not set in its palette: a palette
-// set on the box is resolved afresh for every control in it, and the style
-// then draws each button's face anew instead of reusing one of the same size.
+// A group box without a caption: a panel of its own colour with the style's
+// faint frame. The frame is the style's own nine-part picture, but drawn
+// without stretching it: its edges and middle are uniform, so repeating one
+// slice gives the same pixels, and Qt hands every stretched drawing to a
+// pool of threads whose start-up costs more than the whole panel. The colour
+// is the box's own and not set in its palette: a palette set on the box is
+// resolved afresh for every control in it, and the style then draws each
+// button's face anew instead of reusing one of the same size.
 class GroupBox : public QGroupBox {
     Q_OBJECT
 public:
