@@ -163,8 +163,7 @@ void WindowTests::resizeStretchesOnlyBackgroundAndSpinEdit()
     const QRect board = f.Image1->geometry();
     f.resize(1216, 735);
     QCOMPARE(f.Image4->geometry(), QRect(0, 0, 1216, 735));
-    // The background is drawn in bands; together they show the picture
-    // stretched in one piece, with no row left out or drawn twice.
+    // The background shows the picture stretched over the whole window.
     const QImage background = f.Image4->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QImage whole(1216, 735, QImage::Format_RGB32);
     {
