@@ -1,16 +1,13 @@
 #include "platform/banded_style.h"
 
+#include "platform/row_bands.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOptionComplex>
-
-namespace {
-// Below the row count from which Qt starts to split a fill.
-constexpr int kBandRows = 48;
-} // namespace
 
 BandedStyle::BandedStyle(QObject* owner)
     : QProxyStyle(QStyleFactory::create(QApplication::style()->name()))
@@ -23,7 +20,7 @@ void BandedStyle::drawComplexControl(ComplexControl control, const QStyleOptionC
 {
     const QRect area = option->rect;
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-    const int bandRows = qMax(1, int(kBandRows / ratio));
+    const int bandRows = qMax(1, int(kUnsplitRows / ratio));
     if (area.height() <= bandRows) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
@@ -31,8 +28,7 @@ void BandedStyle::drawComplexControl(ComplexControl control, const QStyleOptionC
     // Each band is drawn into a picture of its own size and then copied in.
     // The style sets clips of its own while it draws, so a clip set here
     // would not keep its drawing inside the band.
-    for (int top = area.top(); top <= area.bottom(); top += bandRows) {
-        const QRect band(area.left(), top, area.width(), qMin(bandRows, area.bottom() + 1 - top));
+    forEachRowBand(area, bandRows, [&](const QRect& band) {
         QImage picture((QSizeF(band.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
         picture.setDevicePixelRatio(ratio);
         picture.fill(Qt::transparent);
@@ -44,5 +40,5 @@ void BandedStyle::drawComplexControl(ComplexControl control, const QStyleOptionC
             QProxyStyle::drawComplexControl(control, option, &bandPainter, widget);
         }
         painter->drawImage(band.topLeft(), picture);
-    }
+    });
 }

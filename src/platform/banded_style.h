@@ -3,9 +3,8 @@
 #include <QProxyStyle>
 
 // The application's style, drawing complex controls (a scroll bar, say) in
-// bands of a few screen rows. Qt splits every fill of more than about a hundred
-// rows over its thread pool and waits for it, and the first such fill
-// starts the pool's threads: that costs far more than the control itself.
+// bands of a few screen rows, so that Qt does not start its thread pool for
+// them (see row_bands.h).
 class BandedStyle : public QProxyStyle {
     Q_OBJECT
 public:

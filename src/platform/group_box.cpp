@@ -1,5 +1,7 @@
 #include "platform/group_box.h"
 
+#include "platform/row_bands.h"
+
 #include <QPainter>
 
 namespace {
@@ -18,21 +20,14 @@ const QImage& framePicture()
     return picture;
 }
 
-// Qt splits a fill of more rows than this over its thread pool.
-constexpr int kBandRows = 48;
-
 // Fills `target` with copies of one slice of the picture, laid from the
 // target's top-left corner, a few rows at a time.
 void repeat(QPainter& painter, const QRect& target, const QImage& slice)
 {
-    if (target.isEmpty())
-        return;
     const QBrush brush(slice);
     painter.setBrushOrigin(target.topLeft());
-    for (int top = target.top(); top <= target.bottom(); top += kBandRows)
-        painter.fillRect(QRect(target.left(), top, target.width(),
-                               qMin(kBandRows, target.bottom() + 1 - top)),
-                         brush);
+    forEachRowBand(target, kUnsplitRows,
+                   [&](const QRect& band) { painter.fillRect(band, brush); });
 }
 
 void drawFrame(QPainter& painter, const QRect& frame, const QImage& picture)

@@ -70,7 +70,6 @@ void UserStore::writeInteger(const QString& name, std::int32_t value)
     store->setFallbacksEnabled(false);
     const bool held = store->status() == QSettings::NoError && store->isWritable() &&
                       store->value(name).toString() == QString::number(value);
-    store->setFallbacksEnabled(true);
     if (held)
         return;
     store->setValue(name, value);

@@ -36,8 +36,6 @@ public:
     QPushButton* Button3 = nullptr;
     QPushButton* Button2 = nullptr;
 
-    // Makes the controls if they are not made yet; showing the window does.
-    void ensureControls();
     void setVisible(bool visible) override;
 
     void FormCreate();
@@ -58,6 +56,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Makes the controls if they are not made yet; showing the window does.
+    void ensureControls();
     QString taskFolder() const;
 
     TForm1* Form1;
