@@ -11,7 +11,9 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
+#include <QTest>
 #include <QSet>
 #include <QStyle>
 #include <QStyleFactory>
@@ -39,6 +41,7 @@ private slots:
     void firstPaintStartsNoThreads();
     void coloursOfWindowAndGroupBoxes();
     void textBoxScrollBarLooksAsTheStyleDrawsIt();
+    void boardShowsTheWindowWhereItsBitmapEnds();
     void groupBoxLooksAsTheStyleDrawsIt_data();
     void groupBoxLooksAsTheStyleDrawsIt();
     void controlsUseTheWindowFontAndDialogsTheDesktops();
@@ -93,6 +96,41 @@ void WindowTests::textBoxScrollBarLooksAsTheStyleDrawsIt()
     const QImage once = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
     bar->setStyle(banding);
     QCOMPARE(banded, once);
+}
+
+void WindowTests::boardShowsTheWindowWhereItsBitmapEnds()
+{
+    // What the window shows, repainted the way it is on screen: grab() would
+    // paint everything beneath the board in any case.
+    const auto onScreen = [](TForm1& f) {
+        f.repaint();
+        return f.screen()->grabWindow(f.winId()).toImage();
+    };
+    Program program;
+    program.start();
+    TForm1& f = program.f();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    const QPoint inside = f.Image1->geometry().topLeft() + QPoint(100, 100);
+    const QPoint beyond = f.Image1->geometry().topLeft() + QPoint(450, 400);
+    f.Image1->hide();
+    const QColor window = onScreen(f).pixelColor(beyond);
+    f.Image1->show();
+    QCOMPARE(onScreen(f).pixelColor(beyond), Pictures::board().pixelColor(450, 400));
+
+    // A smaller bitmap, as an opened picture may be: the window shows beside
+    // it, not what the board showed there before.
+    QImage small(300, 200, QImage::Format_RGB32);
+    small.fill(Qt::red);
+    f.Image1->canvas().setBitmap(small);
+    f.Image1->invalidate();
+    QImage shown = onScreen(f);
+    QCOMPARE(shown.pixelColor(inside), QColor(Qt::red));
+    QCOMPARE(shown.pixelColor(beyond), window);
+
+    // The whole board again covers it.
+    f.Image1->canvas().setBitmap(Pictures::board());
+    f.Image1->invalidate();
+    QCOMPARE(onScreen(f).pixelColor(beyond), Pictures::board().pixelColor(450, 400));
 }
 
 void WindowTests::groupBoxLooksAsTheStyleDrawsIt_data()
@@ -163,7 +201,9 @@ void WindowTests::resizeStretchesOnlyBackgroundAndSpinEdit()
     const QRect board = f.Image1->geometry();
     f.resize(1216, 735);
     QCOMPARE(f.Image4->geometry(), QRect(0, 0, 1216, 735));
-    // The background shows the picture stretched over the whole window.
+    // The background shows the picture stretched over the whole window
+    // (where the board does not hide it).
+    f.Image1->hide();
     const QImage background = f.Image4->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QImage whole(1216, 735, QImage::Format_RGB32);
     {
@@ -177,6 +217,7 @@ void WindowTests::resizeStretchesOnlyBackgroundAndSpinEdit()
     QCOMPARE(f.SpinEdit1->geometry(), QRect(715, 125, 162, 126));
     QCOMPARE(f.Button25->geometry(), button);
     QCOMPARE(f.Image1->geometry(), board);
+    f.Image1->show();
     f.resize(1116, 635);
     QCOMPARE(f.SpinEdit1->geometry(), QRect(715, 125, 62, 26));
 }

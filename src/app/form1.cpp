@@ -91,6 +91,13 @@ void TForm1::buildControls()
                    kClientSize.width(), kClientSize.height());
     Image1 = place(new BoardImage(this), "Image1", 8, 16, 601, 601);
     Image1->canvas().setBitmap(Pictures::board());
+    // The board's bitmap hides the background; beside a smaller bitmap (the
+    // board's is a column narrower than its place) the background shows.
+    Image4->setCovered([this] {
+        return Image1->isVisible() ? QRegion(Image1->canvas().bitmap().rect().intersected(
+                                                 Image1->rect()).translated(Image1->pos()))
+                                   : QRegion();
+    });
     Image3 = place(new QLabel(this), "Image3", 956, 428, 32, 32);
     Image3->setPixmap(QPixmap::fromImage(Pictures::icon()));
     Image3->setToolTip(QStringLiteral("Klicke auf das Pinnwerk um zu Starten."));

@@ -2,6 +2,7 @@
 
 #include "platform/row_bands.h"
 
+#include <QImageReader>
 #include <QPainter>
 
 namespace {
@@ -14,9 +15,14 @@ constexpr int kTopMargin = 3;
 
 const QImage& framePicture()
 {
-    static const QImage picture =
-        QImage(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"))
-            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Read as PNG straight away: a reader left to guess asks every image
+    // plugin first and so loads all of them.
+    static const QImage picture = [] {
+        QImageReader reader(
+            QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"), "png");
+        reader.setAutoDetectImageFormat(false);
+        return reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }();
     return picture;
 }
 
@@ -30,7 +36,7 @@ void repeat(QPainter& painter, const QRect& target, const QImage& slice)
                    [&](const QRect& band) { painter.fillRect(band, brush); });
 }
 
-void drawFrame(QPainter& painter, const QRect& frame, const QImage& picture)
+void drawFrame(QPainter& painter, const QRect& frame, const QImage& picture, const QColor& middle)
 {
     const int c = kCorner;
     const int pw = picture.width();
@@ -50,7 +56,20 @@ void drawFrame(QPainter& painter, const QRect& frame, const QImage& picture)
     repeat(painter, QRect(left + c, bottom, innerWidth, c), picture.copy(c, ph - c, 1, c));
     repeat(painter, QRect(left, top + c, c, innerHeight), picture.copy(0, c, c, 1));
     repeat(painter, QRect(right, top + c, c, innerHeight), picture.copy(pw - c, c, c, 1));
-    repeat(painter, QRect(left + c, top + c, innerWidth, innerHeight), picture.copy(c, c, 1, 1));
+    // The middle is one pixel of the picture over the box's colour all
+    // along: one solid colour, filled at once instead of pixel by pixel.
+    painter.fillRect(QRect(left + c, top + c, innerWidth, innerHeight), middle);
+}
+
+// The picture's middle pixel laid over `face` the way the painter blends it.
+QColor middleOver(const QColor& face, const QImage& picture)
+{
+    QImage dot(1, 1, QImage::Format_ARGB32_Premultiplied);
+    dot.fill(face);
+    QPainter painter(&dot);
+    painter.drawImage(QPoint(0, 0), picture, QRect(kCorner, kCorner, 1, 1));
+    painter.end();
+    return dot.pixelColor(0, 0);
 }
 } // namespace
 
@@ -68,5 +87,7 @@ void GroupBox::paintEvent(QPaintEvent*)
         painter.drawRect(frame.adjusted(1, 1, -1, -1));
         return;
     }
-    drawFrame(painter, frame, picture);
+    if (!m_middle.isValid())
+        m_middle = middleOver(m_face, picture);
+    drawFrame(painter, frame, picture, m_middle);
 }

@@ -13,11 +13,16 @@
 class GroupBox : public QGroupBox {
     Q_OBJECT
 public:
-    GroupBox(const QColor& face, QWidget* parent) : QGroupBox(parent), m_face(face) {}
+    // It paints all of its rectangle, so Qt need not paint what lies beneath.
+    GroupBox(const QColor& face, QWidget* parent) : QGroupBox(parent), m_face(face)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QColor m_face;
+    QColor m_middle; // the frame's middle over the face, worked out on the first paint
 };
