@@ -7,6 +7,7 @@
 #include "outside/protocol_sheet.h"
 #include "platform/errors.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPrinterInfo>
@@ -125,6 +126,7 @@ private slots:
     void printFailureShowsMessageAndChangesNothing();
     void everyPrintIsAJob();
     void noPrinterInstalledRefusesToPrint();
+    void missingPrintingModuleRefusesToPrint();
     void sheetCornerInWindow();
 
     void homePageOpensOnEveryClick();
@@ -339,10 +341,15 @@ void OutsideTests::noPrinterInstalledRefusesToPrint()
 {
     if (!QPrinterInfo::defaultPrinter().isNull())
         QSKIP("a printer is installed; this would print");
-    QtSheetPrinter printer;
+    QtSheetPrinter printer({QStringLiteral(PINNWERK_MODULE_FOLDER)});
     bool painted = false;
-    QVERIFY_THROWS_EXCEPTION(PinnwerkError,
-                             printer.print([&](QPagedPaintDevice&) { painted = true; }));
+    try {
+        printer.print([&](QPagedPaintDevice&) { painted = true; });
+        QFAIL("printed without a printer");
+    } catch (const PinnwerkError& e) {
+        // The printing module was found and said why.
+        QCOMPARE(e.message(), QStringLiteral("Kein Drucker eingerichtet"));
+    }
     QVERIFY(!painted);
 
     // Through the window: the one message.
@@ -351,6 +358,29 @@ void OutsideTests::noPrinterInstalledRefusesToPrint()
     p.start();
     p.clickWith(p.f().Button11);
     QCOMPARE(p.messages.take(), QStringList{kPrintFailure});
+}
+
+void OutsideTests::missingPrintingModuleRefusesToPrint()
+{
+    const QString empty = QDir::tempPath() + QStringLiteral("/pinnwerk-no-modules");
+    QtSheetPrinter printer({empty});
+    bool painted = false;
+    try {
+        printer.print([&](QPagedPaintDevice&) { painted = true; });
+        QFAIL("printed without its module");
+    } catch (const PinnwerkError& e) {
+        QVERIFY2(e.message().startsWith(QStringLiteral("Das Druckmodul fehlt")), qPrintable(e.message()));
+        QVERIFY2(e.message().contains(QStringLiteral("pinnwerk_printing")), qPrintable(e.message()));
+    }
+    QVERIFY(!painted);
+
+    // Through the window: the one message, and the program goes on.
+    Program p;
+    p.services.printer = &printer;
+    p.start();
+    p.clickWith(p.f().Button11);
+    QCOMPARE(p.messages.take(), QStringList{kPrintFailure});
+    QVERIFY(p.f().isVisible());
 }
 
 void OutsideTests::sheetCornerInWindow()

@@ -2,29 +2,41 @@
 
 #include "platform/errors.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QDir>
+#include <QLibrary>
 
 bool QtUrlOpener::openUrl(const QUrl& url)
 {
     return QDesktopServices::openUrl(url);
 }
 
+QStringList QtSheetPrinter::defaultModuleFolders()
+{
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    return {programFolder, QDir(programFolder).filePath(QStringLiteral(PINNWERK_MODULES_FROM_PROGRAM))};
+}
+
 void QtSheetPrinter::print(const std::function<void(QPagedPaintDevice&)>& paint)
 {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
-        throw PinnwerkError(QStringLiteral("Kein Drucker eingerichtet"));
-    QPrinter printer(info, QPrinter::HighResolution);
-    if (!printer.isValid())
-        throw PinnwerkError(
-            QStringLiteral("Der Drucker „%1“ ist nicht bereit").arg(info.printerName()));
-    printer.setFullPage(true);
-    printer.setCopyCount(1);
-    printer.setDocName(QStringLiteral("Protokollbogen für das Pinnwerk"));
-    paint(printer);
-    if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted)
-        throw PinnwerkError(
-            QStringLiteral("Der Drucker „%1“ hat den Auftrag abgelehnt").arg(info.printerName()));
+    if (!m_printSheet) {
+        // A loaded module stays loaded for the rest of the run.
+        QStringList tried;
+        for (const QString& folder : m_moduleFolders) {
+            QLibrary module(QDir(folder).filePath(QStringLiteral("pinnwerk_printing")));
+            if (module.load()) {
+                m_printSheet = reinterpret_cast<PrintSheetFunction>(module.resolve(kPrintSheetSymbol));
+                if (m_printSheet)
+                    break;
+            }
+            tried << module.errorString();
+        }
+        if (!m_printSheet)
+            throw PinnwerkError(
+                QStringLiteral("Das Druckmodul fehlt (%1)").arg(tried.join(QStringLiteral("; "))));
+    }
+    QString error;
+    if (!m_printSheet(paint, error))
+        throw PinnwerkError(error);
 }

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "printing_module/sheet_printing.h"
+
+#include <QStringList>
 #include <QUrl>
 
 #include <functional>
-
-class QPagedPaintDevice;
 
 // Opens an address in the user's browser. Returns false when no browser
 // could be started.
@@ -29,8 +30,21 @@ public:
 };
 
 // The system's default printer, in full-page mode so that the painting
-// reaches the paper's corner; one job per call, no dialog.
+// reaches the paper's corner; one job per call, no dialog. The printing
+// itself is in the printing module, loaded from `moduleFolders` (the first
+// that holds it) on the first print.
 class QtSheetPrinter final : public SheetPrinter {
 public:
+    // Beside the program, and where an installed program keeps its modules.
+    static QStringList defaultModuleFolders();
+
+    explicit QtSheetPrinter(QStringList moduleFolders = defaultModuleFolders())
+        : m_moduleFolders(std::move(moduleFolders))
+    {
+    }
     void print(const std::function<void(QPagedPaintDevice&)>& paint) override;
+
+private:
+    QStringList m_moduleFolders;
+    PrintSheetFunction m_printSheet = nullptr;
 };
