@@ -7,8 +7,16 @@ function(pinnwerk_add_pictures target)
     OPTIONS --no-compress
     BASE ${dir}
     FILES
-      ${dir}/feld.bmp
       ${dir}/background.jpg
       ${dir}/icon32.bmp
       ${dir}/protocol_board.png)
+  # The board photograph is shown from where it lies, which needs its
+  # pixels on a whole-pixel boundary: alone in its resource data, their
+  # place follows from the file alone.
+  qt_add_resources(${target} photograph
+    PREFIX /pictures
+    OPTIONS --no-compress
+    BASE ${dir}
+    FILES
+      ${dir}/feld.bmp)
 endfunction()

@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResource>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -191,6 +192,9 @@ private slots:
     void failedSaveKeepsOldFile();
     void ownTaskFolderChoice_data();
     void ownTaskFolderChoice();
+    void readyPicturesAreShownWithoutDecoding_data();
+    void readyPicturesAreShownWithoutDecoding();
+    void boardPhotographIsShownFromTheProgram();
     void directDecodingAgreesWithQt_data();
     void directDecodingAgreesWithQt();
 };
@@ -680,6 +684,102 @@ void OwnTasksTests::directDecodingAgreesWithQt()
     qToLittleEndian<quint16>(1, cut.data() + 26);
     qToLittleEndian<quint16>(quint16(bits), cut.data() + 28);
     QVERIFY(!BitmapFile::decodePlainBmp(cut, BitmapFile::kBoardSide));
+}
+
+void OwnTasksTests::readyPicturesAreShownWithoutDecoding_data()
+{
+    QTest::addColumn<int>("bits");
+    QTest::addColumn<bool>("topDown");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("misalign"); // bytes off a whole-pixel boundary
+    QTest::addColumn<bool>("allOpaque");
+    QTest::addColumn<bool>("complete");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("ready") << 32 << true << QSize(5, 3) << 0 << true << true << true;
+    QTest::newRow("board size") << 32 << true << QSize(601, 601) << 0 << true << true << true;
+    QTest::newRow("bottom-up") << 32 << false << QSize(5, 3) << 0 << true << true << false;
+    QTest::newRow("24 bits") << 24 << true << QSize(5, 3) << 0 << true << true << false;
+    QTest::newRow("off the boundary") << 32 << true << QSize(5, 3) << 2 << true << true << false;
+    QTest::newRow("a pixel not ending in FF") << 32 << true << QSize(5, 3) << 0 << false << true << false;
+    QTest::newRow("wider than the board") << 32 << true << QSize(602, 2) << 0 << true << true << false;
+    QTest::newRow("rows missing") << 32 << true << QSize(5, 3) << 0 << true << false << false;
+}
+
+// A bitmap that already has the canvas format's layout is shown from its own
+// bytes; anything else is left to the decoder.
+void OwnTasksTests::readyPicturesAreShownWithoutDecoding()
+{
+    QFETCH(int, bits);
+    QFETCH(bool, topDown);
+    QFETCH(QSize, size);
+    QFETCH(int, misalign);
+    QFETCH(bool, allOpaque);
+    QFETCH(bool, complete);
+    QFETCH(bool, shown);
+    const int rowBytes = (size.width() * bits / 8 + 3) & ~3;
+    const int pixelBytes = rowBytes * size.height();
+    QByteArray file(64 + pixelBytes + 8, '\0');
+    // The pixels from an offset of 60 or more that puts them where the row asks.
+    int offset = 60;
+    while ((reinterpret_cast<quintptr>(file.constData()) + offset) % 4 != quintptr(misalign))
+        ++offset;
+    file.resize(offset + (complete ? pixelBytes : pixelBytes - 1));
+    uchar* at = reinterpret_cast<uchar*>(file.data());
+    at[0] = 'B';
+    at[1] = 'M';
+    qToLittleEndian<quint32>(quint32(file.size()), at + 2);
+    qToLittleEndian<quint32>(quint32(offset), at + 10);
+    qToLittleEndian<quint32>(40, at + 14);
+    qToLittleEndian<qint32>(size.width(), at + 18);
+    qToLittleEndian<qint32>(topDown ? -size.height() : size.height(), at + 22);
+    qToLittleEndian<quint16>(1, at + 26);
+    qToLittleEndian<quint16>(quint16(bits), at + 28);
+    for (int i = offset; i < file.size(); ++i)
+        at[i] = uchar(i * 37);
+    if (bits == 32)
+        for (int i = offset + 3; i < file.size(); i += 4)
+            at[i] = 0xFF;
+    if (!allOpaque)
+        at[offset + 4 * 7 + 3] = 0xFE;
+    const QByteArray before = file;
+
+    const auto ready = BitmapFile::viewPlainBmp(file);
+    QCOMPARE(ready.has_value(), shown);
+    if (!shown)
+        return;
+    QCOMPARE(ready->size(), size);
+    QCOMPARE(ready->format(), Canvas::kFormat);
+    QCOMPARE(ready->constBits(), at + offset); // the file's own bytes
+    const auto decoded = BitmapFile::decodePlainBmp(file, BitmapFile::kBoardSide);
+    QVERIFY(decoded.has_value());
+    QCOMPARE(*ready, *decoded);
+    // Drawing on a copy leaves the bytes as they were.
+    QImage drawn = *ready;
+    drawn.fill(Qt::red);
+    QCOMPARE(drawn.pixel(0, 0), qRgb(255, 0, 0));
+    QCOMPARE(file, before);
+    QCOMPARE(*ready, *decoded);
+}
+
+void OwnTasksTests::boardPhotographIsShownFromTheProgram()
+{
+    // Decoding it would fill 1.4 MB of fresh memory at every start.
+    const QResource stored(QStringLiteral(":/pictures/feld.bmp"));
+    QVERIFY(stored.isValid());
+    const auto* first = stored.data();
+    const uchar* pixels = Pictures::board().constBits();
+    QVERIFY(pixels > first && pixels < first + stored.size());
+    QCOMPARE(Pictures::board().size(), QSize(600, 601));
+
+    // The board draws on a copy of its own; the photograph stays as it is.
+    Program program;
+    program.start();
+    const QImage photo = Pictures::board().copy();
+    program.pressBoard(53, 43);
+    program.pressBoard(569, 559);
+    QVERIFY(program.f().canvas().bitmap() != photo);
+    QCOMPARE(Pictures::board(), photo);
+    QCOMPARE(Pictures::board().constBits(), pixels);
 }
 
 PINNWERK_TEST_MAIN(OwnTasksTests)

@@ -181,10 +181,12 @@ void put32(std::vector<uint8_t>& b, uint32_t v)
     put16(b, v >> 16);
 }
 
+// A negative height stores the rows top-down. `gap` bytes of zeros follow
+// the headers and the colour table, before the pixels.
 void bmpHeaders(std::vector<uint8_t>& b, int w, int h, int bpp, uint32_t paletteEntries,
-                uint32_t imageBytes)
+                uint32_t imageBytes, uint32_t gap = 0)
 {
-    const uint32_t offset = 14 + 40 + paletteEntries * 4;
+    const uint32_t offset = 14 + 40 + paletteEntries * 4 + gap;
     b.push_back('B');
     b.push_back('M');
     put32(b, offset + imageBytes);
@@ -192,7 +194,7 @@ void bmpHeaders(std::vector<uint8_t>& b, int w, int h, int bpp, uint32_t palette
     put32(b, offset);
     put32(b, 40);
     put32(b, uint32_t(w));
-    put32(b, uint32_t(h)); // positive: rows stored bottom-up
+    put32(b, uint32_t(h)); // positive: rows stored bottom-up; negative: top-down
     put16(b, 1);
     put16(b, uint32_t(bpp));
     put32(b, 0); // BI_RGB
@@ -203,21 +205,31 @@ void bmpHeaders(std::vector<uint8_t>& b, int w, int h, int bpp, uint32_t palette
     put32(b, 0);
 }
 
-// rgb: top-down, 3 bytes per pixel in R,G,B order.
-bool writeBmp24(const std::string& path, int w, int h, const std::vector<uint8_t>& rgb)
+void bmpGap(std::vector<uint8_t>& b, uint32_t gap)
 {
-    const int stride = (w * 3 + 3) & ~3;
+    b.insert(b.end(), gap, 0);
+}
+
+// rgb: top-down, 3 bytes per pixel in R,G,B order. Written top-down with each
+// pixel as B, G, R, 0xFF: the layout of a 32-bit RGB image in memory, so the
+// program shows the picture straight from where it lies in the program file
+// instead of decoding it. The pixels start 60 bytes into the file: the
+// program's resource data puts a 4-byte length before the file, so there
+// they lie 64 bytes from the start of the data, on a whole-pixel boundary.
+bool writeBmp32TopDown(const std::string& path, int w, int h, const std::vector<uint8_t>& rgb)
+{
+    constexpr uint32_t kGap = 64 - 4 - 54;
     std::vector<uint8_t> b;
-    bmpHeaders(b, w, h, 24, 0, uint32_t(stride * h));
-    for (int y = h - 1; y >= 0; --y) {
+    bmpHeaders(b, w, -h, 32, 0, uint32_t(w * 4 * h), kGap);
+    bmpGap(b, kGap);
+    for (int y = 0; y < h; ++y) {
         const uint8_t* row = &rgb[size_t(y) * size_t(w) * 3];
         for (int x = 0; x < w; ++x) {
             b.push_back(row[x * 3 + 2]);
             b.push_back(row[x * 3 + 1]);
             b.push_back(row[x * 3 + 0]);
+            b.push_back(0xFF);
         }
-        for (int p = w * 3; p < stride; ++p)
-            b.push_back(0);
     }
     return writeFile(path, b);
 }
@@ -660,7 +672,7 @@ bool makeFeld(const std::string& dir, const std::vector<Nail>& nails)
             o[1] = to8(c.g);
             o[2] = to8(c.b);
         }
-    return writeBmp24(dir + "/feld.bmp", W, H, rgb);
+    return writeBmp32TopDown(dir + "/feld.bmp", W, H, rgb);
 }
 
 // ---------------------------------------------------------------------------

@@ -8,13 +8,18 @@
 #include <QResource>
 
 namespace {
-QByteArray resource(const QString& name)
+// `inPlace` tells whether the bytes are the program's own, there for the
+// whole run, or a decompressed copy.
+QByteArray resource(const QString& name, bool* inPlace = nullptr)
 {
     const QResource stored(QStringLiteral(":/pictures/") + name);
     if (!stored.isValid())
         throw PinnwerkError(QStringLiteral("Bild '%1' fehlt im Programm").arg(name));
+    const bool uncompressed = stored.compressionAlgorithm() == QResource::NoCompression;
+    if (inPlace)
+        *inPlace = uncompressed;
     // Uncompressed pictures are read where they lie in the program.
-    if (stored.compressionAlgorithm() == QResource::NoCompression)
+    if (uncompressed)
         return QByteArray::fromRawData(reinterpret_cast<const char*>(stored.data()),
                                        qsizetype(stored.size()));
     return stored.uncompressedData();
@@ -22,7 +27,13 @@ QByteArray resource(const QString& name)
 
 QImage bitmapResource(const QString& name)
 {
-    const QByteArray bytes = resource(name);
+    bool inPlace = false;
+    const QByteArray bytes = resource(name, &inPlace);
+    // The board photograph is stored ready to show: decoding it would fill
+    // 1.4 MB of fresh memory at every start.
+    if (inPlace)
+        if (auto ready = BitmapFile::viewPlainBmp(bytes))
+            return *ready;
     if (auto plain = BitmapFile::decodePlainBmp(bytes, 1 << 14))
         return *plain;
     QImage image;

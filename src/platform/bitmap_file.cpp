@@ -153,26 +153,73 @@ std::nullopt_t refuse(const QString& path, const QString& reason)
 } // namespace
 
 namespace BitmapFile {
-std::optional<QImage> decodePlainBmp(const QByteArray& bytes, int maxSide)
+namespace {
+// What the headers of an uncompressed bitmap announce, once checked against
+// the data.
+struct PlainLayout {
+    qint64 offset;
+    quint32 infoSize;
+    qint64 width;
+    qint64 signedHeight; // negative: rows stored top-down
+    qint64 height;
+    int bpp;
+    qint64 rowBytes;
+};
+
+std::optional<PlainLayout> plainLayout(const QByteArray& bytes)
 {
     if (bytes.size() < kFileHeaderSize + kInfoHeaderSize || !bytes.startsWith("BM"))
         return std::nullopt;
-    const qint64 offset = get32(bytes, 10);
-    const quint32 infoSize = get32(bytes, 14);
-    const qint64 width = qint32(get32(bytes, 18));
-    const qint64 signedHeight = qint32(get32(bytes, 22));
+    PlainLayout l;
+    l.offset = get32(bytes, 10);
+    l.infoSize = get32(bytes, 14);
+    l.width = qint32(get32(bytes, 18));
+    l.signedHeight = qint32(get32(bytes, 22));
     const int planes = get16(bytes, 26);
-    const int bpp = get16(bytes, 28);
+    l.bpp = get16(bytes, 28);
     const quint32 compression = get32(bytes, 30);
-    if (infoSize < quint32(kInfoHeaderSize) || planes != 1 ||
-        (bpp != 8 && bpp != 24 && bpp != 32) || compression != 0 || width <= 0 ||
-        signedHeight == 0 || maxSide <= 0)
+    if (l.infoSize < quint32(kInfoHeaderSize) || planes != 1 ||
+        (l.bpp != 8 && l.bpp != 24 && l.bpp != 32) || compression != 0 || l.width <= 0 ||
+        l.signedHeight == 0)
         return std::nullopt;
-    const qint64 height = std::abs(signedHeight);
-    const qint64 rowBytes = (width * bpp + 31) / 32 * 4;
-    if (offset < kFileHeaderSize + qint64(infoSize) || width > (qint64(1) << 30) ||
-        height > (qint64(1) << 30) || offset + rowBytes * height > bytes.size())
+    l.height = std::abs(l.signedHeight);
+    l.rowBytes = (l.width * l.bpp + 31) / 32 * 4;
+    if (l.offset < kFileHeaderSize + qint64(l.infoSize) || l.width > (qint64(1) << 30) ||
+        l.height > (qint64(1) << 30) || l.offset + l.rowBytes * l.height > bytes.size())
         return std::nullopt;
+    return l;
+}
+} // namespace
+
+std::optional<QImage> viewPlainBmp(const QByteArray& bytes)
+{
+    const auto l = plainLayout(bytes);
+    if (!l || l->bpp != 32 || l->signedHeight > 0 || l->width > kBoardSide || l->height > kBoardSide)
+        return std::nullopt;
+    const auto* pixels = reinterpret_cast<const uchar*>(bytes.constData()) + l->offset;
+    if (reinterpret_cast<quintptr>(pixels) % alignof(quint32) != 0)
+        return std::nullopt;
+    const qint64 count = l->width * l->height;
+    const auto* words = reinterpret_cast<const quint32*>(pixels);
+    for (qint64 i = 0; i < count; ++i)
+        if ((words[i] >> 24) != 0xFF)
+            return std::nullopt;
+    // Read-only: the first change makes a copy of its own.
+    return QImage(pixels, int(l->width), int(l->height), qsizetype(l->rowBytes), Canvas::kFormat);
+}
+
+std::optional<QImage> decodePlainBmp(const QByteArray& bytes, int maxSide)
+{
+    const auto layout = plainLayout(bytes);
+    if (!layout || maxSide <= 0)
+        return std::nullopt;
+    const qint64 offset = layout->offset;
+    const quint32 infoSize = layout->infoSize;
+    const qint64 width = layout->width;
+    const qint64 signedHeight = layout->signedHeight;
+    const qint64 height = layout->height;
+    const int bpp = layout->bpp;
+    const qint64 rowBytes = layout->rowBytes;
 
     // An 8-bit picture's colour table follows the information header: as
     // many entries as it names, all 256 when it names none.
