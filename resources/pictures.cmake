@@ -19,4 +19,24 @@ function(pinnwerk_add_pictures target)
     BASE ${dir}
     FILES
       ${dir}/feld.bmp)
+
+  # The board's first snapshot, taken at every start, is the photograph with
+  # a white column beside it; made from the photograph at build time and
+  # carried ready to show, it costs the start nothing.
+  add_executable(pinnwerk_start_snapshot ${dir}/tools/start_snapshot.cpp)
+  set_target_properties(pinnwerk_start_snapshot PROPERTIES AUTOMOC OFF)
+  set(made ${CMAKE_CURRENT_BINARY_DIR}/pictures)
+  add_custom_command(
+    OUTPUT ${made}/start_snapshot.bmp
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${made}
+    COMMAND pinnwerk_start_snapshot ${dir}/feld.bmp ${made}/start_snapshot.bmp
+    DEPENDS pinnwerk_start_snapshot ${dir}/feld.bmp
+    COMMENT "Making the board's start snapshot"
+    VERBATIM)
+  qt_add_resources(${target} start_snapshot
+    PREFIX /pictures
+    OPTIONS --no-compress
+    BASE ${made}
+    FILES
+      ${made}/start_snapshot.bmp)
 endfunction()

@@ -18,6 +18,7 @@ private slots:
     void keyboardUndoTakesNoSnapshot();
     void rightClickOnUndoOnlyTakesASnapshot();
     void snapshotsCoverTheWholeImage();
+    void snapshotsOfTheUntouchedBoardAreTheBuiltInOne();
 };
 
 void SnapshotTests::undoRightAfterStart()
@@ -214,6 +215,42 @@ void SnapshotTests::snapshotsCoverTheWholeImage()
     program.pressBoard(53, 43);
     f.Button16->click();
     QCOMPARE(f.canvas().bitmap().size(), QSize(600, 601));
+}
+
+void SnapshotTests::snapshotsOfTheUntouchedBoardAreTheBuiltInOne()
+{
+    const QImage builtIn = Pictures::boardSnapshot().copy();
+    QCOMPARE(builtIn.size(), QSize(601, 601));
+    QCOMPARE(builtIn.copy(0, 0, 600, 601), Pictures::board());
+    Program program;
+    program.start();
+    TForm1& f = program.f();
+    // The start's snapshot copies nothing.
+    QCOMPARE(f.state.UndoImageA.constBits(), Pictures::boardSnapshot().constBits());
+
+    // Captures of a drawn board into it are the drawn board; the built-in
+    // snapshot stays as it was.
+    program.pressBoard(53, 43);
+    program.pressBoard(569, 43); // phases 2 and 1: B, then A
+    const QImage drawn = f.canvas().bitmap().copy();
+    QCOMPARE(f.state.UndoPhase, 1);
+    QVERIFY(f.state.UndoImageA.constBits() != Pictures::boardSnapshot().constBits());
+    QCOMPARE(f.state.UndoImageA.size(), QSize(601, 601));
+    QCOMPARE(f.state.UndoImageA.copy(0, 0, 600, 601), drawn);
+    QCOMPARE(f.state.UndoImageA.pixel(600, 300) & 0xffffff, 0xffffffu);
+    QCOMPARE(Pictures::boardSnapshot(), builtIn);
+
+    // After a reset the board is the photograph again, and so is its snapshot.
+    f.ResetBoard();
+    QImage again;
+    f.CaptureBoard(again);
+    QCOMPARE(again.constBits(), Pictures::boardSnapshot().constBits());
+    // Drawing after that is captured for real.
+    program.pressBoard(311, 301);
+    f.CaptureBoard(again);
+    QVERIFY(again.constBits() != Pictures::boardSnapshot().constBits());
+    QCOMPARE(again.copy(0, 0, 600, 601), f.canvas().bitmap());
+    QCOMPARE(Pictures::boardSnapshot(), builtIn);
 }
 
 PINNWERK_TEST_MAIN(SnapshotTests)

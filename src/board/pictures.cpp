@@ -50,6 +50,12 @@ const QImage& board()
     return picture;
 }
 
+const QImage& boardSnapshot()
+{
+    static const QImage picture = bitmapResource(QStringLiteral("start_snapshot.bmp"));
+    return picture;
+}
+
 const QImage& background()
 {
     static const QImage picture = decodeJpeg(resource(QStringLiteral("background.jpg")));

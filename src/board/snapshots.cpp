@@ -1,5 +1,6 @@
 #include "app/form1.h"
 
+#include "board/pictures.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
 
@@ -24,9 +25,21 @@ void fillOutside(QImage& snapshot, QSize covered)
 
 void TForm1::CaptureBoard(QImage& snapshot)
 {
-    if (snapshot.size() != kSnapshotSize || snapshot.format() != Canvas::kFormat)
-        snapshot = QImage(kSnapshotSize, Canvas::kFormat);
     const QImage& board = canvas().bitmap();
+    const QImage& untouched = Pictures::boardSnapshot();
+    // While the board still shows the photograph itself (nothing drawn since
+    // the last reset: drawing makes the board a copy of its own), its
+    // snapshot is the one built into the program. The start takes one every
+    // time, and copying it would fill 1.4 MB of fresh memory.
+    if (board.constBits() == Pictures::board().constBits() && board.size() == Pictures::board().size() &&
+        untouched.size() == kSnapshotSize) {
+        snapshot = untouched;
+        return;
+    }
+    // A snapshot that still is the built-in one is replaced, not copied into.
+    if (snapshot.size() != kSnapshotSize || snapshot.format() != Canvas::kFormat ||
+        snapshot.constBits() == untouched.constBits())
+        snapshot = QImage(kSnapshotSize, Canvas::kFormat);
     copyPixels(board, snapshot);
     // What lies beyond the board's bitmap holds nothing of the board.
     fillOutside(snapshot, board.size().boundedTo(kSnapshotSize));
