@@ -692,17 +692,15 @@ void OwnTasksTests::readyPicturesAreShownWithoutDecoding_data()
     QTest::addColumn<bool>("topDown");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("misalign"); // bytes off a whole-pixel boundary
-    QTest::addColumn<bool>("allOpaque");
     QTest::addColumn<bool>("complete");
     QTest::addColumn<bool>("shown");
-    QTest::newRow("ready") << 32 << true << QSize(5, 3) << 0 << true << true << true;
-    QTest::newRow("board size") << 32 << true << QSize(601, 601) << 0 << true << true << true;
-    QTest::newRow("bottom-up") << 32 << false << QSize(5, 3) << 0 << true << true << false;
-    QTest::newRow("24 bits") << 24 << true << QSize(5, 3) << 0 << true << true << false;
-    QTest::newRow("off the boundary") << 32 << true << QSize(5, 3) << 2 << true << true << false;
-    QTest::newRow("a pixel not ending in FF") << 32 << true << QSize(5, 3) << 0 << false << true << false;
-    QTest::newRow("wider than the board") << 32 << true << QSize(602, 2) << 0 << true << true << false;
-    QTest::newRow("rows missing") << 32 << true << QSize(5, 3) << 0 << true << false << false;
+    QTest::newRow("ready") << 32 << true << QSize(5, 3) << 0 << true << true;
+    QTest::newRow("board size") << 32 << true << QSize(601, 601) << 0 << true << true;
+    QTest::newRow("bottom-up") << 32 << false << QSize(5, 3) << 0 << true << false;
+    QTest::newRow("24 bits") << 24 << true << QSize(5, 3) << 0 << true << false;
+    QTest::newRow("off the boundary") << 32 << true << QSize(5, 3) << 2 << true << false;
+    QTest::newRow("wider than the board") << 32 << true << QSize(602, 2) << 0 << true << false;
+    QTest::newRow("rows missing") << 32 << true << QSize(5, 3) << 0 << false << false;
 }
 
 // A bitmap that already has the canvas format's layout is shown from its own
@@ -713,7 +711,6 @@ void OwnTasksTests::readyPicturesAreShownWithoutDecoding()
     QFETCH(bool, topDown);
     QFETCH(QSize, size);
     QFETCH(int, misalign);
-    QFETCH(bool, allOpaque);
     QFETCH(bool, complete);
     QFETCH(bool, shown);
     const int rowBytes = (size.width() * bits / 8 + 3) & ~3;
@@ -739,8 +736,6 @@ void OwnTasksTests::readyPicturesAreShownWithoutDecoding()
     if (bits == 32)
         for (int i = offset + 3; i < file.size(); i += 4)
             at[i] = 0xFF;
-    if (!allOpaque)
-        at[offset + 4 * 7 + 3] = 0xFE;
     const QByteArray before = file;
 
     const auto ready = BitmapFile::viewPlainBmp(file);
@@ -763,13 +758,25 @@ void OwnTasksTests::readyPicturesAreShownWithoutDecoding()
 
 void OwnTasksTests::boardPhotographIsShownFromTheProgram()
 {
-    // Decoding it would fill 1.4 MB of fresh memory at every start.
-    const QResource stored(QStringLiteral(":/pictures/feld.bmp"));
-    QVERIFY(stored.isValid());
-    const auto* first = stored.data();
-    const uchar* pixels = Pictures::board().constBits();
-    QVERIFY(pixels > first && pixels < first + stored.size());
+    // Decoding them would fill 1.4 MB of fresh memory each at every start.
+    // Shown as 32-bit RGB, every pixel must end in 0xFF.
+    const std::pair<QString, const QImage*> builtIn[] = {
+        {QStringLiteral(":/pictures/feld.bmp"), &Pictures::board()},
+        {QStringLiteral(":/pictures/start_snapshot.bmp"), &Pictures::boardSnapshot()}};
+    for (const auto& [name, picture] : builtIn) {
+        const QResource stored(name);
+        QVERIFY2(stored.isValid(), qPrintable(name));
+        const uchar* shown = picture->constBits();
+        QVERIFY2(shown > stored.data() && shown < stored.data() + stored.size(), qPrintable(name));
+        for (int y = 0; y < picture->height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(picture->constScanLine(y));
+            for (int x = 0; x < picture->width(); ++x)
+                if (qAlpha(row[x]) != 255)
+                    QFAIL(qPrintable(QStringLiteral("%1 at %2, %3").arg(name).arg(x).arg(y)));
+        }
+    }
     QCOMPARE(Pictures::board().size(), QSize(600, 601));
+    const uchar* pixels = Pictures::board().constBits();
 
     // The board draws on a copy of its own; the photograph stays as it is.
     Program program;

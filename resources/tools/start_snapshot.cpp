@@ -63,6 +63,11 @@ int main(int argc, char** argv)
     const std::size_t rowBytes = std::size_t(width) * 4;
     if (offset + rowBytes * height > photo.size())
         return fail("the photograph is cut short");
+    // The program shows both pictures as 32-bit RGB straight from these
+    // bytes, which needs 0xFF in every pixel's fourth byte.
+    for (std::size_t at = offset + 3; at < offset + rowBytes * height; at += 4)
+        if (photo[at] != 0xFF)
+            return fail("a pixel of the photograph does not end in 0xFF");
 
     constexpr std::uint32_t kOffset = 60;
     const std::uint32_t outWidth = std::uint32_t(width) + 1;

@@ -199,11 +199,6 @@ std::optional<QImage> viewPlainBmp(const QByteArray& bytes)
     const auto* pixels = reinterpret_cast<const uchar*>(bytes.constData()) + l->offset;
     if (reinterpret_cast<quintptr>(pixels) % alignof(quint32) != 0)
         return std::nullopt;
-    const qint64 count = l->width * l->height;
-    const auto* words = reinterpret_cast<const quint32*>(pixels);
-    for (qint64 i = 0; i < count; ++i)
-        if ((words[i] >> 24) != 0xFF)
-            return std::nullopt;
     // Read-only: the first change makes a copy of its own.
     return QImage(pixels, int(l->width), int(l->height), qsizetype(l->rowBytes), Canvas::kFormat);
 }

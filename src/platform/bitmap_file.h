@@ -30,12 +30,14 @@ void save(const QImage& picture, const QString& path);
 // or for data that does not hold what its headers announce.
 std::optional<QImage> decodePlainBmp(const QByteArray& bytes, int maxSide);
 
-// A top-down 32-bit bitmap (BI_RGB) of at most kBoardSide x kBoardSide whose
-// every pixel ends in 0xFF holds its rows as the canvas format does: the
+// A top-down 32-bit bitmap (BI_RGB) of at most kBoardSide x kBoardSide, its
+// pixels on a 4-byte boundary, holds its rows as the canvas format does: the
 // picture is then shown from the data itself, without decoding. The data
 // must outlive the picture and every unchanged copy of it, as the pictures
 // built into the program do; the first change to a copy copies the pixels.
-// Nothing for any other kind of data.
+// The fourth byte of every pixel must be 0xFF, as the build makes sure for
+// the pictures it builds in; it is not checked here, so that the picture is
+// read no sooner than it is drawn. Nothing for any other kind of data.
 std::optional<QImage> viewPlainBmp(const QByteArray& bytes);
 
 // Reads a picture, its kind chosen by the extension, into the canvas format,
