@@ -1,7 +1,5 @@
 #include "platform/group_box.h"
 
-#include "platform/row_bands.h"
-
 #include <QImageReader>
 #include <QPainter>
 
@@ -26,21 +24,27 @@ const QImage& framePicture()
     return picture;
 }
 
-// Fills `target` with copies of one slice of the picture, laid from the
-// target's top-left corner, a few rows at a time.
-void repeat(QPainter& painter, const QRect& target, const QImage& slice)
+// The frame picture laid over the box's colour, as the painter blends it:
+// opaque, so that drawing it is a plain copy.
+QImage flattened(const QImage& picture, const QColor& face)
 {
-    const QBrush brush(slice);
-    painter.setBrushOrigin(target.topLeft());
-    forEachRowBand(target, kUnsplitRows,
-                   [&](const QRect& band) { painter.fillRect(band, brush); });
+    QImage flat(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    flat.fill(face);
+    QPainter painter(&flat);
+    painter.drawImage(QPoint(0, 0), picture);
+    painter.end();
+    return flat;
 }
 
-void drawFrame(QPainter& painter, const QRect& frame, const QImage& picture, const QColor& middle)
+// Draws the nine-part frame `flat` into `frame`: the corners as they are,
+// and each row of the top and bottom edges and each column of the side
+// edges, which are uniform along the edge, as a line of their colour; the
+// middle, uniform too, as one rectangle of its colour.
+void drawFrame(QPainter& painter, const QRect& frame, const QImage& flat)
 {
     const int c = kCorner;
-    const int pw = picture.width();
-    const int ph = picture.height();
+    const int pw = flat.width();
+    const int ph = flat.height();
     const int left = frame.left();
     const int top = frame.top();
     const int right = frame.right() + 1 - c; // where the right corners start
@@ -48,28 +52,17 @@ void drawFrame(QPainter& painter, const QRect& frame, const QImage& picture, con
     const int innerWidth = frame.width() - 2 * c;
     const int innerHeight = frame.height() - 2 * c;
 
-    painter.drawImage(QPoint(left, top), picture, QRect(0, 0, c, c));
-    painter.drawImage(QPoint(right, top), picture, QRect(pw - c, 0, c, c));
-    painter.drawImage(QPoint(left, bottom), picture, QRect(0, ph - c, c, c));
-    painter.drawImage(QPoint(right, bottom), picture, QRect(pw - c, ph - c, c, c));
-    repeat(painter, QRect(left + c, top, innerWidth, c), picture.copy(c, 0, 1, c));
-    repeat(painter, QRect(left + c, bottom, innerWidth, c), picture.copy(c, ph - c, 1, c));
-    repeat(painter, QRect(left, top + c, c, innerHeight), picture.copy(0, c, c, 1));
-    repeat(painter, QRect(right, top + c, c, innerHeight), picture.copy(pw - c, c, c, 1));
-    // The middle is one pixel of the picture over the box's colour all
-    // along: one solid colour, filled at once instead of pixel by pixel.
-    painter.fillRect(QRect(left + c, top + c, innerWidth, innerHeight), middle);
-}
-
-// The picture's middle pixel laid over `face` the way the painter blends it.
-QColor middleOver(const QColor& face, const QImage& picture)
-{
-    QImage dot(1, 1, QImage::Format_ARGB32_Premultiplied);
-    dot.fill(face);
-    QPainter painter(&dot);
-    painter.drawImage(QPoint(0, 0), picture, QRect(kCorner, kCorner, 1, 1));
-    painter.end();
-    return dot.pixelColor(0, 0);
+    painter.drawImage(QPoint(left, top), flat, QRect(0, 0, c, c));
+    painter.drawImage(QPoint(right, top), flat, QRect(pw - c, 0, c, c));
+    painter.drawImage(QPoint(left, bottom), flat, QRect(0, ph - c, c, c));
+    painter.drawImage(QPoint(right, bottom), flat, QRect(pw - c, ph - c, c, c));
+    for (int i = 0; i < c; ++i) {
+        painter.fillRect(QRect(left + c, top + i, innerWidth, 1), flat.pixelColor(c, i));
+        painter.fillRect(QRect(left + c, bottom + i, innerWidth, 1), flat.pixelColor(c, ph - c + i));
+        painter.fillRect(QRect(left + i, top + c, 1, innerHeight), flat.pixelColor(i, c));
+        painter.fillRect(QRect(right + i, top + c, 1, innerHeight), flat.pixelColor(pw - c + i, c));
+    }
+    painter.fillRect(QRect(left + c, top + c, innerWidth, innerHeight), flat.pixelColor(c, c));
 }
 } // namespace
 
@@ -87,7 +80,7 @@ void GroupBox::paintEvent(QPaintEvent*)
         painter.drawRect(frame.adjusted(1, 1, -1, -1));
         return;
     }
-    if (!m_middle.isValid())
-        m_middle = middleOver(m_face, picture);
-    drawFrame(painter, frame, picture, m_middle);
+    if (m_flatFrame.isNull())
+        m_flatFrame = flattened(picture, m_face);
+    drawFrame(painter, frame, m_flatFrame);
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QGroupBox>
+#include <QImage>
 
 // A group box without a caption: a panel of its own colour with the style's
 // faint frame. The frame is the style's own nine-part picture, but drawn
-// without stretching it: its edges and middle are uniform, so repeating one
-// slice gives the same pixels, and Qt hands every stretched drawing to a
-// pool of threads whose start-up costs more than the whole panel. The colour
+// without stretching it: its edges and middle are uniform, so lines and a
+// rectangle of their colours give the same pixels, and Qt hands every
+// stretched drawing to a pool of threads whose start-up costs more than the
+// whole panel. The colour
 // is the box's own and not set in its palette: a palette set on the box is
 // resolved afresh for every control in it, and the style then draws each
 // button's face anew instead of reusing one of the same size.
@@ -24,5 +26,5 @@ protected:
 
 private:
     QColor m_face;
-    QColor m_middle; // the frame's middle over the face, worked out on the first paint
+    QImage m_flatFrame; // the frame picture over the face, made on the first paint
 };
