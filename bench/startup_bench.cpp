@@ -101,6 +101,11 @@ void startToFirstFrame(benchmark::State& state, const char* program)
     state.SetLabel(offersQuitAfterFirstPaint() ? "quit-after-first-paint" : "screenshot-png");
 }
 
+// A start takes tens of milliseconds, and on a shared machine one start can
+// take half as long again as the next: many starts of each, interleaved at
+// random with those of the other, keep the medians steady from run to run.
+constexpr int kStartRepetitions = 41;
+
 void BM_StartupBare(benchmark::State& state)
 {
     startToFirstFrame(state, BARE_WINDOW_PROGRAM);
@@ -110,7 +115,7 @@ BENCHMARK(BM_StartupBare)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2)
-    ->Repetitions(15);
+    ->Repetitions(kStartRepetitions);
 
 void BM_StartupPinnwerk(benchmark::State& state)
 {
@@ -121,7 +126,7 @@ BENCHMARK(BM_StartupPinnwerk)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2)
-    ->Repetitions(15);
+    ->Repetitions(kStartRepetitions);
 } // namespace
 
 BENCHMARK_MAIN();
