@@ -54,16 +54,17 @@ metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
 screenshot=$prefix/share/pinnwerk/screenshot.png
 
 [ -x "$binary" ] && ok "program $binary" || fail "program missing or not executable: $binary"
-# The program loads it from ../lib/pinnwerk when it prints.
-printing=$prefix/lib/pinnwerk/libpinnwerk_printing.so
-if [ -f "$printing" ]; then
+# The program loads it from LIBDIR/pinnwerk (lib/pinnwerk, or
+# lib/<multiarch>/pinnwerk with the prefix /usr) when it prints.
+printing=$(find "$prefix"/lib* -path '*/pinnwerk/libpinnwerk_printing.so' 2>/dev/null | head -n 1)
+if [ -n "$printing" ] && [ -f "$printing" ]; then
   ok "printing module $printing"
   if command -v ldd >/dev/null; then
     ! ldd "$printing" | grep -q 'not found' && ok "printing module finds its libraries" ||
       fail "printing module lacks libraries: $(ldd "$printing" | grep 'not found' | tr -s ' \t' ' ')"
   fi
 else
-  fail "printing module missing: $printing"
+  fail "printing module missing under $prefix/lib*/.../pinnwerk/"
 fi
 [ -f "$desktop" ] && ok "launcher $desktop" || fail "launcher missing: $desktop"
 [ -f "$metainfo" ] && ok "AppStream data $metainfo" || fail "AppStream data missing: $metainfo"

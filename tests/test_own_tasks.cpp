@@ -700,6 +700,7 @@ void OwnTasksTests::readyPicturesAreShownWithoutDecoding_data()
     QTest::newRow("24 bits") << 24 << true << QSize(5, 3) << 0 << true << false;
     QTest::newRow("off the boundary") << 32 << true << QSize(5, 3) << 2 << true << false;
     QTest::newRow("wider than the board") << 32 << true << QSize(602, 2) << 0 << true << false;
+    QTest::newRow("taller than the board") << 32 << true << QSize(2, 602) << 0 << true << false;
     QTest::newRow("rows missing") << 32 << true << QSize(5, 3) << 0 << false << false;
 }
 
@@ -736,7 +737,7 @@ void OwnTasksTests::readyPicturesAreShownWithoutDecoding()
     if (bits == 32)
         for (int i = offset + 3; i < file.size(); i += 4)
             at[i] = 0xFF;
-    const QByteArray before = file;
+    const QByteArray before(file.constData(), file.size()); // a copy of the bytes
 
     const auto ready = BitmapFile::viewPlainBmp(file);
     QCOMPARE(ready.has_value(), shown);

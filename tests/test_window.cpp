@@ -42,6 +42,7 @@ private slots:
     void coloursOfWindowAndGroupBoxes();
     void textBoxScrollBarLooksAsTheStyleDrawsIt();
     void boardShowsTheWindowWhereItsBitmapEnds();
+    void backgroundShowsBetweenTheControls();
     void groupBoxLooksAsTheStyleDrawsIt_data();
     void groupBoxLooksAsTheStyleDrawsIt();
     void controlsUseTheWindowFontAndDialogsTheDesktops();
@@ -131,6 +132,55 @@ void WindowTests::boardShowsTheWindowWhereItsBitmapEnds()
     f.Image1->canvas().setBitmap(Pictures::board());
     f.Image1->invalidate();
     QCOMPARE(onScreen(f).pixelColor(beyond), Pictures::board().pixelColor(450, 400));
+}
+
+// The first frame as it is painted, with the background left out under the
+// board and the group boxes: wherever no control lies, it shows the picture
+// stretched over the whole window.
+void WindowTests::backgroundShowsBetweenTheControls()
+{
+    Program program;
+    program.start();
+    TForm1& f = program.f();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    f.repaint();
+    const QImage shown =
+        f.screen()->grabWindow(f.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), f.size());
+    QImage whole(f.size(), QImage::Format_RGB32);
+    {
+        QPainter painter(&whole);
+        painter.drawImage(whole.rect(), Pictures::background());
+    }
+    QRegion open(f.rect());
+    for (QWidget* control : f.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (control != f.Image4 && control->isVisible())
+            open -= control->geometry();
+    // The board's bitmap is a column narrower than its place: there too.
+    open += QRect(f.Image1->x() + 600, f.Image1->y(), 1, 601);
+    int checked = 0;
+    int worst = 0;
+    QPoint at;
+    for (const QRect& area : open)
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QRgb p = shown.pixel(x, y);
+                const QRgb q = whole.pixel(x, y);
+                const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                        std::abs(qBlue(p) - qBlue(q))});
+                if (d > worst) {
+                    worst = d;
+                    at = QPoint(x, y);
+                }
+                ++checked;
+            }
+    QVERIFY(checked > 100000);
+    // A clipped stretch may take the neighbouring source pixel at a few
+    // columns: one or two colour levels in this blur, never more.
+    QVERIFY2(worst <= 2, qPrintable(QStringLiteral("%1 levels apart at %2,%3")
+                                        .arg(worst)
+                                        .arg(at.x())
+                                        .arg(at.y())));
 }
 
 void WindowTests::groupBoxLooksAsTheStyleDrawsIt_data()

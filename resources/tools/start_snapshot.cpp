@@ -6,7 +6,9 @@
 //   start_snapshot PHOTOGRAPH.bmp SNAPSHOT.bmp
 //
 // The photograph must be a top-down 32-bit bitmap (BI_RGB); the snapshot is
-// one too, its pixels 60 bytes into the file as in the photograph.
+// one too, its pixels 60 bytes into the file: the program's resource data
+// puts a 4-byte length before the file, so there they lie 64 bytes from the
+// start of the data, on a whole-pixel boundary.
 
 #include <cstdint>
 #include <cstdio>
@@ -50,11 +52,15 @@ int main(int argc, char** argv)
     if (argc != 3)
         return fail("usage: start_snapshot PHOTOGRAPH.bmp SNAPSHOT.bmp");
     std::ifstream in(argv[1], std::ios::binary);
+    if (!in)
+        return fail("cannot read the photograph");
     const std::vector<unsigned char> photo((std::istreambuf_iterator<char>(in)),
                                            std::istreambuf_iterator<char>());
     if (photo.size() < 54 || photo[0] != 'B' || photo[1] != 'M')
         return fail("the photograph is not a bitmap");
     const std::uint32_t offset = get32(photo, 10);
+    if (offset < 54)
+        return fail("the photograph's pixels overlap its headers");
     const auto width = std::int32_t(get32(photo, 18));
     const auto signedHeight = std::int32_t(get32(photo, 22));
     if (get16(photo, 28) != 32 || get32(photo, 30) != 0 || width <= 0 || signedHeight >= 0)

@@ -20,7 +20,11 @@ void BackgroundImage::paintEvent(QPaintEvent* event)
     // Where the board or a group box covers it, the repaint leaves a gap,
     // and a drawing clipped to so ragged an area is handed to Qt's threads.
     // One rectangle at a time it stays a plain stretch on this thread, with
-    // the same pixels.
+    // the pixels of one drawing clipped to the whole area. Qt works out the
+    // nearest source pixel afresh from the edge of what it draws, so a few
+    // columns of a clipped drawing may take the neighbouring source column;
+    // in this blur that is a step of one or two colour levels, as in every
+    // partial repaint.
     QRegion region = event->region();
     if (m_covered)
         region -= m_covered().translated(-pos());

@@ -29,6 +29,9 @@ void QtSheetPrinter::print(const std::function<void(QPagedPaintDevice&)>& paint)
                 m_printSheet = reinterpret_cast<PrintSheetFunction>(module.resolve(kPrintSheetSymbol));
                 if (m_printSheet)
                     break;
+                tried << module.errorString();
+                module.unload();
+                continue;
             }
             tried << module.errorString();
         }
