@@ -1,13 +1,19 @@
 #include "platform/banded_style.h"
 
-#include "platform/row_bands.h"
-
 #include <QApplication>
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOptionComplex>
+
+namespace {
+// Qt hands a fill of more rows than about a hundred to its thread pool and
+// waits for it; the first such fill starts the pool's threads, which costs
+// more than the drawing. Drawings made in bands of this many screen rows stay
+// on the calling thread.
+constexpr int kUnsplitRows = 48;
+} // namespace
 
 BandedStyle::BandedStyle(QObject* owner)
     : QProxyStyle(QStyleFactory::create(QApplication::style()->name()))
@@ -28,7 +34,8 @@ void BandedStyle::drawComplexControl(ComplexControl control, const QStyleOptionC
     // Each band is drawn into a picture of its own size and then copied in.
     // The style sets clips of its own while it draws, so a clip set here
     // would not keep its drawing inside the band.
-    forEachRowBand(area, bandRows, [&](const QRect& band) {
+    for (int top = area.top(); top <= area.bottom(); top += bandRows) {
+        const QRect band(area.left(), top, area.width(), qMin(bandRows, area.bottom() + 1 - top));
         QImage picture((QSizeF(band.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
         picture.setDevicePixelRatio(ratio);
         picture.fill(Qt::transparent);
@@ -40,5 +47,5 @@ void BandedStyle::drawComplexControl(ComplexControl control, const QStyleOptionC
             QProxyStyle::drawComplexControl(control, option, &bandPainter, widget);
         }
         painter->drawImage(band.topLeft(), picture);
-    });
+    }
 }

@@ -4,7 +4,7 @@
 
 // The application's style, drawing complex controls (a scroll bar, say) in
 // bands of a few screen rows, so that Qt does not start its thread pool for
-// them (see row_bands.h).
+// them.
 class BandedStyle : public QProxyStyle {
     Q_OBJECT
 public:
