@@ -69,17 +69,19 @@ void drawFrame(QPainter& painter, const QRect& frame, const QImage& flat)
 void GroupBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), m_face);
     const QRect frame = rect().adjusted(0, kTopMargin, 0, 0);
     const QImage& picture = framePicture();
     if (frame.width() < 2 * kCorner || frame.height() < 2 * kCorner || picture.width() <= 2 * kCorner ||
         picture.height() <= 2 * kCorner) {
         // Too small for the picture's corners, or a style without the
         // picture: a plain faint outline.
+        painter.fillRect(rect(), m_face);
         painter.setPen(m_face.darker(115));
         painter.drawRect(frame.adjusted(1, 1, -1, -1));
         return;
     }
+    // The frame, laid over the face, covers all but the margin above it.
+    painter.fillRect(QRect(0, 0, width(), kTopMargin), m_face);
     if (m_flatFrame.isNull())
         m_flatFrame = flattened(picture, m_face);
     drawFrame(painter, frame, m_flatFrame);

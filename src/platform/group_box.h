@@ -8,10 +8,10 @@
 // without stretching it: its edges and middle are uniform, so lines and a
 // rectangle of their colours give the same pixels, and Qt hands every
 // stretched drawing to a pool of threads whose start-up costs more than the
-// whole panel. The colour
-// is the box's own and not set in its palette: a palette set on the box is
-// resolved afresh for every control in it, and the style then draws each
-// button's face anew instead of reusing one of the same size.
+// whole panel. The colour is the box's own and not set in its palette: a
+// palette set on the box is resolved afresh for every control in it, and the
+// style then draws each button's face anew instead of reusing one of the
+// same size.
 class GroupBox : public QGroupBox {
     Q_OBJECT
 public:
