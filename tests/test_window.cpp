@@ -31,6 +31,45 @@ int threadCount()
                    .size());
 }
 
+// What the window shows, repainted the way it is on screen: grab() would
+// paint everything beneath the board in any case.
+QImage onScreen(TForm1& f)
+{
+    f.repaint();
+    return f.screen()->grabWindow(f.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The largest difference of a colour component between the two pictures
+// over `area`, and where it is.
+struct Difference {
+    int levels = 0;
+    QPoint at;
+    int pixels = 0;
+};
+
+Difference largestDifference(const QImage& a, const QImage& b, const QRegion& area)
+{
+    Difference worst;
+    for (const QRect& part : area)
+        for (int y = part.top(); y <= part.bottom(); ++y)
+            for (int x = part.left(); x <= part.right(); ++x) {
+                const QRgb p = a.pixel(x, y);
+                const QRgb q = b.pixel(x, y);
+                const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                        std::abs(qBlue(p) - qBlue(q))});
+                if (d > worst.levels) {
+                    worst.levels = d;
+                    worst.at = QPoint(x, y);
+                }
+                ++worst.pixels;
+            }
+    return worst;
+}
+
+QString describe(const Difference& d)
+{
+    return QStringLiteral("%1 levels apart at %2,%3").arg(d.levels).arg(d.at.x()).arg(d.at.y());
+}
 } // namespace
 
 class WindowTests : public QObject {
@@ -101,12 +140,6 @@ void WindowTests::textBoxScrollBarLooksAsTheStyleDrawsIt()
 
 void WindowTests::boardShowsTheWindowWhereItsBitmapEnds()
 {
-    // What the window shows, repainted the way it is on screen: grab() would
-    // paint everything beneath the board in any case.
-    const auto onScreen = [](TForm1& f) {
-        f.repaint();
-        return f.screen()->grabWindow(f.winId()).toImage();
-    };
     Program program;
     program.start();
     TForm1& f = program.f();
@@ -143,9 +176,7 @@ void WindowTests::backgroundShowsBetweenTheControls()
     program.start();
     TForm1& f = program.f();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
-    f.repaint();
-    const QImage shown =
-        f.screen()->grabWindow(f.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = onScreen(f);
     QCOMPARE(shown.size(), f.size());
     QImage whole(f.size(), QImage::Format_RGB32);
     {
@@ -158,29 +189,11 @@ void WindowTests::backgroundShowsBetweenTheControls()
             open -= control->geometry();
     // The board's bitmap is a column narrower than its place: there too.
     open += QRect(f.Image1->x() + 600, f.Image1->y(), 1, 601);
-    int checked = 0;
-    int worst = 0;
-    QPoint at;
-    for (const QRect& area : open)
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            for (int x = area.left(); x <= area.right(); ++x) {
-                const QRgb p = shown.pixel(x, y);
-                const QRgb q = whole.pixel(x, y);
-                const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                        std::abs(qBlue(p) - qBlue(q))});
-                if (d > worst) {
-                    worst = d;
-                    at = QPoint(x, y);
-                }
-                ++checked;
-            }
-    QVERIFY(checked > 100000);
+    const Difference worst = largestDifference(shown, whole, open);
+    QVERIFY(worst.pixels > 100000);
     // A clipped stretch may take the neighbouring source pixel at a few
     // columns: one or two colour levels in this blur, never more.
-    QVERIFY2(worst <= 2, qPrintable(QStringLiteral("%1 levels apart at %2,%3")
-                                        .arg(worst)
-                                        .arg(at.x())
-                                        .arg(at.y())));
+    QVERIFY2(worst.levels <= 2, qPrintable(describe(worst)));
 }
 
 void WindowTests::groupBoxLooksAsTheStyleDrawsIt_data()
@@ -209,24 +222,9 @@ void WindowTests::groupBoxLooksAsTheStyleDrawsIt()
     const QImage a = drawn.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage b = styled.grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(a.size(), b.size());
-    int worst = 0;
-    QPoint at;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                    std::abs(qBlue(p) - qBlue(q))});
-            if (d > worst) {
-                worst = d;
-                at = QPoint(x, y);
-            }
-        }
+    const Difference worst = largestDifference(a, b, QRegion(a.rect()));
     // Rounding may differ by one step.
-    QVERIFY2(worst <= 1, qPrintable(QStringLiteral("%1 steps apart at %2,%3")
-                                        .arg(worst)
-                                        .arg(at.x())
-                                        .arg(at.y())));
+    QVERIFY2(worst.levels <= 1, qPrintable(describe(worst)));
 }
 
 void WindowTests::controlsUseTheWindowFontAndDialogsTheDesktops()
