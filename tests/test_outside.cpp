@@ -109,6 +109,18 @@ QString writeSheetPdf(const QTemporaryDir& dir)
     ProtocolSheet::writePdf(file);
     return file;
 }
+
+// A print that fails, started through the window: the one message, and the
+// window goes on.
+void printingShowsTheOneMessage(SheetPrinter& printer)
+{
+    Program p;
+    p.services.printer = &printer;
+    p.start();
+    p.clickWith(p.f().Button11);
+    QCOMPARE(p.messages.take(), QStringList{kPrintFailure});
+    QVERIFY(p.f().isVisible());
+}
 } // namespace
 
 class OutsideTests : public QObject {
@@ -351,13 +363,7 @@ void OutsideTests::noPrinterInstalledRefusesToPrint()
         QCOMPARE(e.message(), QStringLiteral("Kein Drucker eingerichtet"));
     }
     QVERIFY(!painted);
-
-    // Through the window: the one message.
-    Program p;
-    p.services.printer = &printer;
-    p.start();
-    p.clickWith(p.f().Button11);
-    QCOMPARE(p.messages.take(), QStringList{kPrintFailure});
+    printingShowsTheOneMessage(printer);
 }
 
 void OutsideTests::missingPrintingModuleRefusesToPrint()
@@ -373,14 +379,7 @@ void OutsideTests::missingPrintingModuleRefusesToPrint()
         QVERIFY2(e.message().contains(QStringLiteral("pinnwerk_printing")), qPrintable(e.message()));
     }
     QVERIFY(!painted);
-
-    // Through the window: the one message, and the program goes on.
-    Program p;
-    p.services.printer = &printer;
-    p.start();
-    p.clickWith(p.f().Button11);
-    QCOMPARE(p.messages.take(), QStringList{kPrintFailure});
-    QVERIFY(p.f().isVisible());
+    printingShowsTheOneMessage(printer);
 }
 
 void OutsideTests::sheetCornerInWindow()
