@@ -70,6 +70,21 @@ QRect Canvas::floodFill(QPoint seed, const QColor& border)
     return FloodFill::fill(m_bitmap, seed, border.rgb(), brush);
 }
 
+QRect Canvas::drawPatch(QPoint at, const QImage& patch)
+{
+    const QRect area = QRect(at, patch.size()) & m_bitmap.rect();
+    if (area.isEmpty() || patch.format() != QImage::Format_ARGB32)
+        return {};
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(patch.constScanLine(y - at.y()));
+        auto* to = reinterpret_cast<QRgb*>(m_bitmap.scanLine(y));
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qAlpha(from[x - at.x()]) == 255)
+                to[x] = from[x - at.x()];
+    }
+    return area;
+}
+
 void copyPixels(const QImage& from, QImage& to)
 {
     const int width = std::min(from.width(), to.width());

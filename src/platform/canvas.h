@@ -11,6 +11,8 @@
 // a brush used only by the border-mode flood fill.
 //
 // The bitmap is always kept in QImage::Format_RGB32.
+void copyPixels(const QImage& from, QImage& to);
+
 class Canvas {
 public:
     static constexpr QImage::Format kFormat = QImage::Format_RGB32;
@@ -41,6 +43,13 @@ public:
     // seed up to pixels of exactly the border colour. Returns the area that
     // may have changed.
     QRect floodFill(QPoint seed, const QColor& border);
+
+    // Copies the opaque pixels of an ARGB32 patch onto the bitmap at `at`;
+    // returns the area that may have changed.
+    QRect drawPatch(QPoint at, const QImage& patch);
+    // Copies a picture over the bitmap from the top-left corner, as far as
+    // both reach (the bitmap keeps its size).
+    void copyFrom(const QImage& picture) { copyPixels(picture, m_bitmap); }
 
 private:
     QImage m_bitmap;

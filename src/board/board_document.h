@@ -1,0 +1,124 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+
+#include <functional>
+#include <memory>
+#include <variant>
+#include <vector>
+
+class Canvas;
+
+// What is on the board, as the ordered list of drawing operations that made
+// the board bitmap from its base picture. Replaying the list through a Canvas
+// gives the bitmap pixel for pixel, so the board can be treated as objects
+// (bands with their vertices) while its pixels stay exactly as drawn.
+//
+// A document is a value: copying it copies one pointer, since the operations
+// are kept in a shared chain that is only ever extended. Snapshots and the
+// undo history hold documents freely.
+class BoardDocument {
+public:
+    // Replaces the whole board with a picture: the photograph, or an opened
+    // own task. Everything before it no longer shows.
+    struct Reset {
+        QImage base;
+    };
+    // One line of a band, drawn with the pen as it was at that press. A
+    // band's first press is a segment of length zero at its first vertex.
+    struct Segment {
+        int band = 0;
+        QPoint from;
+        QPoint to;
+        QRgb colour = 0;
+        int width = 1;
+        bool snapped = true;
+    };
+    // Lines the program draws itself, each polyline from its first point.
+    struct Lines {
+        enum class Kind { TaskFigure, GuideLines };
+        Kind kind = Kind::TaskFigure;
+        std::vector<std::vector<QPoint>> polylines;
+        QRgb colour = 0;
+        int width = 1;
+    };
+    // Pixels put onto the board as they came out (the task text): only the
+    // pixels whose alpha is opaque are copied, at `at`.
+    struct Patch {
+        QPoint at;
+        QImage pixels;
+    };
+    // The grid highlight's border-mode fill.
+    struct Hatch {
+        QPoint seed;
+        QRgb border = 0;
+        QRgb brush = 0;
+        Qt::BrushStyle style = Qt::CrossPattern;
+    };
+    // A picture copied over the board from its top-left corner, as a snapshot
+    // is restored onto a board of another size.
+    struct Picture {
+        QImage pixels;
+    };
+    using Operation = std::variant<Reset, Segment, Lines, Patch, Hatch, Picture>;
+
+    // A band as the document knows it: its segments' vertices in order (the
+    // first press once), and the pen of its first segment.
+    struct Band {
+        int id = 0;
+        QRgb colour = 0;
+        int width = 1;
+        bool snapped = true;
+        std::vector<QPoint> vertices;
+    };
+
+    BoardDocument() = default;
+
+    bool isEmpty() const { return !m_head; }
+    int operationCount() const;
+    // The operations in drawing order (from the last reset on).
+    std::vector<const Operation*> operations() const;
+    // True when both hold the very same operations (cheap).
+    bool sameAs(const BoardDocument& other) const { return m_head == other.m_head; }
+
+    void reset(const QImage& base);
+    // A new band id; the band exists once its first segment is added.
+    int newBand() { return ++m_lastBand; }
+    int lastBand() const { return m_lastBand; }
+    void addSegment(const Segment& segment) { append(segment); }
+    void addLines(Lines lines) { append(std::move(lines)); }
+    void addPatch(Patch patch) { append(std::move(patch)); }
+    void addHatch(const Hatch& hatch) { append(hatch); }
+    void addPicture(const QImage& pixels) { append(Picture{pixels}); }
+    // Takes the last operation out again (a no-op on an empty document).
+    void removeLast();
+
+    // The bands on the board, in the order they were begun.
+    std::vector<Band> bands() const;
+
+    // Replays the operations onto a fresh canvas and returns its bitmap; an
+    // empty document renders to a null image.
+    QImage render() const;
+    // Replays one operation onto a canvas; returns the area that may have
+    // changed. The canvas's own pen is left as the operation needed it.
+    static QRect apply(const Operation& operation, Canvas& canvas);
+
+private:
+    struct Node {
+        Operation operation;
+        std::shared_ptr<const Node> previous;
+        int count = 1;
+    };
+    void append(Operation operation);
+
+    std::shared_ptr<const Node> m_head;
+    int m_lastBand = 0;
+};
+
+// The opaque-where-changed patch between two equally sized pictures of the
+// canvas format: what was drawn from `before` to `after`, cut to the
+// changed pixels' bounding box. A null patch when nothing changed.
+BoardDocument::Patch changedPixels(const QImage& before, const QImage& after);

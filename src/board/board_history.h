@@ -1,0 +1,34 @@
+#pragma once
+
+#include "board/board_document.h"
+
+#include <QString>
+#include <QUndoStack>
+
+#include <functional>
+
+// The board's many-step history: every change of the board is one step that
+// holds the document before and after it. Since documents share their
+// operations, a step costs two pointers, not two pictures.
+class BoardHistory {
+public:
+    // `show` puts a document onto the board when a step is undone or redone.
+    explicit BoardHistory(std::function<void(const BoardDocument&)> show);
+
+    // Records a change the board has already made; a change that left the
+    // document as it was is no step.
+    void record(const QString& text, const BoardDocument& before, const BoardDocument& after);
+    bool canUndo() const { return m_stack.canUndo(); }
+    bool canRedo() const { return m_stack.canRedo(); }
+    void undo() { m_stack.undo(); }
+    void redo() { m_stack.redo(); }
+    void clear() { m_stack.clear(); }
+    int count() const { return m_stack.count(); }
+    int index() const { return m_stack.index(); }
+
+    QUndoStack& stack() { return m_stack; }
+
+private:
+    std::function<void(const BoardDocument&)> m_show;
+    QUndoStack m_stack;
+};

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "board/board_document.h"
+
+#include <QPoint>
+#include <QString>
+
+#include <map>
+#include <optional>
+#include <vector>
+
+// The geometry of the bands on the board: which band is where, a band's
+// figure, its perimeter and its area. Lengths are in units of the pin step.
+namespace BandGeometry {
+
+// A band's corners in order; a closed band's first corner is not repeated.
+std::vector<QPoint> polygon(const BoardDocument::Band& band);
+// A band is closed when it ends where it began, around at least three corners.
+bool isClosed(const BoardDocument::Band& band);
+
+// A length as a sum of whole multiples of square roots (radicand 1 is the
+// whole units), exact where every segment joins pins of the unit lattice,
+// and as a number.
+struct Length {
+    std::map<long long, long long> terms; // square-free radicand -> coefficient
+    double value = 0;
+    bool exact = true;
+};
+// The length of a band's lines: the perimeter of a closed band.
+Length length(const BoardDocument::Band& band, int unit);
+// The enclosed area of a closed band in unit squares (shoelace); 0 for an
+// open band. Always a whole multiple of a half on the pins.
+double area(const BoardDocument::Band& band, int unit);
+
+// Writes the exact part as "2 + 2·√2" (whole units first, then the roots
+// in rising order); "0" for no length.
+QString exactText(const Length& length);
+
+struct VertexRef {
+    int band = 0;
+    int vertex = 0; // index into the band's vertices
+};
+// The band whose corner lies at the point, the band drawn last first.
+std::optional<VertexRef> vertexAt(const BoardDocument& document, QPoint point);
+
+struct SegmentRef {
+    int band = 0;
+    int segment = 0; // the line from vertex `segment` to the next
+};
+// The band line that passes within `tolerance` pixels of the point (beyond
+// half its width), the band drawn last first.
+std::optional<SegmentRef> segmentNear(const BoardDocument& document, QPoint point,
+                                      double tolerance);
+
+} // namespace BandGeometry

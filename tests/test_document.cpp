@@ -1,0 +1,362 @@
+// The board document, its history and the band geometry, without a window:
+// replaying the operations gives the drawn pixels, copies share and stay
+// apart, the history walks back and forth, and the geometry of bands on
+// the pins comes out as worked by hand.
+#include "board/board_document.h"
+#include "board/board_history.h"
+#include "board/pictures.h"
+#include "board/pin_grid.h"
+#include "measure/band_geometry.h"
+#include "platform/canvas.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QTest>
+
+namespace {
+using Points = std::vector<QPoint>;
+constexpr int kUnit = PinGrid::kStep;
+
+QPoint pin(int column, int row)
+{
+    return PinGrid::pin(column, row);
+}
+
+// Draws a band on the canvas and records it, as the board does at presses.
+void drawBand(Canvas& canvas, BoardDocument& document, const Points& pins, QRgb colour, int width,
+              bool snapped = true)
+{
+    const int band = document.newBand();
+    canvas.setPenColor(QColor::fromRgb(colour));
+    canvas.setPenWidth(width);
+    canvas.moveTo(pins.front());
+    QPoint from = pins.front();
+    for (const QPoint& to : pins) {
+        canvas.lineTo(to);
+        document.addSegment({band, from, to, colour, width, snapped});
+        from = to;
+    }
+}
+
+BoardDocument::Band band(const Points& vertices, bool snapped = true)
+{
+    BoardDocument::Band b;
+    b.vertices = vertices;
+    b.snapped = snapped;
+    return b;
+}
+
+int differingPixels(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return -1;
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            count += (a.pixel(x, y) & 0xffffff) != (b.pixel(x, y) & 0xffffff);
+    return count;
+}
+} // namespace
+
+Q_DECLARE_METATYPE(Points)
+
+class DocumentTests : public QObject {
+    Q_OBJECT
+private slots:
+    void renderGivesTheDrawnBoardPixelForPixel();
+    void copiesShareButDoNotSeeEachOthersChanges();
+    void resetForgetsWhatCameBefore();
+    void bandsCollectTheirSegmentsAcrossOtherOperations();
+    void patchCarriesOnlyTheChangedPixels();
+    void historyWalksBackAndForth();
+    void polygonAndClosure_data();
+    void polygonAndClosure();
+    void perimeterAndArea_data();
+    void perimeterAndArea();
+    void freeBandHasOnlyARoundedLength();
+    void pickingTheBandUnderAPoint();
+};
+
+void DocumentTests::renderGivesTheDrawnBoardPixelForPixel()
+{
+    const QImage photograph = Pictures::board().copy();
+    Canvas canvas;
+    BoardDocument document;
+    canvas.setBitmap(Pictures::board());
+    document.reset(Pictures::board());
+
+    drawBand(canvas, document, {pin(0, 0), pin(2, 0), pin(2, 2), pin(0, 0)}, qRgb(255, 0, 0), 9);
+    // A wide free band and a band of a single press (nothing drawn).
+    drawBand(canvas, document, {{17, 400}, {333, 517}, {250, 250}}, qRgb(0, 128, 0), 23, false);
+    drawBand(canvas, document, {pin(4, 4)}, qRgb(0, 0, 255), 5);
+
+    BoardDocument::Lines guides;
+    guides.kind = BoardDocument::Lines::Kind::GuideLines;
+    guides.polylines = {{pin(0, 0), pin(0, 4), pin(4, 4)}, {pin(1, 0), pin(1, 4)}};
+    guides.colour = qRgb(0, 0, 0);
+    BoardDocument::apply(guides, canvas);
+    document.addLines(guides);
+
+    // Text as it comes onto the board: antialiased letters over the bands.
+    const QImage before = canvas.bitmap().copy();
+    {
+        QPainter painter(&canvas.bitmap());
+        painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 30));
+        painter.drawText(QRect(0, 0, 600, 200), Qt::AlignLeft, QStringLiteral("Aufgabe ÄÖÜ"));
+    }
+    const BoardDocument::Patch patch = changedPixels(before, canvas.bitmap());
+    QVERIFY(!patch.pixels.isNull());
+    document.addPatch(patch);
+
+    const BoardDocument::Hatch hatch{QPoint(300, 10), qRgb(255, 0, 0), qRgb(0, 0, 255),
+                                     Qt::CrossPattern};
+    BoardDocument::apply(hatch, canvas);
+    document.addHatch(hatch);
+
+    const QImage rendered = document.render();
+    QCOMPARE(rendered.format(), canvas.bitmap().format());
+    QCOMPARE(differingPixels(rendered, canvas.bitmap()), 0);
+    // The replay must not have drawn into the photograph every board starts from.
+    QCOMPARE(differingPixels(Pictures::board(), photograph), 0);
+    QVERIFY(BoardDocument().render().isNull());
+}
+
+void DocumentTests::copiesShareButDoNotSeeEachOthersChanges()
+{
+    BoardDocument original;
+    original.reset(Pictures::board());
+    const int band = original.newBand();
+    original.addSegment({band, pin(0, 0), pin(1, 1), qRgb(255, 0, 0), 3, true});
+
+    BoardDocument copy = original;
+    QVERIFY(copy.sameAs(original));
+    copy.addSegment({band, pin(1, 1), pin(2, 0), qRgb(255, 0, 0), 3, true});
+    QVERIFY(!copy.sameAs(original));
+    QCOMPARE(original.operationCount(), 2);
+    QCOMPARE(copy.operationCount(), 3);
+    QCOMPARE(original.bands().front().vertices, (Points{pin(0, 0), pin(1, 1)}));
+    QCOMPARE(copy.bands().front().vertices, (Points{pin(0, 0), pin(1, 1), pin(2, 0)}));
+
+    copy.removeLast();
+    QCOMPARE(copy.operationCount(), 2);
+    QCOMPARE(differingPixels(copy.render(), original.render()), 0);
+}
+
+void DocumentTests::resetForgetsWhatCameBefore()
+{
+    BoardDocument document;
+    document.reset(Pictures::board());
+    const int first = document.newBand();
+    document.addSegment({first, pin(0, 0), pin(4, 4), qRgb(0, 0, 255), 5, true});
+
+    QImage ownTask(200, 100, QImage::Format_RGB32);
+    ownTask.fill(qRgb(10, 20, 30));
+    document.reset(ownTask);
+    QCOMPARE(document.operationCount(), 1);
+    QVERIFY(document.bands().empty());
+    QCOMPARE(document.render().size(), QSize(200, 100));
+    QCOMPARE(document.render().pixel(199, 99) & 0xffffff, qRgb(10, 20, 30) & 0xffffffu);
+    // Ids go on counting, so a band drawn after the reset is a new band.
+    QVERIFY(document.newBand() > first);
+}
+
+void DocumentTests::bandsCollectTheirSegmentsAcrossOtherOperations()
+{
+    BoardDocument document;
+    document.reset(Pictures::board());
+    const int a = document.newBand();
+    document.addSegment({a, pin(0, 0), pin(0, 0), qRgb(255, 0, 0), 2, true}); // first press
+    document.addSegment({a, pin(0, 0), pin(1, 0), qRgb(255, 0, 0), 2, true});
+    document.addPicture(QImage()); // something else between two presses
+    document.addSegment({a, pin(1, 0), pin(1, 0), qRgb(255, 0, 0), 7, true}); // same pin again
+    document.addSegment({a, pin(1, 0), pin(1, 1), qRgb(255, 0, 0), 7, true});
+    const int b = document.newBand();
+    document.addSegment({b, QPoint(5, 5), QPoint(50, 60), qRgb(0, 128, 0), 1, false});
+
+    const auto bands = document.bands();
+    QCOMPARE(bands.size(), size_t(2));
+    QCOMPARE(bands[0].id, a);
+    QCOMPARE(bands[0].vertices, (Points{pin(0, 0), pin(1, 0), pin(1, 1)}));
+    QCOMPARE(bands[0].width, 2);
+    QCOMPARE(bands[0].colour, qRgb(255, 0, 0));
+    QCOMPARE(bands[1].vertices, (Points{QPoint(5, 5), QPoint(50, 60)}));
+    QVERIFY(!bands[1].snapped);
+}
+
+void DocumentTests::patchCarriesOnlyTheChangedPixels()
+{
+    QImage before(40, 30, Canvas::kFormat);
+    before.fill(qRgb(1, 2, 3));
+    QImage after = before.copy();
+    after.setPixel(10, 5, qRgb(200, 0, 0));
+    after.setPixel(20, 12, qRgb(0, 200, 0));
+
+    const BoardDocument::Patch patch = changedPixels(before, after);
+    QCOMPARE(patch.at, QPoint(10, 5));
+    QCOMPARE(patch.pixels.size(), QSize(11, 8));
+    // Pixels between the changes are left as they are under the patch.
+    QImage under(40, 30, Canvas::kFormat);
+    under.fill(qRgb(9, 9, 9));
+    Canvas canvas;
+    canvas.setBitmap(under);
+    canvas.drawPatch(patch.at, patch.pixels);
+    QCOMPARE(canvas.bitmap().pixel(10, 5) & 0xffffff, 0xc80000u);
+    QCOMPARE(canvas.bitmap().pixel(20, 12) & 0xffffff, 0x00c800u);
+    QCOMPARE(canvas.bitmap().pixel(15, 8) & 0xffffff, 0x090909u);
+    QCOMPARE(differingPixels(canvas.bitmap(), under), 2);
+
+    QVERIFY(changedPixels(before, before.copy()).pixels.isNull());
+}
+
+void DocumentTests::historyWalksBackAndForth()
+{
+    QList<int> shown; // operation counts of the documents put onto the board
+    BoardHistory history(
+        [&](const BoardDocument& document) { shown << document.operationCount(); });
+
+    BoardDocument document;
+    BoardDocument before = document;
+    document.reset(Pictures::board());
+    history.record(QStringLiteral("reset"), before, document);
+    const int band = document.newBand();
+    for (int step = 1; step <= 3; ++step) {
+        before = document;
+        document.addSegment({band, pin(step - 1, 0), pin(step, 0), qRgb(255, 0, 0), 1, true});
+        history.record(QStringLiteral("press"), before, document);
+    }
+    history.record(QStringLiteral("nothing changed"), document, document);
+    QCOMPARE(history.count(), 4);
+    QVERIFY(shown.isEmpty()); // recording shows nothing: the board already has it
+
+    history.undo();
+    history.undo();
+    history.undo();
+    history.undo();
+    QVERIFY(!history.canUndo());
+    history.redo();
+    history.redo();
+    QCOMPARE(shown, (QList<int>{3, 2, 1, 0, 1, 2}));
+
+    // A new change after undoing drops the steps that were undone.
+    BoardDocument branch; // the document after the second redo: the reset and one press
+    branch.reset(Pictures::board());
+    history.record(QStringLiteral("press"), BoardDocument(), branch);
+    QVERIFY(!history.canRedo());
+    QCOMPARE(history.count(), 3);
+}
+
+void DocumentTests::polygonAndClosure_data()
+{
+    QTest::addColumn<Points>("vertices");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<Points>("polygon");
+    QTest::newRow("square") << Points{pin(0, 0), pin(1, 0), pin(1, 1), pin(0, 1), pin(0, 0)} << true
+                            << Points{pin(0, 0), pin(1, 0), pin(1, 1), pin(0, 1)};
+    QTest::newRow("open path") << Points{pin(0, 0), pin(1, 0), pin(1, 1)} << false
+                               << Points{pin(0, 0), pin(1, 0), pin(1, 1)};
+    QTest::newRow("there and back is no figure") << Points{pin(0, 0), pin(2, 2), pin(0, 0)} << false
+                                                 << Points{pin(0, 0), pin(2, 2), pin(0, 0)};
+    QTest::newRow("a single pin") << Points{pin(3, 3)} << false << Points{pin(3, 3)};
+}
+
+void DocumentTests::polygonAndClosure()
+{
+    QFETCH(Points, vertices);
+    QFETCH(bool, closed);
+    QFETCH(Points, polygon);
+    QCOMPARE(BandGeometry::isClosed(band(vertices)), closed);
+    QCOMPARE(BandGeometry::polygon(band(vertices)), polygon);
+}
+
+void DocumentTests::perimeterAndArea_data()
+{
+    QTest::addColumn<Points>("vertices");
+    QTest::addColumn<QString>("exact");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("area");
+    const double r2 = std::sqrt(2.0);
+    QTest::newRow("unit square") << Points{pin(0, 0), pin(1, 0), pin(1, 1), pin(0, 1), pin(0, 0)}
+                                 << "4" << 4.0 << 1.0;
+    QTest::newRow("whole board") << Points{pin(0, 0), pin(4, 0), pin(4, 4), pin(0, 4), pin(0, 0)}
+                                 << "16" << 16.0 << 16.0;
+    QTest::newRow("roof: two diagonals and a base")
+        << Points{pin(0, 1), pin(1, 0), pin(2, 1), pin(0, 1)} << QString::fromUtf8("2 + 2·√2")
+        << 2 + 2 * r2 << 1.0;
+    QTest::newRow("half the board cut on its diagonal")
+        << Points{pin(0, 0), pin(4, 0), pin(4, 4), pin(0, 0)} << QString::fromUtf8("8 + 4·√2")
+        << 8 + 4 * r2 << 8.0;
+    QTest::newRow("knight's move triangle")
+        << Points{pin(0, 0), pin(2, 1), pin(0, 1), pin(0, 0)} << QString::fromUtf8("3 + √5")
+        << 3 + std::sqrt(5.0) << 1.0;
+    QTest::newRow("tilted square of area 5")
+        << Points{pin(1, 0), pin(3, 1), pin(2, 3), pin(0, 2), pin(1, 0)}
+        << QString::fromUtf8("4·√5") << 4 * std::sqrt(5.0) << 5.0;
+    QTest::newRow("open band: its length, no area")
+        << Points{pin(0, 0), pin(3, 0), pin(3, 4)} << "7" << 7.0 << 0.0;
+    QTest::newRow("a single pin") << Points{pin(2, 2)} << "0" << 0.0 << 0.0;
+}
+
+void DocumentTests::perimeterAndArea()
+{
+    QFETCH(Points, vertices);
+    QFETCH(QString, exact);
+    QFETCH(double, value);
+    QFETCH(double, area);
+    const BandGeometry::Length length = BandGeometry::length(band(vertices), kUnit);
+    QVERIFY(length.exact);
+    QCOMPARE(BandGeometry::exactText(length), exact);
+    QVERIFY(std::fabs(length.value - value) < 1e-9);
+    QCOMPARE(BandGeometry::area(band(vertices), kUnit), area);
+}
+
+void DocumentTests::freeBandHasOnlyARoundedLength()
+{
+    const auto free = band({QPoint(0, 0), QPoint(129, 0), QPoint(129, 100)}, false);
+    const BandGeometry::Length length = BandGeometry::length(free, kUnit);
+    QVERIFY(!length.exact);
+    QVERIFY(length.terms.empty());
+    QVERIFY(std::fabs(length.value - (1 + 100.0 / 129)) < 1e-9);
+}
+
+void DocumentTests::pickingTheBandUnderAPoint()
+{
+    BoardDocument document;
+    document.reset(Pictures::board());
+    const int lower = document.newBand();
+    document.addSegment({lower, pin(0, 0), pin(0, 0), qRgb(255, 0, 0), 9, true});
+    document.addSegment({lower, pin(0, 0), pin(2, 0), qRgb(255, 0, 0), 9, true});
+    const int upper = document.newBand();
+    document.addSegment({upper, pin(1, 0), pin(1, 0), qRgb(0, 0, 255), 1, true});
+    document.addSegment({upper, pin(1, 0), pin(1, 2), qRgb(0, 0, 255), 1, true});
+
+    // A corner both bands share belongs to the band on top.
+    const auto shared = BandGeometry::vertexAt(document, pin(1, 0));
+    QVERIFY(shared);
+    QCOMPARE(shared->band, upper);
+    QCOMPARE(shared->vertex, 0);
+    const auto end = BandGeometry::vertexAt(document, pin(2, 0));
+    QVERIFY(end);
+    QCOMPARE(end->band, lower);
+    QCOMPARE(end->vertex, 1);
+    QVERIFY(!BandGeometry::vertexAt(document, pin(4, 4)));
+
+    // Near a line: within the tolerance beyond half the band's width.
+    const QPoint onLower(pin(0, 0).x() + 60, pin(0, 0).y() + 4 + 3);
+    QVERIFY(BandGeometry::segmentNear(document, onLower, 3));
+    QCOMPARE(BandGeometry::segmentNear(document, onLower, 3)->band, lower);
+    QVERIFY(!BandGeometry::segmentNear(document, onLower + QPoint(0, 1), 3));
+    const auto onUpper = BandGeometry::segmentNear(document, pin(1, 1) + QPoint(2, 0), 3);
+    QVERIFY(onUpper);
+    QCOMPARE(onUpper->band, upper);
+    QCOMPARE(onUpper->segment, 0);
+}
+
+int main(int argc, char** argv)
+{
+    // Text is drawn for real, which needs fonts, but no window is made.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    DocumentTests tests;
+    return QTest::qExec(&tests, argc, argv);
+}
+#include "test_document.moc"
