@@ -1,4 +1,5 @@
 // Start-up, the per-user store and language switching.
+#include "support/expected_captions.h"
 #include "support/program.h"
 
 #include "board/pictures.h"
@@ -194,15 +195,16 @@ void StartupTests::captionsSwitchBothWays()
     TForm1& f = program.f();
     QTest::mouseClick(f.RadioButton2, Qt::LeftButton);
     QVERIFY(f.RadioButton2->isChecked() && !f.RadioButton1->isChecked());
-    for (const CaptionRow& row : captionTable())
-        QCOMPARE(caption(f, row.control), row.english);
+    for (const ExpectedCaption& row : kExpectedCaptions)
+        QCOMPARE(caption(f, row.control), QString::fromUtf8(row.english));
     QVERIFY(storeHolds(2));
 
     QTest::mouseClick(f.RadioButton1, Qt::LeftButton);
-    for (const CaptionRow& row : captionTable())
-        QCOMPARE(caption(f, row.control), row.german);
+    for (const ExpectedCaption& row : kExpectedCaptions)
+        QCOMPARE(caption(f, row.control), QString::fromUtf8(row.german));
     QVERIFY(storeHolds(1));
-    QCOMPARE(captionTable().size(), size_t(23));
+    // The program captions no control beyond these.
+    QCOMPARE(captionTable().size(), std::size(kExpectedCaptions));
 }
 
 void StartupTests::reselectingTheLanguageWritesNothing()

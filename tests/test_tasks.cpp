@@ -1,5 +1,6 @@
 // Preset tasks, the game, the solution check, the hint and their re-runs on a
 // language switch, driven through the real window.
+#include "support/expected_captions.h"
 #include "support/program.h"
 
 #include "board/pictures.h"
@@ -601,12 +602,11 @@ void TaskTests::languageSwitchRerunsTask()
     QCOMPARE(boxLines(p.f().RichEdit1),
              utf8({"This area ist only 3/9 of the whole area!", "Draw the whole area!", " ",
                    "Draw the solutions in your paper-protocol!"}));
-    for (const CaptionRow& row : captionTable())
+    for (const ExpectedCaption& row : kExpectedCaptions)
         QCOMPARE(button(p, QString::fromLatin1(row.control))
                      ? button(p, QString::fromLatin1(row.control))->text()
                      : p.f().findChild<QAbstractButton*>(QString::fromLatin1(row.control))->text(),
-                 row.english);
-    QCOMPARE(captionTable().size(), std::size_t(23));
+                 QString::fromUtf8(row.english));
     QCOMPARE(UserStore().readInteger(QStringLiteral("lng")), 2);
     QCOMPARE(p.state().UndoPhase, phase); // a re-run takes no snapshot
     QVERIFY(p.messages.boxes.isEmpty());
