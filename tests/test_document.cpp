@@ -16,6 +16,7 @@
 namespace {
 using Points = std::vector<QPoint>;
 constexpr int kUnit = PinGrid::kStep;
+constexpr auto kBand = BoardDocument::Segment::Kind::Band;
 
 QPoint pin(int column, int row)
 {
@@ -33,7 +34,7 @@ void drawBand(Canvas& canvas, BoardDocument& document, const Points& pins, QRgb 
     QPoint from = pins.front();
     for (const QPoint& to : pins) {
         canvas.lineTo(to);
-        document.addSegment({band, from, to, colour, width, snapped});
+        document.addSegment({BoardDocument::Segment::Kind::Band, band, from, to, colour, width, snapped});
         from = to;
     }
 }
@@ -90,12 +91,12 @@ void DocumentTests::renderGivesTheDrawnBoardPixelForPixel()
     drawBand(canvas, document, {{17, 400}, {333, 517}, {250, 250}}, qRgb(0, 128, 0), 23, false);
     drawBand(canvas, document, {pin(4, 4)}, qRgb(0, 0, 255), 5);
 
-    BoardDocument::Lines guides;
-    guides.kind = BoardDocument::Lines::Kind::GuideLines;
-    guides.polylines = {{pin(0, 0), pin(0, 4), pin(4, 4)}, {pin(1, 0), pin(1, 4)}};
-    guides.colour = qRgb(0, 0, 0);
-    BoardDocument::apply(guides, canvas);
-    document.addLines(guides);
+    for (const auto& [from, to] : {std::pair{pin(0, 0), pin(0, 4)}, std::pair{pin(1, 0), pin(1, 4)}}) {
+        const BoardDocument::Segment guide{BoardDocument::Segment::Kind::GuideLine, 0, from, to,
+                                           qRgb(0, 0, 0), 1, true};
+        BoardDocument::apply(guide, canvas);
+        document.addSegment(guide);
+    }
 
     // Text as it comes onto the board: antialiased letters over the bands.
     const QImage before = canvas.bitmap().copy();
@@ -126,11 +127,11 @@ void DocumentTests::copiesShareButDoNotSeeEachOthersChanges()
     BoardDocument original;
     original.reset(Pictures::board());
     const int band = original.newBand();
-    original.addSegment({band, pin(0, 0), pin(1, 1), qRgb(255, 0, 0), 3, true});
+    original.addSegment({kBand, band, pin(0, 0), pin(1, 1), qRgb(255, 0, 0), 3, true});
 
     BoardDocument copy = original;
     QVERIFY(copy.sameAs(original));
-    copy.addSegment({band, pin(1, 1), pin(2, 0), qRgb(255, 0, 0), 3, true});
+    copy.addSegment({kBand, band, pin(1, 1), pin(2, 0), qRgb(255, 0, 0), 3, true});
     QVERIFY(!copy.sameAs(original));
     QCOMPARE(original.operationCount(), 2);
     QCOMPARE(copy.operationCount(), 3);
@@ -147,7 +148,7 @@ void DocumentTests::resetForgetsWhatCameBefore()
     BoardDocument document;
     document.reset(Pictures::board());
     const int first = document.newBand();
-    document.addSegment({first, pin(0, 0), pin(4, 4), qRgb(0, 0, 255), 5, true});
+    document.addSegment({kBand, first, pin(0, 0), pin(4, 4), qRgb(0, 0, 255), 5, true});
 
     QImage ownTask(200, 100, QImage::Format_RGB32);
     ownTask.fill(qRgb(10, 20, 30));
@@ -165,13 +166,14 @@ void DocumentTests::bandsCollectTheirSegmentsAcrossOtherOperations()
     BoardDocument document;
     document.reset(Pictures::board());
     const int a = document.newBand();
-    document.addSegment({a, pin(0, 0), pin(0, 0), qRgb(255, 0, 0), 2, true}); // first press
-    document.addSegment({a, pin(0, 0), pin(1, 0), qRgb(255, 0, 0), 2, true});
+    document.addSegment({kBand, a, pin(0, 0), pin(0, 0), qRgb(255, 0, 0), 2, true}); // first press
+    document.addSegment({kBand, a, pin(0, 0), pin(1, 0), qRgb(255, 0, 0), 2, true});
     document.addPicture(QImage()); // something else between two presses
-    document.addSegment({a, pin(1, 0), pin(1, 0), qRgb(255, 0, 0), 7, true}); // same pin again
-    document.addSegment({a, pin(1, 0), pin(1, 1), qRgb(255, 0, 0), 7, true});
+    document.addSegment({BoardDocument::Segment::Kind::GuideLine, 0, pin(0, 0), pin(4, 4), 0, 1, true});
+    document.addSegment({kBand, a, pin(1, 0), pin(1, 0), qRgb(255, 0, 0), 7, true}); // same pin again
+    document.addSegment({kBand, a, pin(1, 0), pin(1, 1), qRgb(255, 0, 0), 7, true});
     const int b = document.newBand();
-    document.addSegment({b, QPoint(5, 5), QPoint(50, 60), qRgb(0, 128, 0), 1, false});
+    document.addSegment({kBand, b, QPoint(5, 5), QPoint(50, 60), qRgb(0, 128, 0), 1, false});
 
     const auto bands = document.bands();
     QCOMPARE(bands.size(), size_t(2));
@@ -221,7 +223,7 @@ void DocumentTests::historyWalksBackAndForth()
     const int band = document.newBand();
     for (int step = 1; step <= 3; ++step) {
         before = document;
-        document.addSegment({band, pin(step - 1, 0), pin(step, 0), qRgb(255, 0, 0), 1, true});
+        document.addSegment({kBand, band, pin(step - 1, 0), pin(step, 0), qRgb(255, 0, 0), 1, true});
         history.record(QStringLiteral("press"), before, document);
     }
     history.record(QStringLiteral("nothing changed"), document, document);
@@ -323,11 +325,11 @@ void DocumentTests::pickingTheBandUnderAPoint()
     BoardDocument document;
     document.reset(Pictures::board());
     const int lower = document.newBand();
-    document.addSegment({lower, pin(0, 0), pin(0, 0), qRgb(255, 0, 0), 9, true});
-    document.addSegment({lower, pin(0, 0), pin(2, 0), qRgb(255, 0, 0), 9, true});
+    document.addSegment({kBand, lower, pin(0, 0), pin(0, 0), qRgb(255, 0, 0), 9, true});
+    document.addSegment({kBand, lower, pin(0, 0), pin(2, 0), qRgb(255, 0, 0), 9, true});
     const int upper = document.newBand();
-    document.addSegment({upper, pin(1, 0), pin(1, 0), qRgb(0, 0, 255), 1, true});
-    document.addSegment({upper, pin(1, 0), pin(1, 2), qRgb(0, 0, 255), 1, true});
+    document.addSegment({kBand, upper, pin(1, 0), pin(1, 0), qRgb(0, 0, 255), 1, true});
+    document.addSegment({kBand, upper, pin(1, 0), pin(1, 2), qRgb(0, 0, 255), 1, true});
 
     // A corner both bands share belongs to the band on top.
     const auto shared = BandGeometry::vertexAt(document, pin(1, 0));

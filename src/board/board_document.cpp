@@ -24,6 +24,7 @@ void BoardDocument::reset(const QImage& base)
     // Nothing before a reset can show again, so the chain starts anew; band
     // ids go on counting, so that an id never names two bands.
     m_head.reset();
+    m_size = base.size();
     append(Reset{base.format() == Canvas::kFormat ? base : base.convertToFormat(Canvas::kFormat)});
 }
 
@@ -48,7 +49,7 @@ std::vector<BoardDocument::Band> BoardDocument::bands() const
     std::map<int, size_t> index;
     for (const Operation* operation : operations()) {
         const auto* segment = std::get_if<Segment>(operation);
-        if (!segment)
+        if (!segment || segment->kind != Segment::Kind::Band)
             continue;
         auto found = index.find(segment->band);
         if (found == index.end()) {
@@ -85,20 +86,6 @@ QRect BoardDocument::apply(const Operation& operation, Canvas& canvas)
             canvas.setPenWidth(segment.width);
             canvas.moveTo(segment.from);
             return canvas.lineTo(segment.to);
-        }
-        QRect operator()(const Lines& lines) const
-        {
-            canvas.setPenColor(QColor::fromRgb(lines.colour));
-            canvas.setPenWidth(lines.width);
-            QRect changed;
-            for (const auto& polyline : lines.polylines) {
-                if (polyline.empty())
-                    continue;
-                canvas.moveTo(polyline.front());
-                for (size_t i = 1; i < polyline.size(); ++i)
-                    changed |= canvas.lineTo(polyline[i]);
-            }
-            return changed;
         }
         QRect operator()(const Patch& patch) const
         {

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 
 #include <functional>
 #include <memory>
@@ -27,23 +28,18 @@ public:
     struct Reset {
         QImage base;
     };
-    // One line of a band, drawn with the pen as it was at that press. A
-    // band's first press is a segment of length zero at its first vertex.
+    // One line drawn with the pen as it was: a line of a band (a band's first
+    // press is a line of length zero at its first vertex), of a task figure
+    // or of the guide lines.
     struct Segment {
-        int band = 0;
+        enum class Kind { Band, TaskFigure, GuideLine };
+        Kind kind = Kind::Band;
+        int band = 0; // the band it belongs to; 0 for other lines
         QPoint from;
         QPoint to;
         QRgb colour = 0;
         int width = 1;
         bool snapped = true;
-    };
-    // Lines the program draws itself, each polyline from its first point.
-    struct Lines {
-        enum class Kind { TaskFigure, GuideLines };
-        Kind kind = Kind::TaskFigure;
-        std::vector<std::vector<QPoint>> polylines;
-        QRgb colour = 0;
-        int width = 1;
     };
     // Pixels put onto the board as they came out (the task text): only the
     // pixels whose alpha is opaque are copied, at `at`.
@@ -63,7 +59,7 @@ public:
     struct Picture {
         QImage pixels;
     };
-    using Operation = std::variant<Reset, Segment, Lines, Patch, Hatch, Picture>;
+    using Operation = std::variant<Reset, Segment, Patch, Hatch, Picture>;
 
     // A band as the document knows it: its segments' vertices in order (the
     // first press once), and the pen of its first segment.
@@ -78,6 +74,8 @@ public:
     BoardDocument() = default;
 
     bool isEmpty() const { return !m_head; }
+    // The size of the board bitmap the document renders to.
+    QSize size() const { return m_size; }
     int operationCount() const;
     // The operations in drawing order (from the last reset on).
     std::vector<const Operation*> operations() const;
@@ -89,7 +87,6 @@ public:
     int newBand() { return ++m_lastBand; }
     int lastBand() const { return m_lastBand; }
     void addSegment(const Segment& segment) { append(segment); }
-    void addLines(Lines lines) { append(std::move(lines)); }
     void addPatch(Patch patch) { append(std::move(patch)); }
     void addHatch(const Hatch& hatch) { append(hatch); }
     void addPicture(const QImage& pixels) { append(Picture{pixels}); }
@@ -115,6 +112,7 @@ private:
     void append(Operation operation);
 
     std::shared_ptr<const Node> m_head;
+    QSize m_size;
     int m_lastBand = 0;
 };
 

@@ -34,11 +34,14 @@ public:
     void setPenWidth(int width);
 
     void moveTo(QPoint point) { m_penPos = point; }
+    QPoint penPosition() const { return m_penPos; }
     // Draws a line from the pen position to the point and moves there.
     // Returns the area of the bitmap that may have changed.
     QRect lineTo(QPoint point);
 
     void setBrush(const QColor& color, Qt::BrushStyle style);
+    QColor brushColor() const { return m_brushColor; }
+    Qt::BrushStyle brushStyle() const { return m_brushStyle; }
     // Border-mode flood fill with the brush (solid or cross-hatch) from the
     // seed up to pixels of exactly the border colour. Returns the area that
     // may have changed.
