@@ -6,7 +6,7 @@
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
 #include "platform/messages.h"
-#include "tasks/form2.h"
+#include "app/form2.h"
 
 #include <QApplication>
 #include <QDir>

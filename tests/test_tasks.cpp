@@ -5,7 +5,7 @@
 
 #include "board/pictures.h"
 #include "lang/captions.h"
-#include "lang/language.h"
+#include "tasks/text_box.h"
 #include "platform/user_store.h"
 
 #include <QLocale>

@@ -2,7 +2,7 @@
 #include "support/program.h"
 
 #include "board/pictures.h"
-#include "lang/language.h"
+#include "tasks/text_box.h"
 #include "tasks/text_on_board.h"
 
 #include <QTextEdit>

@@ -155,14 +155,14 @@ void WindowTests::boardShowsTheWindowWhereItsBitmapEnds()
     // it, not what the board showed there before.
     QImage small(300, 200, QImage::Format_RGB32);
     small.fill(Qt::red);
-    f.Image1->canvas().setBitmap(small);
+    f.Image1->board().setBitmap(small);
     f.Image1->invalidate();
     QImage shown = onScreen(f);
     QCOMPARE(shown.pixelColor(inside), QColor(Qt::red));
     QCOMPARE(shown.pixelColor(beyond), window);
 
     // The whole board again covers it.
-    f.Image1->canvas().setBitmap(Pictures::board());
+    f.Image1->board().setBitmap(Pictures::board());
     f.Image1->invalidate();
     QCOMPARE(onScreen(f).pixelColor(beyond), Pictures::board().pixelColor(450, 400));
 }

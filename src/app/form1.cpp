@@ -6,7 +6,7 @@
 #include "platform/banded_style.h"
 #include "platform/group_box.h"
 #include "platform/window_font.h"
-#include "tasks/form2.h"
+#include "app/form2.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -90,11 +90,11 @@ void TForm1::buildControls()
     Image4 = place(new BackgroundImage(Pictures::background(), this), "Image4", 0, 0,
                    kClientSize.width(), kClientSize.height());
     Image1 = place(new BoardImage(this), "Image1", 8, 16, 601, 601);
-    Image1->canvas().setBitmap(Pictures::board());
+    Image1->board().setBitmap(Pictures::board());
     // The board's bitmap hides the background; beside a smaller bitmap (the
     // board's is a column narrower than its place) the background shows.
     Image4->setCovered([this] {
-        return Image1->isVisible() ? QRegion(Image1->canvas().bitmap().rect().intersected(
+        return Image1->isVisible() ? QRegion(Image1->board().bitmap().rect().intersected(
                                                  Image1->rect()).translated(Image1->pos()))
                                    : QRegion();
     });

@@ -81,7 +81,8 @@ public:
 
     BoardState state;
 
-    Canvas& canvas() { return Image1->canvas(); }
+    // The board as the handlers draw on it: its canvas and its document.
+    Board& canvas() { return Image1->board(); }
     const Services& services() const { return m_services; }
 
     // Runs a handler as an event would: an escaped error ends it and shows
@@ -117,7 +118,9 @@ public:
 
     // Snapshots, undo, delete and undelete (board/snapshots.cpp).
     void CaptureBoard(QImage& snapshot);
-    void RestoreBoard(const QImage& snapshot);
+    // The document the snapshot was taken of comes back with its pixels; without
+    // it, the pixels stand for what was on the board.
+    void RestoreBoard(const QImage& snapshot, const BoardDocument& document = {});
     void Image1MouseUp();
     void Image1Click();
     void Button16Click();
@@ -139,7 +142,7 @@ public:
     void Button17Click();
     void Button26Click();
     void Button20Click();
-    void RichEditToCanvas(QTextEdit* richEdit, Canvas& canvas, int pixelsPerInch);
+    void RichEditToCanvas(QTextEdit* richEdit, Board& board, int pixelsPerInch);
     void Button18Click();
 
     // Language (lang/language.cpp).

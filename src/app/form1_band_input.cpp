@@ -18,6 +18,7 @@ void TForm1::Image1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int 
             // The band begins: its first pin is recorded once for the move
             // and once for the line of length zero to it.
             canvas().moveTo(*pin);
+            canvas().beginBand(true);
             state.BandPoints.push_back(*pin);
             Image1->setCursor(Qt::PointingHandCursor);
         }
@@ -27,6 +28,7 @@ void TForm1::Image1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int 
         ++state.ClickCount;
         if (state.ClickCount == 1) {
             canvas().moveTo(QPoint(X, Y));
+            canvas().beginBand(false);
             Image1->setCursor(Qt::PointingHandCursor);
         }
         if (state.ClickCount > 1) {

@@ -31,10 +31,11 @@ const Polyline kDiagonals[] = {
 // spin box shows.
 template <size_t N> void drawGuides(TForm1& form, const Polyline (&lines)[N])
 {
-    Canvas& canvas = form.canvas();
+    Board& canvas = form.canvas();
     const QColor remembered = canvas.penColor();
     canvas.setPenWidth(1);
     form.endBand();
+    const LineKindScope guides(canvas, Board::Kind::GuideLine);
     canvas.setPenColor(Qt::black);
     for (const Polyline& line : lines) {
         canvas.moveTo(*line.begin());

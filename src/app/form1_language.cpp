@@ -1,17 +1,13 @@
 #include "app/form1.h"
 
 #include "lang/captions.h"
-#include "lang/language.h"
+#include "tasks/text_box.h"
 #include "platform/messages.h"
 #include "platform/user_store.h"
 
 #include <QAbstractButton>
-#include <QAbstractTextDocumentLayout>
 #include <QRadioButton>
-#include <QTextBlock>
-#include <QTextDocument>
 #include <QTextEdit>
-#include <QTextLayout>
 
 namespace {
 enum class Language { German, English };
@@ -49,27 +45,6 @@ void TForm1::Button22Click()
 void TForm1::Button21Click()
 {
     applyLanguage(*this, Language::English);
-}
-
-// The first line as the box shows it: with word wrap on, its first display line.
-QString firstDisplayLine(QTextEdit* box)
-{
-    const QTextBlock block = box->document()->firstBlock();
-    if (!block.isValid())
-        return {};
-    // Lays the block out for the box's current width if it has not been yet.
-    box->document()->documentLayout()->blockBoundingRect(block);
-    const QTextLayout* layout = block.layout();
-    if (!layout || layout->lineCount() == 0)
-        return block.text();
-    const QTextLine line = layout->lineAt(0);
-    QString shown = block.text().mid(line.textStart(), line.textLength());
-    // The blanks at which a line wraps are not shown on either line.
-    if (layout->lineCount() > 1) {
-        while (shown.endsWith(QLatin1Char(' ')))
-            shown.chop(1);
-    }
-    return shown;
 }
 
 void TForm1::RadioButton1Click()

@@ -1,6 +1,6 @@
 #include "app/form1.h"
 
-#include "tasks/form2.h"
+#include "app/form2.h"
 
 #include <QGuiApplication>
 

@@ -45,20 +45,23 @@ void TForm1::CaptureBoard(QImage& snapshot)
     fillOutside(snapshot, board.size().boundedTo(kSnapshotSize));
 }
 
-void TForm1::RestoreBoard(const QImage& snapshot)
+void TForm1::RestoreBoard(const QImage& snapshot, const BoardDocument& document)
 {
     if (snapshot.isNull())
         throw PinnwerkError(QStringLiteral("Kein Schnappschuss vorhanden"));
-    copyPixels(snapshot, canvas().bitmap());
+    canvas().restore(snapshot, document);
 }
 
 void TForm1::Image1MouseUp()
 {
     ++state.UndoPhase;
-    if (state.UndoPhase == 1)
+    if (state.UndoPhase == 1) {
         CaptureBoard(state.UndoImageA);
+        state.UndoDocumentA = canvas().document();
+    }
     if (state.UndoPhase == 2) {
         CaptureBoard(state.UndoImageB);
+        state.UndoDocumentB = canvas().document();
         state.UndoPhase = 0;
     }
 }
@@ -67,7 +70,10 @@ void TForm1::Button16Click()
 {
     state.TaskCode = 0;
     try {
-        RestoreBoard(state.UndoPhase == 0 ? state.UndoImageA : state.UndoImageB);
+        if (state.UndoPhase == 0)
+            RestoreBoard(state.UndoImageA, state.UndoDocumentA);
+        else
+            RestoreBoard(state.UndoImageB, state.UndoDocumentB);
     } catch (const std::exception&) {
         m_services.messages->message(QStringLiteral("?"));
         return;
@@ -99,7 +105,7 @@ void TForm1::Button12Click()
         ResetBoard();
         return;
     }
-    RestoreBoard(state.RestoreImage);
+    RestoreBoard(state.RestoreImage, state.RestoreDocument);
     Image1->invalidate();
     Button12->hide();
     Button3->show();
@@ -111,4 +117,5 @@ void TForm1::Image1Click()
     Button12->hide();
     Button3->show();
     CaptureBoard(state.RestoreImage);
+    state.RestoreDocument = canvas().document();
 }

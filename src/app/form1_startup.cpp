@@ -32,6 +32,7 @@ void TForm1::FormCreate()
     canvas().setPenColor(QColor(0, 0, 255));
     state.UndoPhase = 1;
     CaptureBoard(state.UndoImageA);
+    state.UndoDocumentA = canvas().document();
 
     if (RadioButton1->isChecked())
         Button22Click();

@@ -8,8 +8,9 @@
 #include <QTextEdit>
 
 namespace {
-void drawFigure(Canvas& canvas, const std::vector<QPoint>& vertices)
+void drawFigure(Board& canvas, const std::vector<QPoint>& vertices)
 {
+    const LineKindScope figure(canvas, Board::Kind::TaskFigure);
     canvas.moveTo(vertices.front());
     for (std::size_t i = 1; i < vertices.size(); ++i)
         canvas.lineTo(vertices[i]);
@@ -21,7 +22,7 @@ void startTask(TForm1& form, int taskCode, bool showDelete)
 {
     const TaskCatalogue::Task& task = *TaskCatalogue::task(taskCode);
     BoardState& state = form.state;
-    Canvas& canvas = form.canvas();
+    Board& canvas = form.canvas();
 
     state.TaskCode = task.code;
     form.endBand();

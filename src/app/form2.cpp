@@ -1,4 +1,4 @@
-#include "tasks/form2.h"
+#include "app/form2.h"
 
 #include "app/form1.h"
 #include "board/pictures.h"

@@ -5,7 +5,7 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
-#include "tasks/form2.h"
+#include "app/form2.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "board/board_document.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPoint>
@@ -23,6 +25,10 @@ struct BoardState {
     QImage UndoImageB;
     // The board at the last board click or grid-highlight press.
     QImage RestoreImage;
+    // What was on the board when each snapshot was taken.
+    BoardDocument UndoDocumentA;
+    BoardDocument UndoDocumentB;
+    BoardDocument RestoreDocument;
     // The language number read at start: 1 German, 2 English.
     std::int32_t LanguageCode = 0;
     // Pins of the snapped presses since the last measurement; a band's first

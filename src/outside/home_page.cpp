@@ -1,7 +1,5 @@
 #include "outside/home_page.h"
 
-#include "app/form1.h"
-#include "outside/outside_services.h"
 #include "platform/errors.h"
 #include "platform/user_store.h"
 
@@ -23,12 +21,3 @@ QUrl checkedUrl(const QString& address)
     return url;
 }
 } // namespace HomePage
-
-void TForm1::Button13Click()
-{
-    const QUrl url = HomePage::checkedUrl(HomePage::address());
-    // Every click is a request of its own; nothing is kept of the browser.
-    if (!m_services.urlOpener || !m_services.urlOpener->openUrl(url))
-        throw PinnwerkError(QStringLiteral("Es konnte kein Browser für „%1“ gestartet werden")
-                                .arg(url.toDisplayString()));
-}

@@ -14,9 +14,9 @@ void BoardImage::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     // On a high-density screen the board is scaled without blurring its pixels.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    const QRect area = event->rect() & m_canvas.bitmap().rect();
+    const QRect area = event->rect() & m_board.bitmap().rect();
     if (!area.isEmpty())
-        painter.drawImage(area.topLeft(), m_canvas.bitmap(), area);
+        painter.drawImage(area.topLeft(), m_board.bitmap(), area);
 }
 
 void BoardImage::mousePressEvent(QMouseEvent* event)

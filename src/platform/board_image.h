@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "platform/canvas.h"
+#include "board/board.h"
 
 // The board picture on the window: shows its bitmap at natural size from the
 // top-left corner (no scaling; where the bitmap is smaller, the window shows
@@ -14,8 +14,8 @@ class BoardImage : public QWidget {
 public:
     explicit BoardImage(QWidget* parent = nullptr);
 
-    Canvas& canvas() { return m_canvas; }
-    const Canvas& canvas() const { return m_canvas; }
+    Board& board() { return m_board; }
+    const Board& board() const { return m_board; }
 
     // Repaints all or part of the picture.
     void invalidate() { update(); }
@@ -32,5 +32,5 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    Canvas m_canvas;
+    Board m_board;
 };

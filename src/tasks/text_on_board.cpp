@@ -1,12 +1,11 @@
 #include "tasks/text_on_board.h"
 
-#include "app/form1.h"
+#include "board/board.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTextEdit>
 #include <QTextLayout>
 
 #include <memory>
@@ -44,36 +43,30 @@ qreal heightOfWholeLines(QTextDocument& document, qreal height)
 }
 } // namespace
 
-void TForm1::RichEditToCanvas(QTextEdit* richEdit, Canvas& canvas, int pixelsPerInch)
+QRect drawTextOnBoard(Board& board, const QTextDocument& text, const QPalette& palette,
+                      int pixelsPerInch)
 {
-    QImage& bitmap = canvas.bitmap();
-    if (bitmap.isNull() || richEdit->document()->isEmpty())
-        return;
-    const TwipsRect twips = boardTextTwips(canvas.clipRect(), pixelsPerInch);
+    if (board.bitmap().isNull() || text.isEmpty())
+        return {};
+    const TwipsRect twips = boardTextTwips(board.clipRect(), pixelsPerInch);
     const int width = twipsToPixels(twips.right - twips.left, pixelsPerInch);
     const int height = twipsToPixels(twips.bottom - twips.top, pixelsPerInch);
 
     // The box's own text and formats, laid out again for the board's width
     // (not the box's) and from the board's top-left corner.
-    const std::unique_ptr<QTextDocument> document(richEdit->document()->clone());
-    document->setDefaultFont(richEdit->document()->defaultFont());
+    const std::unique_ptr<QTextDocument> document(text.clone());
+    document->setDefaultFont(text.defaultFont());
     document->setDocumentMargin(0);
     document->setTextWidth(width);
     const qreal shown = heightOfWholeLines(*document, height);
 
-    QPainter painter(&bitmap);
-    // Nothing but the letters: the board shows between them.
-    painter.setBackgroundMode(Qt::TransparentMode);
-    painter.setClipRect(QRectF(0, 0, width, shown));
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.palette = richEdit->palette();
-    context.clip = QRectF(0, 0, width, shown);
-    document->documentLayout()->draw(&painter, context);
-}
-
-void TForm1::Button20Click()
-{
-    RichEditToCanvas(RichEdit1, canvas(), pixelsPerInch());
-    // The text went past the canvas's own drawing, so the picture must be told.
-    Image1->invalidate();
+    return board.paint([&](QPainter& painter) {
+        // Nothing but the letters: the board shows between them.
+        painter.setBackgroundMode(Qt::TransparentMode);
+        painter.setClipRect(QRectF(0, 0, width, shown));
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.palette = palette;
+        context.clip = QRectF(0, 0, width, shown);
+        document->documentLayout()->draw(&painter, context);
+    });
 }

@@ -7,7 +7,7 @@
 #include "outside/outside_services.h"
 #include "platform/dialogs.h"
 #include "platform/messages.h"
-#include "tasks/form2.h"
+#include "app/form2.h"
 
 #include <QColor>
 #include <QGroupBox>

@@ -1,0 +1,14 @@
+#include "app/form1.h"
+
+#include "outside/home_page.h"
+#include "outside/outside_services.h"
+#include "platform/errors.h"
+
+void TForm1::Button13Click()
+{
+    const QUrl url = HomePage::checkedUrl(HomePage::address());
+    // Every click is a request of its own; nothing is kept of the browser.
+    if (!m_services.urlOpener || !m_services.urlOpener->openUrl(url))
+        throw PinnwerkError(QStringLiteral("Es konnte kein Browser für „%1“ gestartet werden")
+                                .arg(url.toDisplayString()));
+}

@@ -1,0 +1,17 @@
+#include "app/form1.h"
+
+#include "tasks/text_on_board.h"
+
+#include <QTextEdit>
+
+void TForm1::RichEditToCanvas(QTextEdit* richEdit, Board& board, int pixelsPerInch)
+{
+    drawTextOnBoard(board, *richEdit->document(), richEdit->palette(), pixelsPerInch);
+}
+
+void TForm1::Button20Click()
+{
+    RichEditToCanvas(RichEdit1, canvas(), pixelsPerInch());
+    // The text went past the canvas's own drawing, so the picture must be told.
+    Image1->invalidate();
+}
