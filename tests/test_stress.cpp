@@ -193,6 +193,15 @@ QString Driver::check() const
         return QStringLiteral("the board changed its size");
     if (f.canvas().bitmap().width() > 601 || f.canvas().bitmap().height() > 601)
         return QStringLiteral("the board grew beyond the image");
+    // The document is the truth about the board: replayed, it gives the
+    // bitmap pixel for pixel.
+    const QImage rendered = f.canvas().document().render();
+    if (rendered != f.canvas().bitmap())
+        return QStringLiteral("the document renders to another picture than the board's (%1 of %2 "
+                              "operations)")
+            .arg(f.canvas().document().operationCount())
+            .arg(rendered.size() == f.canvas().bitmap().size() ? QStringLiteral("same size")
+                                                                : QStringLiteral("another size"));
     for (const auto& box : p.messages.boxes)
         if (box.isError && !box.text.contains(QLatin1String("speicher")) &&
             !box.text.contains(QLatin1String("Ordner")) &&
