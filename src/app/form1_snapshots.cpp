@@ -7,16 +7,21 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 // A snapshot covers the whole board image, one column wider than the photograph.
 constexpr QSize kSnapshotSize(601, 601);
 
+// Beside the photograph that is one column, each pixel right after the end
+// of a row just copied, so it costs next to nothing.
 void fillOutside(QImage& snapshot, QSize covered)
 {
     const QRgb white = qRgb(255, 255, 255);
+    uchar* bits = snapshot.bits();
+    const qsizetype stride = snapshot.bytesPerLine();
     for (int y = 0; y < snapshot.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(snapshot.scanLine(y));
+        auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
         const int from = y < covered.height() ? covered.width() : 0;
         std::fill(row + from, row + snapshot.width(), white);
     }
@@ -36,9 +41,25 @@ void TForm1::CaptureBoard(QImage& snapshot)
         snapshot = untouched;
         return;
     }
-    // A snapshot that still is the built-in one is replaced, not copied into.
+    // A snapshot of the very board another snapshot holds shares its pixels:
+    // a click on the board and its release capture the same picture.
+    const BoardDocument& now = canvas().document();
+    const std::pair<QImage*, const BoardDocument*> others[] = {
+        {&state.RestoreImage, &state.RestoreDocument},
+        {&state.UndoImageA, &state.UndoDocumentA},
+        {&state.UndoImageB, &state.UndoDocumentB},
+    };
+    for (const auto& [image, document] : others) {
+        if (image != &snapshot && !image->isNull() && image->size() == kSnapshotSize &&
+            document->sameAs(now)) {
+            snapshot = *image;
+            return;
+        }
+    }
+    // A snapshot whose pixels are shared (the built-in one, or another
+    // snapshot's) is replaced, not copied into.
     if (snapshot.size() != kSnapshotSize || snapshot.format() != Canvas::kFormat ||
-        snapshot.constBits() == untouched.constBits())
+        !snapshot.isDetached())
         snapshot = QImage(kSnapshotSize, Canvas::kFormat);
     copyPixels(board, snapshot);
     // What lies beyond the board's bitmap holds nothing of the board.

@@ -91,7 +91,16 @@ void copyPixels(const QImage& from, QImage& to)
     const int height = std::min(from.height(), to.height());
     if (width <= 0 || height <= 0)
         return;
+    // The row addresses once, not a detach check for every row.
+    const uchar* source = from.constBits();
+    uchar* target = to.bits();
+    const qsizetype sourceStride = from.bytesPerLine();
+    const qsizetype targetStride = to.bytesPerLine();
     const size_t rowBytes = size_t(width) * 4;
+    if (sourceStride == targetStride && rowBytes == size_t(sourceStride)) {
+        std::memcpy(target, source, rowBytes * size_t(height));
+        return;
+    }
     for (int y = 0; y < height; ++y)
-        std::memcpy(to.scanLine(y), from.constScanLine(y), rowBytes);
+        std::memcpy(target + y * targetStride, source + y * sourceStride, rowBytes);
 }
