@@ -23,14 +23,43 @@ class TForm2;
 
 // The main window. Its controls and handlers carry the names of the window
 // definition, which the stored language and the other windows rely on.
-// Handlers are defined in the folder of the subsystem they belong to.
+// Handlers are defined in src/app, one file for each aspect (form1_*.cpp).
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm1(const Services& services, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // Controls, in the order of the window definition.
+    // Controls, in the order of the window definition. Which is which
+    // (German caption; the handler file that reacts to it):
+    //
+    //   Image4         the blue background picture
+    //   Image1         the board; presses draw bands        form1_band_input, form1_snapshots
+    //   Image3         the icon "Klicke auf das Pinnwerk um zu Starten."
+    //   OleContainer1  the corner of the protocol sheet
+    //   Button13       "  H  O  M  E  P  A  G  E "           form1_home_page
+    //   Button21/22    the hidden English / German appliers  form1_language
+    //   Button1/2/4/8  "grünes"/"rotes"/"blaues"/"gelbes Gummiband"   form1_pen
+    //   Button10       "eigene Farbe"                        form1_pen
+    //   Button18       "eigene Aufgaben" (the own-tasks window)       form1_own_tasks
+    //   Button19/15    "2" / "7", the stroke widths          form1_pen
+    //   SpinEdit1      the stroke width field                form1_pen
+    //   Button16       "1 X rückgängig"                      form1_snapshots
+    //   Button3        "löschen"                             form1_snapshots
+    //   Button12       "löschen rückgängig"                  form1_snapshots
+    //   GroupBox1      RadioButton3 "Trimmen", RadioButton4 "freie Linie"  form1_band_input
+    //   GroupBox2      RadioButton1 "Deutsch", RadioButton2 "English",
+    //                  RadioButton5 "svenska", RadioButton6 "Esperanto"    form1_language
+    //   GroupBox3      Button6/7/9 "Aufgabe 1/2/3", Button17 "Spiel"      form1_tasks
+    //                  Button26 "Hinweis"                    form1_hint
+    //                  Button29 "stimmt es?"                 form1_solution_check
+    //                  Button25 "wie groß?"                  form1_measure
+    //   Button14       "Gitterlinien einblenden" (held down)   form1_highlight
+    //   Button23       "Hilfslinien", Button24 "1/2"         form1_guide_lines
+    //   Button11       "Druck des Protokollbogens"           form1_printing
+    //   Button5        "Ende"                                form1_startup
+    //   Button20       "Aufgabentext aufs Bild schreiben"    form1_text_on_board
+    //   RichEdit1      the text box for task texts
     BackgroundImage* Image4 = nullptr;
     BoardImage* Image1 = nullptr;
     QLabel* Image3 = nullptr;
@@ -100,13 +129,13 @@ public:
     void FormCreate();
     void Button5Click();
 
-    // The board (board/board_reset.cpp, board/band_input.cpp).
+    // The board (form1_board_reset.cpp, form1_band_input.cpp).
     void ResetBoard();
     void Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
     void RadioButton3Click();
     void RadioButton4Click();
 
-    // The pen (board/pen.cpp).
+    // The pen (form1_pen.cpp).
     void Button1Click();
     void Button2Click();
     void Button4Click();
@@ -116,7 +145,7 @@ public:
     void Button15Click();
     void Button19Click();
 
-    // Snapshots, undo, delete and undelete (board/snapshots.cpp).
+    // Snapshots, undo, delete and undelete (form1_snapshots.cpp).
     void CaptureBoard(QImage& snapshot);
     // The document the snapshot was taken of comes back with its pixels; without
     // it, the pixels stand for what was on the board.
@@ -127,7 +156,7 @@ public:
     void Button3Click();
     void Button12Click();
 
-    // Measuring and checking (measure/).
+    // Measuring and checking (form1_measure.cpp, form1_solution_check.cpp, form1_guide_lines.cpp, form1_highlight.cpp).
     void Button25Click();
     void Button29Click();
     void Button23Click();
@@ -135,7 +164,7 @@ public:
     void Button14MouseDown(Qt::MouseButton button, int X, int Y);
     void Button14MouseUp();
 
-    // Tasks, hint and text on the board (tasks/).
+    // Tasks, hint and text on the board (form1_tasks.cpp, form1_hint.cpp, form1_text_on_board.cpp, form1_own_tasks.cpp).
     void Button6Click();
     void Button7Click();
     void Button9Click();
@@ -145,7 +174,7 @@ public:
     void RichEditToCanvas(QTextEdit* richEdit, Board& board, int pixelsPerInch);
     void Button18Click();
 
-    // Language (lang/language.cpp).
+    // Language (form1_language.cpp).
     void RadioButton1Click();
     void RadioButton2Click();
     void RadioButton5Click();
@@ -153,7 +182,7 @@ public:
     void Button22Click();
     void Button21Click();
 
-    // Home page and protocol sheet (outside/).
+    // Home page and protocol sheet (form1_home_page.cpp, form1_printing.cpp).
     void Button13Click();
     void Button11Click();
 
