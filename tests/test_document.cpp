@@ -34,7 +34,8 @@ void drawBand(Canvas& canvas, BoardDocument& document, const Points& pins, QRgb 
     QPoint from = pins.front();
     for (const QPoint& to : pins) {
         canvas.lineTo(to);
-        document.addSegment({BoardDocument::Segment::Kind::Band, band, from, to, colour, width, snapped});
+        document.addSegment(
+            {BoardDocument::Segment::Kind::Band, band, from, to, colour, width, snapped});
         from = to;
     }
 }
@@ -70,6 +71,10 @@ private slots:
     void bandsCollectTheirSegmentsAcrossOtherOperations();
     void patchCarriesOnlyTheChangedPixels();
     void historyWalksBackAndForth();
+    void movingACornerRedrawsTheBandAsIfPressedThere();
+    void removingABandLeavesWhatWasUnderIt();
+    void fillLiesUnderTheBandsLinesAndShowsTheGrain();
+    void renderFromAKeptPictureGivesTheSamePixels();
     void polygonAndClosure_data();
     void polygonAndClosure();
     void perimeterAndArea_data();
@@ -91,9 +96,10 @@ void DocumentTests::renderGivesTheDrawnBoardPixelForPixel()
     drawBand(canvas, document, {{17, 400}, {333, 517}, {250, 250}}, qRgb(0, 128, 0), 23, false);
     drawBand(canvas, document, {pin(4, 4)}, qRgb(0, 0, 255), 5);
 
-    for (const auto& [from, to] : {std::pair{pin(0, 0), pin(0, 4)}, std::pair{pin(1, 0), pin(1, 4)}}) {
-        const BoardDocument::Segment guide{BoardDocument::Segment::Kind::GuideLine, 0, from, to,
-                                           qRgb(0, 0, 0), 1, true};
+    for (const auto& [from, to] :
+         {std::pair{pin(0, 0), pin(0, 4)}, std::pair{pin(1, 0), pin(1, 4)}}) {
+        const BoardDocument::Segment guide{
+            BoardDocument::Segment::Kind::GuideLine, 0, from, to, qRgb(0, 0, 0), 1, true};
         BoardDocument::apply(guide, canvas);
         document.addSegment(guide);
     }
@@ -169,8 +175,10 @@ void DocumentTests::bandsCollectTheirSegmentsAcrossOtherOperations()
     document.addSegment({kBand, a, pin(0, 0), pin(0, 0), qRgb(255, 0, 0), 2, true}); // first press
     document.addSegment({kBand, a, pin(0, 0), pin(1, 0), qRgb(255, 0, 0), 2, true});
     document.addPicture(QImage()); // something else between two presses
-    document.addSegment({BoardDocument::Segment::Kind::GuideLine, 0, pin(0, 0), pin(4, 4), 0, 1, true});
-    document.addSegment({kBand, a, pin(1, 0), pin(1, 0), qRgb(255, 0, 0), 7, true}); // same pin again
+    document.addSegment(
+        {BoardDocument::Segment::Kind::GuideLine, 0, pin(0, 0), pin(4, 4), 0, 1, true});
+    document.addSegment(
+        {kBand, a, pin(1, 0), pin(1, 0), qRgb(255, 0, 0), 7, true}); // same pin again
     document.addSegment({kBand, a, pin(1, 0), pin(1, 1), qRgb(255, 0, 0), 7, true});
     const int b = document.newBand();
     document.addSegment({kBand, b, QPoint(5, 5), QPoint(50, 60), qRgb(0, 128, 0), 1, false});
@@ -223,7 +231,8 @@ void DocumentTests::historyWalksBackAndForth()
     const int band = document.newBand();
     for (int step = 1; step <= 3; ++step) {
         before = document;
-        document.addSegment({kBand, band, pin(step - 1, 0), pin(step, 0), qRgb(255, 0, 0), 1, true});
+        document.addSegment(
+            {kBand, band, pin(step - 1, 0), pin(step, 0), qRgb(255, 0, 0), 1, true});
         history.record(QStringLiteral("press"), before, document);
     }
     history.record(QStringLiteral("nothing changed"), document, document);
@@ -245,6 +254,117 @@ void DocumentTests::historyWalksBackAndForth()
     history.record(QStringLiteral("press"), BoardDocument(), branch);
     QVERIFY(!history.canRedo());
     QCOMPARE(history.count(), 3);
+}
+
+// A board with two bands, drawn for real onto its own canvas.
+struct TwoBands {
+    Canvas canvas;
+    BoardDocument document;
+    TwoBands(const Points& first, const Points& second)
+    {
+        canvas.setBitmap(Pictures::board());
+        document.reset(Pictures::board());
+        drawBand(canvas, document, first, qRgb(255, 0, 0), 5);
+        drawBand(canvas, document, second, qRgb(0, 0, 255), 3);
+    }
+};
+
+void DocumentTests::movingACornerRedrawsTheBandAsIfPressedThere()
+{
+    TwoBands board({pin(0, 0), pin(2, 0), pin(2, 2), pin(0, 0)}, {pin(3, 3), pin(4, 4)});
+    const int red = board.document.bands()[0].id;
+    const BoardDocument before = board.document;
+
+    // The closed band's first corner is also its last: both move.
+    const BoardDocument moved = board.document.withVertexMoved(red, 0, pin(0, 2));
+    QCOMPARE(moved.band(red)->vertices, (Points{pin(0, 2), pin(2, 0), pin(2, 2), pin(0, 2)}));
+    QCOMPARE(moved.bands()[1].vertices, (Points{pin(3, 3), pin(4, 4)}));
+    QVERIFY(before.sameAs(board.document)); // the old document stays as it was
+
+    TwoBands expected({pin(0, 2), pin(2, 0), pin(2, 2), pin(0, 2)}, {pin(3, 3), pin(4, 4)});
+    QCOMPARE(differingPixels(moved.render(), expected.canvas.bitmap()), 0);
+
+    // A middle corner alone; a corner that is not there changes nothing.
+    QCOMPARE(moved.withVertexMoved(red, 2, pin(4, 0)).band(red)->vertices,
+             (Points{pin(0, 2), pin(2, 0), pin(4, 0), pin(0, 2)}));
+    QVERIFY(moved.withVertexMoved(red, 9, pin(4, 0)).sameAs(moved));
+    QVERIFY(moved.withVertexMoved(12345, 0, pin(4, 0)).sameAs(moved));
+}
+
+void DocumentTests::removingABandLeavesWhatWasUnderIt()
+{
+    TwoBands board({pin(0, 0), pin(4, 4)}, {pin(0, 4), pin(4, 0)});
+    const int red = board.document.bands()[0].id;
+    const BoardDocument removed = board.document.withoutBand(red);
+    QCOMPARE(removed.bands().size(), size_t(1));
+
+    Canvas only;
+    BoardDocument unused;
+    only.setBitmap(Pictures::board());
+    unused.reset(Pictures::board());
+    drawBand(only, unused, {pin(0, 4), pin(4, 0)}, qRgb(0, 0, 255), 3);
+    QCOMPARE(differingPixels(removed.render(), only.bitmap()), 0);
+}
+
+void DocumentTests::fillLiesUnderTheBandsLinesAndShowsTheGrain()
+{
+    TwoBands board({pin(0, 0), pin(2, 0), pin(2, 2), pin(0, 2), pin(0, 0)}, {pin(3, 0), pin(3, 4)});
+    const int red = board.document.bands()[0].id;
+    const int blue = board.document.bands()[1].id;
+    const BoardDocument filled = board.document.withFill(red, qRgb(255, 0, 0));
+    QVERIFY(filled.band(red)->filled);
+    const QImage picture = filled.render();
+
+    // Inside: the photograph tinted towards red, not covered; the lines keep
+    // their colour on top.
+    const QPoint inside = pin(1, 1) + QPoint(20, 30);
+    const QRgb wood = Pictures::board().pixel(inside);
+    const QRgb tinted = picture.pixel(inside);
+    QVERIFY(qRed(tinted) > qRed(wood) && qGreen(tinted) < qGreen(wood) + 1);
+    QVERIFY(tinted != qRgb(255, 0, 0));
+    QCOMPARE(picture.pixel(pin(1, 0)) & 0xffffff, 0xff0000u);
+    // Outside, nothing changed.
+    QCOMPARE(picture.pixel(pin(4, 4) + QPoint(-20, -20)),
+             board.canvas.bitmap().pixel(pin(4, 4) + QPoint(-20, -20)));
+
+    // An open band has no inside; unfilling gives the unfilled board back.
+    QCOMPARE(differingPixels(board.document.withFill(blue, qRgb(0, 0, 255)).render(),
+                             board.canvas.bitmap()),
+             0);
+    QCOMPARE(differingPixels(filled.withFill(red, std::nullopt).render(), board.canvas.bitmap()),
+             0);
+    // The fill goes with the band when a corner moves.
+    const BoardDocument moved = filled.withVertexMoved(red, 2, pin(4, 4));
+    QVERIFY(moved.band(red)->filled);
+    QVERIFY(moved.render().pixel(pin(3, 3) + QPoint(-5, 0)) !=
+            board.canvas.bitmap().pixel(pin(3, 3) + QPoint(-5, 0)));
+}
+
+void DocumentTests::renderFromAKeptPictureGivesTheSamePixels()
+{
+    Canvas canvas;
+    BoardDocument document;
+    canvas.setBitmap(Pictures::board());
+    document.reset(Pictures::board());
+    std::vector<BoardDocument> steps;
+    for (int i = 0; i < 150; ++i) {
+        drawBand(canvas, document, {pin(i % 5, (i / 5) % 5), pin((i * 3) % 5, (i * 7) % 5)},
+                 qRgb(i * 40 % 256, 90, 200), 1 + i % 9);
+        steps.push_back(document);
+    }
+    // Rendering the last keeps pictures on the way; earlier documents then
+    // start from them and must still come out as drawn.
+    QCOMPARE(differingPixels(document.render(), canvas.bitmap()), 0);
+    Canvas again;
+    BoardDocument unused;
+    again.setBitmap(Pictures::board());
+    unused.reset(Pictures::board());
+    for (int i = 0; i < 150; ++i) {
+        drawBand(again, unused, {pin(i % 5, (i / 5) % 5), pin((i * 3) % 5, (i * 7) % 5)},
+                 qRgb(i * 40 % 256, 90, 200), 1 + i % 9);
+        if (i % 37 == 0 || i == 149)
+            QCOMPARE(differingPixels(steps[size_t(i)].render(), again.bitmap()), 0);
+    }
 }
 
 void DocumentTests::polygonAndClosure_data()

@@ -5,6 +5,25 @@
 #include <algorithm>
 #include <map>
 
+namespace {
+// Whether an edit left an operation as it was: only band lines and fills are
+// ever changed in place.
+bool sameOperation(const BoardDocument::Operation& a, const BoardDocument::Operation& b)
+{
+    if (a.index() != b.index())
+        return false;
+    if (const auto* x = std::get_if<BoardDocument::Segment>(&a)) {
+        const auto& y = std::get<BoardDocument::Segment>(b);
+        return x->from == y.from && x->to == y.to && x->colour == y.colour && x->width == y.width;
+    }
+    if (const auto* x = std::get_if<BoardDocument::Fill>(&a)) {
+        const auto& y = std::get<BoardDocument::Fill>(b);
+        return x->band == y.band && x->colour == y.colour;
+    }
+    return true;
+}
+} // namespace
+
 int BoardDocument::operationCount() const
 {
     return m_head ? m_head->count : 0;
@@ -32,6 +51,8 @@ void BoardDocument::removeLast()
 {
     if (m_head)
         m_head = m_head->previous;
+    if (!m_head)
+        m_size = QSize();
 }
 
 std::vector<const BoardDocument::Operation*> BoardDocument::operations() const
@@ -47,7 +68,12 @@ std::vector<BoardDocument::Band> BoardDocument::bands() const
 {
     std::vector<Band> list;
     std::map<int, size_t> index;
+    std::map<int, bool> filled;
     for (const Operation* operation : operations()) {
+        if (const auto* fill = std::get_if<Fill>(operation)) {
+            filled[fill->band] = true;
+            continue;
+        }
         const auto* segment = std::get_if<Segment>(operation);
         if (!segment || segment->kind != Segment::Kind::Band)
             continue;
@@ -59,6 +85,7 @@ std::vector<BoardDocument::Band> BoardDocument::bands() const
             band.colour = segment->colour;
             band.width = segment->width;
             band.snapped = segment->snapped;
+            band.filled = filled[segment->band];
             band.vertices.push_back(segment->from);
             list.push_back(std::move(band));
         }
@@ -101,16 +128,162 @@ QRect BoardDocument::apply(const Operation& operation, Canvas& canvas)
             canvas.copyFrom(picture.pixels);
             return canvas.clipRect();
         }
+        // A fill needs its band's corners; render() draws it.
+        QRect operator()(const Fill&) const { return {}; }
     };
     return std::visit(Visitor{canvas}, operation);
 }
 
 QImage BoardDocument::render() const
 {
+    // From the newest kept picture (or the reset) on.
+    std::vector<const Node*> pending;
+    const Node* start = nullptr;
+    for (const Node* node = m_head.get(); node; node = node->previous.get()) {
+        if (!node->rendered.isNull() || std::holds_alternative<Reset>(node->operation)) {
+            start = node;
+            break;
+        }
+        pending.push_back(node);
+    }
     Canvas canvas;
-    for (const Operation* operation : operations())
-        apply(*operation, canvas);
+    if (start && !start->rendered.isNull())
+        canvas.setBitmap(start->rendered);
+    else if (start)
+        apply(start->operation, canvas);
+    else
+        for (const Operation* operation : operations())
+            apply(*operation, canvas); // a chain without a reset, as tests build
+    if (!start)
+        return canvas.bitmap();
+
+    std::optional<std::vector<Band>> bandsForFills;
+    for (auto node = pending.rbegin(); node != pending.rend(); ++node) {
+        if (const auto* fill = std::get_if<Fill>(&(*node)->operation)) {
+            if (!bandsForFills)
+                bandsForFills = bands();
+            for (const Band& band : *bandsForFills)
+                if (band.id == fill->band)
+                    drawFill(band, fill->colour, canvas);
+        } else {
+            apply((*node)->operation, canvas);
+        }
+        if ((*node)->count % kCheckpoint == 0)
+            (*node)->rendered = canvas.bitmap();
+    }
     return canvas.bitmap();
+}
+
+QRect BoardDocument::drawFill(const Band& band, QRgb colour, Canvas& canvas)
+{
+    std::vector<QPoint> corners = band.vertices;
+    if (corners.size() < 4 || corners.front() != corners.back())
+        return {}; // only a closed band has an inside
+    corners.pop_back();
+    QColor translucent = QColor::fromRgb(colour);
+    translucent.setAlpha(kFillAlpha);
+    return canvas.fillPolygon(corners, translucent);
+}
+
+std::optional<BoardDocument::Band> BoardDocument::band(int id) const
+{
+    for (Band& band : bands())
+        if (band.id == id)
+            return std::move(band);
+    return std::nullopt;
+}
+
+BoardDocument BoardDocument::edited(
+    const std::function<bool(Operation&, std::vector<Operation>& before)>& edit) const
+{
+    const std::vector<const Operation*> list = operations();
+    std::vector<Operation> rebuilt;
+    size_t first = list.size(); // the first operation the edit changed
+    for (size_t i = 0; i < list.size(); ++i) {
+        Operation operation = *list[i];
+        std::vector<Operation> before;
+        const bool keep = edit(operation, before);
+        const bool changed = !keep || !before.empty() || !sameOperation(operation, *list[i]);
+        if (first == list.size() && !changed)
+            continue;
+        if (first == list.size())
+            first = i;
+        for (Operation& put : before)
+            rebuilt.push_back(std::move(put));
+        if (keep)
+            rebuilt.push_back(std::move(operation));
+    }
+    if (first == list.size())
+        return *this;
+    BoardDocument result = *this;
+    // Back to the operation before the first change, then on with the new ones.
+    for (size_t i = list.size(); i > first; --i)
+        result.m_head = result.m_head->previous;
+    for (Operation& operation : rebuilt)
+        result.append(std::move(operation));
+    return result;
+}
+
+BoardDocument BoardDocument::withVertexMoved(int band, int vertex, QPoint to) const
+{
+    const std::optional<Band> found = this->band(band);
+    if (!found || vertex < 0 || vertex >= int(found->vertices.size()))
+        return *this;
+    const int last = int(found->vertices.size()) - 1;
+    const bool closed = last >= 3 && found->vertices.front() == found->vertices.back();
+    const auto moves = [&](int index) {
+        return index == vertex ||
+               (closed && (vertex == 0 || vertex == last) && (index == 0 || index == last));
+    };
+    // Walks the band's lines as bands() counts its corners.
+    int at = -1;
+    QPoint current;
+    return edited([&](Operation& operation, std::vector<Operation>&) {
+        auto* segment = std::get_if<Segment>(&operation);
+        if (!segment || segment->kind != Segment::Kind::Band || segment->band != band)
+            return true;
+        if (at < 0) {
+            at = 0;
+            current = segment->from;
+        }
+        const int fromIndex = at;
+        if (segment->to != current) {
+            ++at;
+            current = segment->to;
+        }
+        if (moves(fromIndex))
+            segment->from = to;
+        if (moves(at))
+            segment->to = to;
+        return true;
+    });
+}
+
+BoardDocument BoardDocument::withoutBand(int band) const
+{
+    return edited([band](Operation& operation, std::vector<Operation>&) {
+        if (const auto* segment = std::get_if<Segment>(&operation))
+            return !(segment->kind == Segment::Kind::Band && segment->band == band);
+        if (const auto* fill = std::get_if<Fill>(&operation))
+            return fill->band != band;
+        return true;
+    });
+}
+
+BoardDocument BoardDocument::withFill(int band, std::optional<QRgb> colour) const
+{
+    bool placed = false;
+    return edited([&](Operation& operation, std::vector<Operation>& before) {
+        if (const auto* fill = std::get_if<Fill>(&operation))
+            return fill->band != band; // the old fill gives way
+        const auto* segment = std::get_if<Segment>(&operation);
+        if (colour && !placed && segment && segment->kind == Segment::Kind::Band &&
+            segment->band == band) {
+            before.push_back(Fill{band, *colour});
+            placed = true;
+        }
+        return true;
+    });
 }
 
 BoardDocument::Patch changedPixels(const QImage& before, const QImage& after)

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -59,7 +60,13 @@ public:
     struct Picture {
         QImage pixels;
     };
-    using Operation = std::variant<Reset, Segment, Patch, Hatch, Picture>;
+    // A closed band filled with a translucent colour, drawn just before the
+    // band's first line, so under its lines and over what lay there before.
+    struct Fill {
+        int band = 0;
+        QRgb colour = 0;
+    };
+    using Operation = std::variant<Reset, Segment, Patch, Hatch, Picture, Fill>;
 
     // A band as the document knows it: its segments' vertices in order (the
     // first press once), and the pen of its first segment.
@@ -68,8 +75,11 @@ public:
         QRgb colour = 0;
         int width = 1;
         bool snapped = true;
+        bool filled = false;
         std::vector<QPoint> vertices;
     };
+    // How translucent a fill is: grain and pins show through.
+    static constexpr int kFillAlpha = 96;
 
     BoardDocument() = default;
 
@@ -95,6 +105,18 @@ public:
 
     // The bands on the board, in the order they were begun.
     std::vector<Band> bands() const;
+    std::optional<Band> band(int id) const;
+
+    // Edits of one band, each a new document: the operations before the
+    // band's first are shared, the rest are made anew. A band that does not
+    // exist leaves the document as it is.
+    //
+    // The band's corner `vertex` (an index into its vertices) moved to the
+    // point; the first and last corner of a closed band move together.
+    BoardDocument withVertexMoved(int band, int vertex, QPoint to) const;
+    BoardDocument withoutBand(int band) const;
+    // Filled with the colour, or no longer filled with `colour` unset.
+    BoardDocument withFill(int band, std::optional<QRgb> colour) const;
 
     // Replays the operations onto a fresh canvas and returns its bitmap; an
     // empty document renders to a null image.
@@ -102,14 +124,26 @@ public:
     // Replays one operation onto a canvas; returns the area that may have
     // changed. The canvas's own pen is left as the operation needed it.
     static QRect apply(const Operation& operation, Canvas& canvas);
+    // Draws a closed band's fill onto a canvas; nothing for an open band.
+    static QRect drawFill(const Band& band, QRgb colour, Canvas& canvas);
 
 private:
     struct Node {
         Operation operation;
         std::shared_ptr<const Node> previous;
         int count = 1;
+        // The board as it is after this operation, kept at every
+        // kCheckpoint-th operation once a render passed it, so that undoing
+        // replays a few operations, not all since the last reset.
+        mutable QImage rendered;
     };
+    static constexpr int kCheckpoint = 48;
     void append(Operation operation);
+    // Rebuilds the chain from the first operation `edit` changes: it is
+    // given each operation and returns false to drop it; it may change it
+    // and may put operations before it.
+    BoardDocument
+    edited(const std::function<bool(Operation&, std::vector<Operation>& before)>& edit) const;
 
     std::shared_ptr<const Node> m_head;
     QSize m_size;

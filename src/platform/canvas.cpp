@@ -70,6 +70,19 @@ QRect Canvas::floodFill(QPoint seed, const QColor& border)
     return FloodFill::fill(m_bitmap, seed, border.rgb(), brush);
 }
 
+QRect Canvas::fillPolygon(const std::vector<QPoint>& corners, const QColor& color)
+{
+    if (corners.size() < 3 || m_bitmap.isNull())
+        return {};
+    QPainter painter(&m_bitmap);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    const QPolygon polygon(QList<QPoint>(corners.begin(), corners.end()));
+    painter.drawPolygon(polygon);
+    return polygon.boundingRect().adjusted(-1, -1, 1, 1) & m_bitmap.rect();
+}
+
 QRect Canvas::drawPatch(QPoint at, const QImage& patch)
 {
     const QRect area = QRect(at, patch.size()) & m_bitmap.rect();

@@ -5,6 +5,8 @@
 #include <QPoint>
 #include <QRect>
 
+#include <vector>
+
 // The drawing surface of a bitmap, as the board uses it: a solid pen that is
 // never antialiased (every band pixel carries exactly the pen colour, which
 // the grid highlight relies on), a current position for move-to/line-to, and
@@ -47,6 +49,9 @@ public:
     // may have changed.
     QRect floodFill(QPoint seed, const QColor& border);
 
+    // Fills the polygon with a colour, blended by its alpha, without an
+    // outline and without antialiasing; returns the area that may have changed.
+    QRect fillPolygon(const std::vector<QPoint>& corners, const QColor& color);
     // Copies the opaque pixels of an ARGB32 patch onto the bitmap at `at`;
     // returns the area that may have changed.
     QRect drawPatch(QPoint at, const QImage& patch);
