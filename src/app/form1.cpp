@@ -179,6 +179,9 @@ void TForm1::buildControls()
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->verticalScrollBar()->setStyle(new BandedStyle(RichEdit1->verticalScrollBar()));
     RichEdit1->setPlainText(QString());
+    // The window starts with the focus on its first control, as it did before
+    // the board could take the focus for drawing from the keyboard.
+    Button13->setFocus();
 
     // Buttons and radio buttons are read out by their captions; the controls
     // without one get a name of their own.

@@ -4,11 +4,19 @@
 
 #include "board/board.h"
 
+#include <functional>
+
 // The board picture on the window: shows its bitmap at natural size from the
 // top-left corner (no scaling; where the bitmap is smaller, the window shows
 // through) and delivers the mouse in the window's order: press on every
 // button; on a left release the click first (only when released over the
 // picture), then the release; other buttons release only over the picture.
+//
+// Beyond that it reports the pointer moving while a button is held (a drag
+// or a finger on a touch screen), paints what the window lays over the
+// board (a band being stretched, a selected band), and lets the keyboard
+// draw: with the focus on the board, the arrow keys move a pin cursor and
+// Space or Enter presses that pin as the mouse would.
 class BoardImage : public QWidget {
     Q_OBJECT
 public:
@@ -21,16 +29,36 @@ public:
     void invalidate() { update(); }
     void invalidate(const QRect& area) { update(area); }
 
+    // Drawn over the bitmap at every repaint, never into it.
+    void setOverlay(std::function<void(QPainter&)> overlay) { m_overlay = std::move(overlay); }
+
+    // The pin under the keyboard cursor (column and row from 0).
+    QPoint cursorPin() const { return m_cursorPin; }
+    void setCursorPin(QPoint pin);
+    // What a screen reader says for a pin under the cursor.
+    void setPinName(std::function<QString(int column, int row)> name);
+
 signals:
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
     void clicked();
     void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+    void mouseMove(Qt::MouseButtons buttons, int x, int y);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void announcePin();
+    QRect cursorRect() const;
+
     Board m_board;
+    std::function<void(QPainter&)> m_overlay;
+    std::function<QString(int, int)> m_pinName;
+    QPoint m_cursorPin{0, 0};
 };
