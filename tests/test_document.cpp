@@ -221,21 +221,26 @@ void DocumentTests::patchCarriesOnlyTheChangedPixels()
 void DocumentTests::historyWalksBackAndForth()
 {
     QList<int> shown; // operation counts of the documents put onto the board
-    BoardHistory history(
-        [&](const BoardDocument& document) { shown << document.operationCount(); });
+    QList<size_t> pins;
+    BoardHistory history([&](const BoardMoment& moment) {
+        shown << moment.document.operationCount();
+        pins << moment.recordedPins.size();
+    });
 
-    BoardDocument document;
-    BoardDocument before = document;
-    document.reset(Pictures::board());
-    history.record(QStringLiteral("reset"), before, document);
-    const int band = document.newBand();
+    BoardMoment now;
+    BoardMoment before = now;
+    now.document.reset(Pictures::board());
+    history.record(QStringLiteral("reset"), before, now);
+    const int band = now.document.newBand();
     for (int step = 1; step <= 3; ++step) {
-        before = document;
-        document.addSegment(
-            {kBand, band, pin(step - 1, 0), pin(step, 0), qRgb(255, 0, 0), 1, true});
-        history.record(QStringLiteral("press"), before, document);
+        before = now;
+        now.document.addSegment({kBand, band, pin(step - 1, 0), pin(step, 0), qRgb(255, 0, 0), 1, true});
+        now.recordedPins.push_back(pin(step, 0));
+        history.record(QStringLiteral("press"), before, now);
     }
-    history.record(QStringLiteral("nothing changed"), document, document);
+    BoardMoment measured = now;
+    measured.recordedPins.clear(); // the board did not change: no step
+    history.record(QStringLiteral("nothing changed"), now, measured);
     QCOMPARE(history.count(), 4);
     QVERIFY(shown.isEmpty()); // recording shows nothing: the board already has it
 
@@ -247,11 +252,12 @@ void DocumentTests::historyWalksBackAndForth()
     history.redo();
     history.redo();
     QCOMPARE(shown, (QList<int>{3, 2, 1, 0, 1, 2}));
+    QCOMPARE(pins, (QList<size_t>{2, 1, 0, 0, 0, 1}));
 
     // A new change after undoing drops the steps that were undone.
-    BoardDocument branch; // the document after the second redo: the reset and one press
-    branch.reset(Pictures::board());
-    history.record(QStringLiteral("press"), BoardDocument(), branch);
+    BoardMoment branch;
+    branch.document.reset(Pictures::board());
+    history.record(QStringLiteral("press"), BoardMoment(), branch);
     QVERIFY(!history.canRedo());
     QCOMPARE(history.count(), 3);
 }

@@ -5,8 +5,8 @@
 namespace {
 class BoardStep final : public QUndoCommand {
 public:
-    BoardStep(const QString& text, BoardDocument before, BoardDocument after,
-              const std::function<void(const BoardDocument&)>& show)
+    BoardStep(const QString& text, BoardMoment before, BoardMoment after,
+              const std::function<void(const BoardMoment&)>& show)
         : QUndoCommand(text), m_before(std::move(before)), m_after(std::move(after)), m_show(show)
     {
     }
@@ -20,21 +20,20 @@ public:
     }
 
 private:
-    BoardDocument m_before;
-    BoardDocument m_after;
-    const std::function<void(const BoardDocument&)>& m_show;
+    BoardMoment m_before;
+    BoardMoment m_after;
+    const std::function<void(const BoardMoment&)>& m_show;
     bool m_done = false;
 };
 } // namespace
 
-BoardHistory::BoardHistory(std::function<void(const BoardDocument&)> show) : m_show(std::move(show))
+BoardHistory::BoardHistory(std::function<void(const BoardMoment&)> show) : m_show(std::move(show))
 {
 }
 
-void BoardHistory::record(const QString& text, const BoardDocument& before,
-                          const BoardDocument& after)
+void BoardHistory::record(const QString& text, const BoardMoment& before, const BoardMoment& after)
 {
-    if (before.sameAs(after))
+    if (before.document.sameAs(after.document))
         return;
     m_stack.push(new BoardStep(text, before, after, m_show));
 }

@@ -5,19 +5,30 @@
 #include <QString>
 #include <QUndoStack>
 
+#include <QPoint>
+
 #include <functional>
+#include <vector>
+
+// The board at one moment of the history: what is on it, the pins recorded
+// for the next measurement, and the task it shows.
+struct BoardMoment {
+    BoardDocument document;
+    std::vector<QPoint> recordedPins;
+    int taskCode = 0;
+};
 
 // The board's many-step history: every change of the board is one step that
-// holds the document before and after it. Since documents share their
-// operations, a step costs two pointers, not two pictures.
+// holds the moment before and after it. Since documents share their
+// operations, a step costs a few pointers, not two pictures.
 class BoardHistory {
 public:
-    // `show` puts a document onto the board when a step is undone or redone.
-    explicit BoardHistory(std::function<void(const BoardDocument&)> show);
+    // `show` puts a moment onto the board when a step is undone or redone.
+    explicit BoardHistory(std::function<void(const BoardMoment&)> show);
 
     // Records a change the board has already made; a change that left the
     // document as it was is no step.
-    void record(const QString& text, const BoardDocument& before, const BoardDocument& after);
+    void record(const QString& text, const BoardMoment& before, const BoardMoment& after);
     bool canUndo() const { return m_stack.canUndo(); }
     bool canRedo() const { return m_stack.canRedo(); }
     void undo() { m_stack.undo(); }
@@ -29,6 +40,6 @@ public:
     QUndoStack& stack() { return m_stack; }
 
 private:
-    std::function<void(const BoardDocument&)> m_show;
+    std::function<void(const BoardMoment&)> m_show;
     QUndoStack m_stack;
 };
