@@ -80,6 +80,8 @@ private slots:
     void perimeterAndArea_data();
     void perimeterAndArea();
     void freeBandHasOnlyARoundedLength();
+    void reportForALearner_data();
+    void reportForALearner();
     void pickingTheBandUnderAPoint();
 };
 
@@ -444,6 +446,49 @@ void DocumentTests::freeBandHasOnlyARoundedLength()
     QVERIFY(!length.exact);
     QVERIFY(length.terms.empty());
     QVERIFY(std::fabs(length.value - (1 + 100.0 / 129)) < 1e-9);
+}
+
+void DocumentTests::reportForALearner_data()
+{
+    QTest::addColumn<Points>("vertices");
+    QTest::addColumn<bool>("snapped");
+    QTest::addColumn<QString>("german");
+    QTest::addColumn<QString>("english");
+    const auto utf8 = [](const char* text) { return QString::fromUtf8(text); };
+    QTest::newRow("a quarter of the board")
+        << Points{pin(0, 0), pin(2, 0), pin(2, 2), pin(0, 2), pin(0, 0)} << true
+        << utf8("Fläche: 4 von 16 = 1/4\nUmfang: 8 Einheiten")
+        << utf8("Area: 4 of 16 = 1/4\nPerimeter: 8 units");
+    QTest::newRow("roof of one square")
+        << Points{pin(0, 1), pin(1, 0), pin(2, 1), pin(0, 1)} << true
+        << utf8("Fläche: 1 von 16 = 1/16\nUmfang: 2 + 2·√2 ≈ 4,8 Einheiten")
+        << utf8("Area: 1 of 16 = 1/16\nPerimeter: 2 + 2·√2 ≈ 4.8 units");
+    QTest::newRow("half a square")
+        << Points{pin(0, 0), pin(1, 0), pin(1, 1), pin(0, 0)} << true
+        << utf8("Fläche: 0,5 von 16 = 1/32\nUmfang: 2 + √2 ≈ 3,4 Einheiten")
+        << utf8("Area: 0.5 of 16 = 1/32\nPerimeter: 2 + √2 ≈ 3.4 units");
+    QTest::newRow("the whole board")
+        << Points{pin(0, 0), pin(4, 0), pin(4, 4), pin(0, 4), pin(0, 0)} << true
+        << utf8("Fläche: 16 von 16 = 1\nUmfang: 16 Einheiten")
+        << utf8("Area: 16 of 16 = 1\nPerimeter: 16 units");
+    QTest::newRow("open band of one unit")
+        << Points{pin(0, 0), pin(1, 0)} << true
+        << utf8("Länge: 1 Einheit – das Band ist nicht geschlossen.")
+        << utf8("Length: 1 unit – the band is not closed.");
+    QTest::newRow("free band")
+        << Points{QPoint(0, 0), QPoint(129, 0), QPoint(129, 100), QPoint(0, 0)} << false
+        << utf8("Fläche: ≈ 0,4 Einheiten\nUmfang: ≈ 3,0 Einheiten")
+        << utf8("Area: ≈ 0.4 units\nPerimeter: ≈ 3.0 units");
+}
+
+void DocumentTests::reportForALearner()
+{
+    QFETCH(Points, vertices);
+    QFETCH(bool, snapped);
+    QFETCH(QString, german);
+    QFETCH(QString, english);
+    QCOMPARE(BandGeometry::report(band(vertices, snapped), true, kUnit, 16), german);
+    QCOMPARE(BandGeometry::report(band(vertices, snapped), false, kUnit, 16), english);
 }
 
 void DocumentTests::pickingTheBandUnderAPoint()

@@ -43,6 +43,10 @@ struct VertexRef {
 // The band whose corner lies at the point, the band drawn last first.
 std::optional<VertexRef> vertexAt(const BoardDocument& document, QPoint point);
 
+// The band corner nearest the point within `tolerance` pixels, the band
+// drawn last first.
+std::optional<VertexRef> vertexNear(const BoardDocument& document, QPoint point, double tolerance);
+
 struct SegmentRef {
     int band = 0;
     int segment = 0; // the line from vertex `segment` to the next
@@ -51,5 +55,11 @@ struct SegmentRef {
 // half its width), the band drawn last first.
 std::optional<SegmentRef> segmentNear(const BoardDocument& document, QPoint point,
                                       double tolerance);
+
+// What a learner reads about one band, in German or English: a closed
+// band's area in unit squares and as a reduced fraction of the board's
+// `squares` ("4 von 16 = 1/4"), and its perimeter ("2 + 2·√2 ≈ 4,8
+// Einheiten"); an open band's length and that it is not closed.
+QString report(const BoardDocument::Band& band, bool german, int unit, int squares);
 
 } // namespace BandGeometry
