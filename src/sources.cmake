@@ -47,6 +47,7 @@ set(pinnwerk_app_sources
   app/first_paint_watcher.h
   app/form1.cpp app/form1.h
   app/form1_band_input.cpp
+  app/form1_bands.cpp
   app/form1_board_reset.cpp
   app/form1_guide_lines.cpp
   app/form1_highlight.cpp

@@ -9,6 +9,7 @@
 #include "app/form2.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPaintEvent>
@@ -46,7 +47,8 @@ Control* place(Control* control, const char* name, int x, int y, int w, int h)
 } // namespace
 
 TForm1::TForm1(const Services& services, QWidget* parent)
-    : QWidget(parent), m_services(services), m_guard(*services.messages)
+    : QWidget(parent), m_services(services), m_guard(*services.messages),
+      m_history([this](const BoardMoment& moment) { showMoment(moment); })
 {
     setObjectName(QStringLiteral("Form1"));
     m_pixelsPerInch = logicalDpiY() > 0 ? logicalDpiY() : 96;
@@ -64,6 +66,11 @@ TForm1::TForm1(const Services& services, QWidget* parent)
     wireHandlers();
     addShortcuts();
     runGuarded([this] { FormCreate(); });
+    // The history starts with the board as start-up left it; from here on,
+    // whatever an event changes on the board is one step.
+    m_bands.lastMoment = currentMoment();
+    m_bands.historyReady = true;
+    m_guard.setAfterEvent([this] { recordStep(); });
 }
 
 TForm1::~TForm1() = default;
@@ -179,6 +186,8 @@ void TForm1::buildControls()
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->verticalScrollBar()->setStyle(new BandedStyle(RichEdit1->verticalScrollBar()));
     RichEdit1->setPlainText(QString());
+    buildBandControls();
+
     // The window starts with the focus on its first control, as it did before
     // the board could take the focus for drawing from the keyboard.
     Button13->setFocus();
@@ -217,11 +226,35 @@ void TForm1::wireHandlers()
 
     connect(Image1, &BoardImage::mouseDown, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
-                runGuarded([=] { Image1MouseDown(button, shift, x, y); });
+                runGuarded([=] { Image1Press(button, shift, x, y); });
             });
-    connect(Image1, &BoardImage::clicked, this, [this] { runGuarded([this] { Image1Click(); }); });
+    // While bands are edited, the board's own click and release take no
+    // snapshots: the history keeps every edit.
+    connect(Image1, &BoardImage::clicked, this, [this] {
+        runGuarded([this] {
+            if (!editingBands())
+                Image1Click();
+        });
+    });
     connect(Image1, &BoardImage::mouseUp, this,
-            [this] { runGuarded([this] { Image1MouseUp(); }); });
+            [this](Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
+                runGuarded([=] {
+                    if (!editingBands())
+                        Image1MouseUp();
+                    Image1Release(button, x, y);
+                });
+            });
+    connect(Image1, &BoardImage::mouseMove, this, [this](Qt::MouseButtons buttons, int x, int y) {
+        runGuarded([=] { Image1MouseMove(buttons, x, y); });
+    });
+    connect(Image1, &BoardImage::cursorMoved, this,
+            [this](int x, int y) { runGuarded([=] { Image1CursorMoved(x, y); }); });
+    Image1->setOverlay([this](QPainter& painter) { paintBandOverlay(painter); });
+    connect(EditBandsBox, &QCheckBox::toggled, this,
+            [this] { runGuarded([this] { EditBandsBoxClick(); }); });
+    onClick(MeasureBandButton, &TForm1::MeasureBandClick);
+    onClick(FillBandButton, &TForm1::FillBandClick);
+    onClick(RemoveBandButton, &TForm1::RemoveBandClick);
 
     onClick(Button13, &TForm1::Button13Click);
     onClick(Button21, &TForm1::Button21Click);
@@ -257,10 +290,13 @@ void TForm1::wireHandlers()
     onClick(Button29, &TForm1::Button29Click);
     onClick(Button25, &TForm1::Button25Click);
     connect(Button14, &PushButton::mouseDown, this, [this](Qt::MouseButton button, int x, int y) {
+        m_bands.holdingHighlight = true;
         runGuarded([=] { Button14MouseDown(button, x, y); });
     });
-    connect(Button14, &PushButton::mouseUp, this,
-            [this] { runGuarded([this] { Button14MouseUp(); }); });
+    connect(Button14, &PushButton::mouseUp, this, [this] {
+        m_bands.holdingHighlight = false;
+        runGuarded([this] { Button14MouseUp(); });
+    });
     onClick(Button23, &TForm1::Button23Click);
     onClick(Button24, &TForm1::Button24Click);
     onClick(Button11, &TForm1::Button11Click);
@@ -275,7 +311,6 @@ void TForm1::addShortcuts()
     // The window shows tooltips on five controls only, so the keys are told
     // in the README rather than in tooltips.
     const std::pair<QKeySequence, PushButton*> keys[] = {
-        {QKeySequence(Qt::CTRL | Qt::Key_Z), Button16},
         {QKeySequence(Qt::CTRL | Qt::Key_P), Button11},
         {QKeySequence(Qt::Key_F1), Button26},
         {QKeySequence(Qt::CTRL | Qt::Key_Q), Button5}};
@@ -287,6 +322,42 @@ void TForm1::addShortcuts()
                 target->click();
         });
     }
+    // Undo and redo walk the board's whole history; "1 X rückgängig" keeps
+    // its own one step and is a step of the history itself.
+    using Step = void (TForm1::*)();
+    const std::pair<QKeySequence, Step> steps[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Z), &TForm1::UndoStep},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &TForm1::RedoStep},
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), &TForm1::RedoStep},
+        {QKeySequence(Qt::Key_Delete), &TForm1::RemoveBandClick}};
+    for (const auto& [sequence, step] : steps) {
+        auto* shortcut = new QShortcut(sequence, this);
+        connect(shortcut, &QShortcut::activated, this,
+                [this, step = step] { runGuarded([this, step] { (this->*step)(); }); });
+    }
+}
+
+void TForm1::buildBandControls()
+{
+    // In the free space of the drawing-mode box and of the task box. The box
+    // is no radio button: picking bands leaves the drawing mode and the
+    // board as they are.
+    EditBandsBox = place(new QCheckBox(QString::fromUtf8("Bänder bearbeiten"), GroupBox1),
+                         "EditBandsBox", 8, 44, 196, 19);
+    const auto button = [](QWidget* parent, const char* name, int x, int y, int w, int h,
+                           const char* caption) {
+        return place(new PushButton(QString::fromUtf8(caption), parent), name, x, y, w, h);
+    };
+    MeasureBandButton = button(GroupBox3, "MeasureBandButton", 117, 104, 80, 30, "messen");
+    FillBandButton = button(GroupBox3, "FillBandButton", 17, 148, 78, 30, "füllen");
+    RemoveBandButton = button(GroupBox3, "RemoveBandButton", 117, 148, 80, 30, "entfernen");
+    for (PushButton* control : {MeasureBandButton, FillBandButton, RemoveBandButton})
+        control->setEnabled(false);
+    MeasureBandButton->setToolTip(
+        QString::fromUtf8("Fläche und Umfang des gewählten Bandes / area and perimeter"));
+    FillBandButton->setToolTip(QString::fromUtf8("Das gewählte Band füllen / fill the band"));
+    RemoveBandButton->setToolTip(
+        QString::fromUtf8("Das gewählte Band entfernen (Entf) / remove the band (Del)"));
 }
 
 void TForm1::runGuarded(const std::function<void()>& handler)

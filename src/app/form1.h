@@ -4,7 +4,9 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
+#include "board/board_history.h"
 #include "board/board_state.h"
 #include "platform/board_image.h"
 #include "platform/handler_guard.h"
@@ -13,6 +15,8 @@
 #include "platform/services.h"
 
 class QAbstractButton;
+class QCheckBox;
+class QPainter;
 class QGroupBox;
 class QLabel;
 class QRadioButton;
@@ -102,6 +106,14 @@ public:
     PushButton* Button5 = nullptr;
     PushButton* Button20 = nullptr;
     QTextEdit* RichEdit1 = nullptr;
+    // Additions beside the window's own controls, for working with bands
+    // (form1_bands.cpp): picking bands instead of drawing, and what can be
+    // done with the band picked.
+    QCheckBox* EditBandsBox = nullptr;       // "Bänder bearbeiten"
+    PushButton* MeasureBandButton = nullptr; // "messen"
+    PushButton* FillBandButton = nullptr;    // "füllen"
+    PushButton* RemoveBandButton = nullptr;  // "entfernen"
+
     // ColorDialog1 keeps its colour from one use to the next.
     QColor ColorDialog1Color = QColor(0, 0, 0);
 
@@ -112,6 +124,7 @@ public:
 
     // The board as the handlers draw on it: its canvas and its document.
     Board& canvas() { return Image1->board(); }
+    const Board& canvas() const { return Image1->board(); }
     const Services& services() const { return m_services; }
 
     // Runs a handler as an event would: an escaped error ends it and shows
@@ -186,6 +199,27 @@ public:
     void Button13Click();
     void Button11Click();
 
+    // Working with bands (form1_bands.cpp). The board's press and release go
+    // to the window's own handlers unless bands are being edited; a drag
+    // from a press stretches the band to the pin it is released over.
+    void Image1Press(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
+    void Image1MouseMove(Qt::MouseButtons buttons, int X, int Y);
+    void Image1Release(Qt::MouseButton button, int X, int Y);
+    void Image1CursorMoved(int X, int Y);
+    void Image1EditPress(Qt::MouseButton button, int X, int Y);
+    void Image1EditRelease(Qt::MouseButton button, int X, int Y);
+    void EditBandsBoxClick();
+    void MeasureBandClick();
+    void FillBandClick();
+    void RemoveBandClick();
+    bool editingBands() const;
+    int selectedBand() const;
+    void selectBand(int band);
+    // Many-step undo and redo through everything done to the board.
+    void UndoStep();
+    void RedoStep();
+    BoardHistory& history() { return m_history; }
+
     // The screen's logical resolution, which the window adopted when created.
     int pixelsPerInch() const;
     // Ends the band in progress: the next press begins a new one.
@@ -197,11 +231,35 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    struct BandTools {
+        enum class Drag { None, Pending, Stretch, Corner };
+        Drag drag = Drag::None;
+        QPoint pressedAt;
+        QPoint pointer;
+        int selected = 0;
+        int vertex = 0;
+        bool byKey = false;
+        bool holdingHighlight = false;
+        bool historyReady = false;
+        BoardMoment lastMoment;
+    };
+    std::optional<QPoint> cornerTarget() const;
+    void dropCorner();
+    void showDocument(const BoardDocument& document);
+    void followRecording(const std::vector<QPoint>& before, const std::vector<QPoint>& after);
+    void paintBandOverlay(QPainter& painter) const;
+    BoardMoment currentMoment() const;
+    void recordStep();
+    void showMoment(const BoardMoment& moment);
+    void buildBandControls();
+
     void buildControls();
     void wireHandlers();
     void addShortcuts();
 
     Services m_services;
     HandlerGuard m_guard;
+    BandTools m_bands;
+    BoardHistory m_history;
     int m_pixelsPerInch = 96;
 };

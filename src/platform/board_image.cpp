@@ -131,9 +131,11 @@ void BoardImage::keyPressEvent(QKeyEvent* event)
             break;
         // A press and release on the pin, in the order the mouse gives them.
         const QPoint at = PinGrid::pin(m_cursorPin.x(), m_cursorPin.y());
+        m_pressedByKey = true;
         emit mouseDown(Qt::LeftButton, Qt::NoModifier, at.x(), at.y());
         emit clicked();
         emit mouseUp(Qt::LeftButton, Qt::NoModifier, at.x(), at.y());
+        m_pressedByKey = false;
         event->accept();
         return;
     }
@@ -143,6 +145,11 @@ void BoardImage::keyPressEvent(QKeyEvent* event)
     }
     if (!step.isNull()) {
         setCursorPin(m_cursorPin + step);
+        // Whatever follows the pointer follows the pin cursor too.
+        const QPoint at = PinGrid::pin(m_cursorPin.x(), m_cursorPin.y());
+        m_pressedByKey = true;
+        emit cursorMoved(at.x(), at.y());
+        m_pressedByKey = false;
         event->accept();
     }
 }

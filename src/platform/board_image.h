@@ -35,6 +35,8 @@ public:
     // The pin under the keyboard cursor (column and row from 0).
     QPoint cursorPin() const { return m_cursorPin; }
     void setCursorPin(QPoint pin);
+    // True while the signals of a key press on the pin cursor are delivered.
+    bool pressedByKey() const { return m_pressedByKey; }
     // What a screen reader says for a pin under the cursor.
     void setPinName(std::function<QString(int column, int row)> name);
 
@@ -43,6 +45,8 @@ signals:
     void clicked();
     void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
     void mouseMove(Qt::MouseButtons buttons, int x, int y);
+    // The keyboard's pin cursor moved to the pin at (x, y).
+    void cursorMoved(int x, int y);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -61,4 +65,5 @@ private:
     std::function<void(QPainter&)> m_overlay;
     std::function<QString(int, int)> m_pinName;
     QPoint m_cursorPin{0, 0};
+    bool m_pressedByKey = false;
 };

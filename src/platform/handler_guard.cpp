@@ -36,6 +36,14 @@ void HandlerGuard::run(const std::function<void()>& handler)
     if (!error)
         std::swap(error, m_pending);
     m_pending = nullptr;
+    if (m_after) {
+        try {
+            m_after();
+        } catch (...) {
+            if (!error)
+                error = std::current_exception();
+        }
+    }
     if (error)
         m_messages.error(withFullStop(textOf(error)));
 }

@@ -18,9 +18,12 @@ public:
 
     void run(const std::function<void()>& handler);
     void rethrowPending();
+    // Runs after every outermost handler, whether it ended well or not.
+    void setAfterEvent(std::function<void()> after) { m_after = std::move(after); }
 
 private:
     Messages& m_messages;
     int m_depth = 0;
     std::exception_ptr m_pending;
+    std::function<void()> m_after;
 };

@@ -1,0 +1,358 @@
+#include "app/form1.h"
+
+#include "board/pin_grid.h"
+#include "measure/band_geometry.h"
+#include "platform/messages.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPainter>
+#include <QRadioButton>
+
+// Working with bands beyond the window's own presses: stretching a band by
+// dragging, picking a band to move a corner, fill, measure or remove it, and
+// the many-step history. A press and release without a drag does exactly
+// what it always did.
+
+namespace {
+// How near a corner or line a press must be to pick it, in board pixels.
+constexpr double kPickCorner = 16;
+constexpr double kPickLine = 6;
+// The board's unit squares.
+constexpr int kSquares = 16;
+
+QPen bandPen(QRgb colour, int width)
+{
+    const int w = std::clamp(width, 1, 2048);
+    return QPen(QColor::fromRgb(colour), w, Qt::SolidLine, w > 1 ? Qt::RoundCap : Qt::SquareCap,
+                Qt::RoundJoin);
+}
+} // namespace
+
+bool TForm1::editingBands() const
+{
+    return EditBandsBox && EditBandsBox->isChecked();
+}
+
+void TForm1::Image1Press(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y)
+{
+    if (editingBands()) {
+        Image1EditPress(button, X, Y);
+        return;
+    }
+    Image1MouseDown(button, shift, X, Y);
+    // A drag from here may stretch the band to another pin.
+    m_bands.drag = BandTools::Drag::None;
+    if (button == Qt::LeftButton && state.ClickCount >= 1 && !Image1->pressedByKey()) {
+        m_bands.drag = BandTools::Drag::Pending;
+        m_bands.pressedAt = QPoint(X, Y);
+        m_bands.pointer = QPoint(X, Y);
+    }
+}
+
+void TForm1::Image1MouseMove(Qt::MouseButtons buttons, int X, int Y)
+{
+    if (!(buttons & Qt::LeftButton))
+        return;
+    const QPoint at(X, Y);
+    switch (m_bands.drag) {
+    case BandTools::Drag::None:
+        return;
+    case BandTools::Drag::Pending:
+        if ((at - m_bands.pressedAt).manhattanLength() < QApplication::startDragDistance())
+            return;
+        m_bands.drag = BandTools::Drag::Stretch;
+        break;
+    case BandTools::Drag::Stretch:
+    case BandTools::Drag::Corner:
+        break;
+    }
+    m_bands.pointer = at;
+    Image1->update();
+}
+
+void TForm1::Image1Release(Qt::MouseButton button, int X, int Y)
+{
+    if (editingBands()) {
+        Image1EditRelease(button, X, Y);
+        return;
+    }
+    const bool stretched = m_bands.drag == BandTools::Drag::Stretch && button == Qt::LeftButton;
+    m_bands.drag = BandTools::Drag::None;
+    Image1->update();
+    if (!stretched)
+        return;
+    // Released over another pin (or, drawing freely, anywhere else on the
+    // board), the gesture goes on as a second press there.
+    QPoint target(X, Y);
+    if (RadioButton3->isChecked()) {
+        const auto pin = PinGrid::snap(target);
+        if (!pin || *pin == canvas().penPosition())
+            return;
+        target = *pin;
+    } else if (!RadioButton4->isChecked() || !Image1->rect().contains(target)) {
+        return;
+    }
+    Image1MouseDown(Qt::LeftButton, Qt::NoModifier, target.x(), target.y());
+    Image1Click();
+    Image1MouseUp();
+}
+
+void TForm1::Image1EditPress(Qt::MouseButton button, int X, int Y)
+{
+    if (button != Qt::LeftButton)
+        return;
+    const QPoint at(X, Y);
+    const BoardDocument& document = canvas().document();
+    // A corner carried from the keyboard is put down on the pin pressed.
+    if (m_bands.drag == BandTools::Drag::Corner && Image1->pressedByKey()) {
+        m_bands.pointer = at;
+        dropCorner();
+        return;
+    }
+    m_bands.drag = BandTools::Drag::None;
+    if (const auto corner = BandGeometry::vertexNear(document, at, kPickCorner)) {
+        selectBand(corner->band);
+        m_bands.drag = BandTools::Drag::Corner;
+        m_bands.vertex = corner->vertex;
+        m_bands.pressedAt = at;
+        m_bands.pointer = at;
+        m_bands.byKey = Image1->pressedByKey();
+        return;
+    }
+    const auto line = BandGeometry::segmentNear(document, at, kPickLine);
+    selectBand(line ? line->band : 0);
+}
+
+void TForm1::Image1EditRelease(Qt::MouseButton button, int X, int Y)
+{
+    if (button != Qt::LeftButton || m_bands.drag != BandTools::Drag::Corner || m_bands.byKey)
+        return;
+    m_bands.pointer = QPoint(X, Y);
+    dropCorner();
+}
+
+void TForm1::Image1CursorMoved(int X, int Y)
+{
+    if (m_bands.drag == BandTools::Drag::Corner && m_bands.byKey) {
+        m_bands.pointer = QPoint(X, Y);
+        Image1->update();
+    }
+}
+
+// Where a dragged corner lands: on the nearest pin for a snapped band, where
+// it is let go for a free one. Nowhere, when let go off the board or back
+// where it was.
+std::optional<QPoint> TForm1::cornerTarget() const
+{
+    const auto band = canvas().document().band(m_bands.selected);
+    if (!band || m_bands.vertex >= int(band->vertices.size()))
+        return std::nullopt;
+    std::optional<QPoint> target = m_bands.pointer;
+    if (band->snapped)
+        target = PinGrid::snap(m_bands.pointer);
+    else if (!Image1->rect().contains(m_bands.pointer))
+        target.reset();
+    if (target && *target == band->vertices[size_t(m_bands.vertex)])
+        target.reset();
+    return target;
+}
+
+void TForm1::dropCorner()
+{
+    const std::optional<QPoint> target = cornerTarget();
+    m_bands.drag = BandTools::Drag::None;
+    Image1->update();
+    if (!target)
+        return;
+    const auto band = canvas().document().band(m_bands.selected);
+    const std::vector<QPoint> before = band->vertices;
+    showDocument(canvas().document().withVertexMoved(m_bands.selected, m_bands.vertex, *target));
+    followRecording(before, canvas().document().band(m_bands.selected)->vertices);
+}
+
+void TForm1::selectBand(int band)
+{
+    m_bands.selected = band;
+    const bool any = band != 0 && canvas().document().band(band).has_value();
+    if (!any)
+        m_bands.selected = 0;
+    MeasureBandButton->setEnabled(any);
+    FillBandButton->setEnabled(any);
+    RemoveBandButton->setEnabled(any);
+    Image1->update();
+}
+
+int TForm1::selectedBand() const
+{
+    return m_bands.selected;
+}
+
+void TForm1::EditBandsBoxClick()
+{
+    // Whatever was being drawn ends; picking starts with nothing picked.
+    endBand();
+    m_bands.drag = BandTools::Drag::None;
+    selectBand(0);
+}
+
+void TForm1::MeasureBandClick()
+{
+    const auto band = canvas().document().band(m_bands.selected);
+    if (!band)
+        return;
+    m_services.messages->message(BandGeometry::report(*band, RadioButton1->isChecked(),
+                                                      PinGrid::kStep, kSquares));
+}
+
+void TForm1::FillBandClick()
+{
+    const auto band = canvas().document().band(m_bands.selected);
+    if (!band)
+        return;
+    if (!BandGeometry::isClosed(*band)) {
+        m_services.messages->message(
+            RadioButton1->isChecked()
+                ? QString::fromUtf8("Nur ein geschlossenes Band kann gefüllt werden.")
+                : QStringLiteral("Only a closed band can be filled."));
+        return;
+    }
+    showDocument(canvas().document().withFill(
+        band->id, band->filled ? std::nullopt : std::optional<QRgb>(band->colour)));
+}
+
+void TForm1::RemoveBandClick()
+{
+    const auto band = canvas().document().band(m_bands.selected);
+    if (!band)
+        return;
+    showDocument(canvas().document().withoutBand(band->id));
+    followRecording(band->vertices, {});
+    selectBand(0);
+}
+
+void TForm1::showDocument(const BoardDocument& document)
+{
+    canvas().show(document);
+    Image1->invalidate();
+}
+
+// The recorded pins of a band that was changed are changed with it, if it
+// has not been measured yet: the recording holds its first pin twice and
+// then every pin pressed.
+void TForm1::followRecording(const std::vector<QPoint>& before, const std::vector<QPoint>& after)
+{
+    if (before.empty())
+        return;
+    std::vector<QPoint>& points = state.BandPoints;
+    for (size_t start = 0; start + 1 < points.size(); ++start) {
+        if (points[start] != before.front() || points[start + 1] != before.front())
+            continue;
+        // Walks the presses, which may repeat a pin, along the corners.
+        size_t end = start + 2;
+        size_t corner = 1;
+        while (end < points.size()) {
+            if (corner < before.size() && points[end] == before[corner]) {
+                ++corner;
+                ++end;
+            } else if (points[end] == before[corner - 1]) {
+                ++end;
+            } else {
+                break;
+            }
+        }
+        if (corner != before.size())
+            continue;
+        std::vector<QPoint> replacement;
+        if (!after.empty()) {
+            replacement.push_back(after.front());
+            replacement.insert(replacement.end(), after.begin(), after.end());
+        }
+        points.erase(points.begin() + std::ptrdiff_t(start), points.begin() + std::ptrdiff_t(end));
+        points.insert(points.begin() + std::ptrdiff_t(start), replacement.begin(), replacement.end());
+        return;
+    }
+}
+
+void TForm1::paintBandOverlay(QPainter& painter) const
+{
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const BoardDocument& document = canvas().document();
+    if (m_bands.drag == BandTools::Drag::Stretch) {
+        painter.setPen(bandPen(canvas().penColor().rgb(), canvas().penWidth()));
+        painter.drawLine(canvas().penPosition(), m_bands.pointer);
+    }
+    const auto band = document.band(m_bands.selected);
+    if (!band)
+        return;
+    std::vector<QPoint> corners = band->vertices;
+    if (m_bands.drag == BandTools::Drag::Corner && m_bands.vertex < int(corners.size())) {
+        // The band's lines follow the corner live, as they will be drawn.
+        const QPoint to = cornerTarget().value_or(m_bands.pointer);
+        const bool closed = BandGeometry::isClosed(*band);
+        const int last = int(corners.size()) - 1;
+        for (int i = 0; i <= last; ++i)
+            if (i == m_bands.vertex ||
+                (closed && (m_bands.vertex == 0 || m_bands.vertex == last) && (i == 0 || i == last)))
+                corners[size_t(i)] = to;
+        painter.setPen(bandPen(band->colour, band->width));
+        for (size_t i = 1; i < corners.size(); ++i)
+            painter.drawLine(corners[i - 1], corners[i]);
+    }
+    // The picked band: its lines traced and its corners marked, in colours
+    // that show on wood and on every band colour.
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    QPen trace(Qt::white, 2, Qt::DashLine);
+    painter.setPen(trace);
+    for (size_t i = 1; i < corners.size(); ++i)
+        painter.drawLine(corners[i - 1], corners[i]);
+    for (const QPoint& corner : corners) {
+        painter.setPen(QPen(Qt::black, 2));
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(QPointF(corner), 7, 7);
+    }
+}
+
+BoardMoment TForm1::currentMoment() const
+{
+    return BoardMoment{canvas().document(), state.BandPoints, state.TaskCode};
+}
+
+void TForm1::recordStep()
+{
+    // The highlight is shown only while its button is held down.
+    if (!m_bands.historyReady || m_bands.holdingHighlight)
+        return;
+    const BoardMoment now = currentMoment();
+    if (now.document.sameAs(m_bands.lastMoment.document))
+        return;
+    m_history.record(QString(), m_bands.lastMoment, now);
+    m_bands.lastMoment = now;
+    // A band that is gone cannot stay picked.
+    if (m_bands.selected && !now.document.band(m_bands.selected))
+        selectBand(0);
+}
+
+void TForm1::showMoment(const BoardMoment& moment)
+{
+    endBand();
+    m_bands.drag = BandTools::Drag::None;
+    showDocument(moment.document);
+    state.BandPoints = moment.recordedPins;
+    state.TaskCode = moment.taskCode;
+    m_bands.lastMoment = moment;
+    if (m_bands.selected && !moment.document.band(m_bands.selected))
+        selectBand(0);
+}
+
+void TForm1::UndoStep()
+{
+    if (m_history.canUndo())
+        m_history.undo();
+}
+
+void TForm1::RedoStep()
+{
+    if (m_history.canRedo())
+        m_history.redo();
+}
