@@ -213,6 +213,8 @@ public:
     void FillBandClick();
     void RemoveBandClick();
     bool editingBands() const;
+    // The texts of the additions in the language just applied.
+    void applyBandTexts(bool english);
     int selectedBand() const;
     void selectBand(int band);
     // Many-step undo and redo through everything done to the board.

@@ -29,6 +29,27 @@ QPen bandPen(QRgb colour, int width)
 }
 } // namespace
 
+void TForm1::applyBandTexts(bool english)
+{
+    struct Texts {
+        const char* edit;
+        const char* measure;
+        const char* fill;
+        const char* remove;
+        const char* pin;
+    };
+    static const Texts kGerman{"Bänder bearbeiten", "messen", "füllen", "entfernen",
+                               "Nagel: Spalte %1, Reihe %2"};
+    static const Texts kEnglish{"edit bands", "measure", "fill", "remove", "Pin: column %1, row %2"};
+    const Texts& texts = english ? kEnglish : kGerman;
+    EditBandsBox->setText(QString::fromUtf8(texts.edit));
+    MeasureBandButton->setText(QString::fromUtf8(texts.measure));
+    FillBandButton->setText(QString::fromUtf8(texts.fill));
+    RemoveBandButton->setText(QString::fromUtf8(texts.remove));
+    const QString pin = QString::fromUtf8(texts.pin);
+    Image1->setPinName([pin](int column, int row) { return pin.arg(column).arg(row); });
+}
+
 bool TForm1::editingBands() const
 {
     return EditBandsBox && EditBandsBox->isChecked();
@@ -320,8 +341,10 @@ BoardMoment TForm1::currentMoment() const
 
 void TForm1::recordStep()
 {
-    // The highlight is shown only while its button is held down.
-    if (!m_bands.historyReady || m_bands.holdingHighlight)
+    // The highlight is shown only while its button is held down; a press on
+    // the board and its release, stretched or not, are one step.
+    if (!m_bands.historyReady || m_bands.holdingHighlight ||
+        m_bands.drag == BandTools::Drag::Pending || m_bands.drag == BandTools::Drag::Stretch)
         return;
     const BoardMoment now = currentMoment();
     if (now.document.sameAs(m_bands.lastMoment.document))

@@ -32,6 +32,7 @@ void applyLanguage(TForm1& form, Language language)
     if (form.state.TaskCode == 3)
         form.Button9Click();
     applyCaptions(&form, language);
+    form.applyBandTexts(language == Language::English);
     UserStore store;
     store.writeInteger(QStringLiteral("lng"), language == Language::German ? 1 : 2);
 }
