@@ -322,11 +322,12 @@ void OwnTasksTests::saveAndOpenRoundTrip()
     const QImage saved = QImage(file).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(saved, boardAsSaved());
 
-    // Back onto a changed board: the saved picture exactly, the task code kept.
+    // Back onto a changed board: the saved picture exactly, the task code
+    // kept, the bands drawn before no longer recorded.
     s.p.state().TaskCode = 2;
     s.p.pressBoard(53, 43);
     s.p.pressBoard(569, 559);
-    const auto bandPoints = s.p.state().BandPoints;
+    QCOMPARE(s.p.state().BandPoints.size(), std::size_t(3));
     QVERIFY(s.p.board() != boardAsSaved().copy(0, 0, 600, 601));
     s.p.f().RichEdit1->setPlainText(QStringLiteral("Aufgabe"));
     s.showWindow();
@@ -334,7 +335,7 @@ void OwnTasksTests::saveAndOpenRoundTrip()
     s.p.clickWith(s.w().Button2);
     QCOMPARE(s.p.board(), boardAsSaved());
     QCOMPARE(s.p.state().TaskCode, 2);
-    QCOMPARE(s.p.state().BandPoints, bandPoints);
+    QVERIFY(s.p.state().BandPoints.empty());
     QCOMPARE(s.p.state().ClickCount, 0);
     QCOMPARE(s.p.f().canvas().penColor(), kPurple);
     QCOMPARE(s.p.f().canvas().penWidth(), 3);

@@ -186,6 +186,10 @@ QString Driver::check() const
         return QStringLiteral("not exactly one of the delete buttons is visible");
     if (s.BandPoints.size() == 1)
         return QStringLiteral("BandPoints holds exactly one point");
+    if (s.BandStart >= 0 &&
+        (s.ClickCount == 0 || std::size_t(s.BandStart) + 1 >= s.BandPoints.size() ||
+         s.BandPoints[s.BandStart] != s.BandPoints[s.BandStart + 1]))
+        return QStringLiteral("the band in progress does not begin with its pin recorded twice");
     for (const QPoint& point : s.BandPoints)
         if (!PinGrid::isPin(point))
             return QStringLiteral("BandPoints holds (%1,%2)").arg(point.x()).arg(point.y());

@@ -316,6 +316,7 @@ int TForm1::pixelsPerInch() const
 
 void TForm1::endBand()
 {
+    endBandRecording();
     state.ClickCount = 0;
     Image1->setCursor(Qt::ArrowCursor);
 }

@@ -158,6 +158,13 @@ public:
     int pixelsPerInch() const;
     // Ends the band in progress: the next press begins a new one.
     void endBand();
+    // The recording as it is measured: BandPoints without a band in progress
+    // that has drawn nothing yet (its first pin, recorded twice).
+    std::vector<QPoint> recordedBands() const;
+    // The band in progress ends: if it drew nothing, its entries go again.
+    void endBandRecording();
+    // The board has been replaced: its recording is `points`.
+    void replaceRecording(std::vector<QPoint> points = {});
 
 protected:
     void paintEvent(QPaintEvent* event) override;

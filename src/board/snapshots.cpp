@@ -55,10 +55,13 @@ void TForm1::RestoreBoard(const QImage& snapshot)
 void TForm1::Image1MouseUp()
 {
     ++state.UndoPhase;
-    if (state.UndoPhase == 1)
+    if (state.UndoPhase == 1) {
         CaptureBoard(state.UndoImageA);
+        state.UndoPointsA = recordedBands();
+    }
     if (state.UndoPhase == 2) {
         CaptureBoard(state.UndoImageB);
+        state.UndoPointsB = recordedBands();
         state.UndoPhase = 0;
     }
 }
@@ -66,12 +69,14 @@ void TForm1::Image1MouseUp()
 void TForm1::Button16Click()
 {
     state.TaskCode = 0;
+    const bool fromA = state.UndoPhase == 0;
     try {
-        RestoreBoard(state.UndoPhase == 0 ? state.UndoImageA : state.UndoImageB);
+        RestoreBoard(fromA ? state.UndoImageA : state.UndoImageB);
     } catch (const std::exception&) {
         m_services.messages->message(QStringLiteral("?"));
         return;
     }
+    replaceRecording(fromA ? state.UndoPointsA : state.UndoPointsB);
     Image1->invalidate();
     endBand();
 }
@@ -95,11 +100,25 @@ void TForm1::Button3Click()
 
 void TForm1::Button12Click()
 {
+    // Undelete does not end the band in progress: the next press goes on
+    // with it, so its entries follow the recording brought back.
+    std::vector<QPoint> band;
+    if (state.BandStart >= 0)
+        band.assign(state.BandPoints.begin() + state.BandStart, state.BandPoints.end());
+    const auto keepBand = [this, &band] {
+        if (band.empty())
+            return;
+        state.BandStart = std::int32_t(state.BandPoints.size());
+        state.BandPoints.insert(state.BandPoints.end(), band.begin(), band.end());
+    };
     if (state.RestoreImage.isNull()) {
         ResetBoard();
+        keepBand();
         return;
     }
     RestoreBoard(state.RestoreImage);
+    replaceRecording(state.RestorePoints);
+    keepBand();
     Image1->invalidate();
     Button12->hide();
     Button3->show();
@@ -111,4 +130,5 @@ void TForm1::Image1Click()
     Button12->hide();
     Button3->show();
     CaptureBoard(state.RestoreImage);
+    state.RestorePoints = recordedBands();
 }

@@ -244,6 +244,7 @@ void TForm2::Button2Click()
             if (!picture)
                 throw PinnwerkError(QStringLiteral("unreadable picture"));
             Form1->canvas().setBitmap(*picture);
+            Form1->replaceRecording(); // the bands drawn before are gone
             Form1->Image1->invalidate();
         }
         Form1->endBand();
