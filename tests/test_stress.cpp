@@ -94,7 +94,13 @@ void Driver::scriptDialogs()
         p.dialogs.colours.push_back(QColor::fromRgb(random.generate() & 0xffffff));
     p.dialogs.openNames.push_back(anyFileName(false));
     p.dialogs.saveNames.push_back(anyFileName(true));
-    p.printer.fail = random.bounded(2) == 0;
+    if (random.bounded(2) == 0)
+        p.printer.fail = PrintError::Cause::NoPrinter;
+    else
+        p.printer.fail.reset();
+    // A failed print offers the sheet as a PDF: yes or no.
+    p.messages.answers.clear();
+    p.messages.answers.push_back(random.bounded(2) == 0);
 }
 
 QString Driver::pressOnBoard()

@@ -290,10 +290,12 @@ void WindowTests::shortcutsWorkTheirButtonsFromTheKeyboard()
     QTest::keyClick(&f, Qt::Key_F1);
     QVERIFY(f.RichEdit1->toPlainText().startsWith(QStringLiteral("Löse die Aufgaben")));
 
-    program.printer.fail = true;
+    program.printer.fail = PrintError::Cause::NoPrinter;
     QTest::keyClick(&f, Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(program.messages.take(),
-             QStringList{QStringLiteral("Finde leider keine passende MS-Word-Installation!")});
+             QStringList{QString::fromUtf8("Der Protokollbogen kann nicht gedruckt werden: Es ist "
+                                           "kein Drucker eingerichtet.\n\nSoll der Bogen "
+                                           "stattdessen als PDF-Datei gespeichert werden?")});
 
     // Tooltips stay on the five controls the window gives them to.
     QVERIFY(f.Button16->toolTip().isEmpty());

@@ -256,7 +256,7 @@ void TForm2::Button1Click()
 {
     const QString folder = taskFolder();
     const QString name = m_services.dialogs->saveFileName(
-        this, {folder, QStringLiteral("bmp"), qtFilter(kSaveFilter)});
+        this, {folder, QStringLiteral("bmp"), qtFilter(kSaveFilter), QString(), false});
     if (!name.isEmpty()) {
         // A fresh white bitmap of the board image's size: where the board's
         // own bitmap is narrower (the photograph), it stays white.
@@ -273,7 +273,7 @@ void TForm2::Button2Click()
     const QString folder = taskFolder();
     try {
         const QString name = m_services.dialogs->openFileName(
-            this, {folder, QStringLiteral("bmp"), qtFilter(kOpenFilter)});
+            this, {folder, QStringLiteral("bmp"), qtFilter(kOpenFilter), QString(), false});
         if (!name.isEmpty()) {
             auto failure = BitmapFile::OpenFailure::NotAPicture;
             const std::optional<QImage> picture = BitmapFile::open(name, &failure);

@@ -29,9 +29,12 @@ public:
     struct Box {
         bool isError;
         QString text;
+        bool isQuestion = false;
     };
     void message(const QString& text) override { boxes.push_back({false, text}); }
     void error(const QString& text) override { boxes.push_back({true, text}); }
+    // Answers with the next scripted answer; an empty script says No.
+    bool ask(const QString& text) override;
 
     QStringList texts() const;
     QStringList errors() const;
@@ -39,6 +42,7 @@ public:
     QStringList take();
 
     QList<Box> boxes;
+    std::deque<bool> answers;
 };
 
 // Answers each dialog with the next scripted answer; an empty script cancels.
@@ -72,7 +76,8 @@ class RecordingPrinter final : public SheetPrinter {
 public:
     void print(const std::function<void(QPagedPaintDevice&)>& paint) override;
     int jobs = 0;
-    bool fail = false;
+    // When set, every print fails with this cause at the printer "Laser".
+    std::optional<PrintError::Cause> fail;
 };
 
 // The running program: both windows, created in the program's order.
