@@ -310,26 +310,46 @@ void WindowTests::tabReachesEveryControl()
     TForm1& f = program.f();
     f.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f));
-    f.Button13->setFocus();
+    f.RichEdit1->setPlainText(QStringLiteral("Aufgabe"));
 
-    QSet<QWidget*> reached;
-    for (int step = 0; step < 100; ++step) {
-        reached.insert(QApplication::focusWidget());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    }
+    // The controls in the order Tab reaches them, from `start` round to it again.
+    const auto cycle = [](QWidget* start, Qt::Key key) {
+        start->setFocus(Qt::TabFocusReason);
+        QList<QWidget*> order;
+        for (QWidget* at = QApplication::focusWidget(); order.size() < 100;) {
+            order << at;
+            QTest::keyClick(at, key);
+            at = QApplication::focusWidget();
+            if (at == start)
+                return order;
+        }
+        return QList<QWidget*>(); // never came back
+    };
+    const QList<QWidget*> forward = cycle(f.Button13, Qt::Key_Tab);
+    const QList<QWidget*> backward = cycle(f.Button13, Qt::Key_Backtab);
+    QVERIFY(!forward.isEmpty());
+    QList<QWidget*> reversed(forward.rbegin(), forward.rend());
+    reversed.prepend(reversed.takeLast()); // both start at Button13
+    QCOMPARE(backward, reversed);
+    // Tab left the text box instead of typing into it.
+    QCOMPARE(f.RichEdit1->toPlainText(), QStringLiteral("Aufgabe"));
+
     const QList<QWidget*> controls = {f.Button13, f.Button1,  f.Button8,  f.Button10, f.Button2,
                                       f.Button4,  f.Button18, f.Button19, f.Button15, f.Button16,
                                       f.Button3,  f.Button6,  f.Button17, f.Button7,  f.Button26,
                                       f.Button9,  f.Button29, f.Button25, f.Button14, f.Button23,
                                       f.Button11, f.Button5,  f.Button20, f.RichEdit1};
     for (QWidget* control : controls)
-        QVERIFY2(reached.contains(control), qPrintable(control->objectName()));
+        QVERIFY2(forward.count(control) == 1, qPrintable(control->objectName()));
     // Radio groups are entered at their checked button; the spin box by its editor.
-    QVERIFY(reached.contains(f.RadioButton3));
-    QVERIFY(reached.contains(f.RadioButton1));
-    QVERIFY(std::any_of(reached.begin(), reached.end(), [&](QWidget* w) {
-        return w == f.SpinEdit1 || f.SpinEdit1->isAncestorOf(w);
-    }));
+    QVERIFY(forward.contains(f.RadioButton3));
+    QVERIFY(forward.contains(f.RadioButton1));
+    QCOMPARE(
+        std::count_if(forward.begin(), forward.end(),
+                      [&](QWidget* w) { return w == f.SpinEdit1 || f.SpinEdit1->isAncestorOf(w); }),
+        1);
+    // Nothing else takes the focus on the way.
+    QCOMPARE(forward.size(), controls.size() + 3);
 }
 
 void WindowTests::everyControlHasAnAccessibleName()

@@ -179,6 +179,9 @@ void TForm1::buildControls()
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->verticalScrollBar()->setStyle(new BandedStyle(RichEdit1->verticalScrollBar()));
     RichEdit1->setPlainText(QString());
+    // Tab moves on to the next control, as in any window; a task text has
+    // no use for tab characters.
+    RichEdit1->setTabChangesFocus(true);
 
     // Buttons and radio buttons are read out by their captions; the controls
     // without one get a name of their own.
