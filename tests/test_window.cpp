@@ -8,18 +8,23 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTest>
 #include <QSet>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -70,6 +75,28 @@ QString describe(const Difference& d)
 {
     return QStringLiteral("%1 levels apart at %2,%3").arg(d.levels).arg(d.at.x()).arg(d.at.y());
 }
+// What the next modal dialog shows: its title, then its buttons' texts
+// without their shortcut marks. `open` opens it; the dialog is then cancelled.
+QStringList nextDialog(const std::function<void()>& open)
+{
+    QStringList seen;
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [&seen, poll] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        seen << dialog->windowTitle();
+        for (auto* box : dialog->findChildren<QDialogButtonBox*>())
+            for (QAbstractButton* button : box->buttons())
+                seen << button->text().remove(QLatin1Char('&'));
+        poll->stop();
+        dialog->reject();
+    });
+    poll->start(10);
+    open();
+    delete poll;
+    return seen;
+}
 } // namespace
 
 class WindowTests : public QObject {
@@ -88,6 +115,7 @@ private slots:
     void resizeStretchesOnlyBackgroundAndSpinEdit();
     void shortcutsWorkTheirButtonsFromTheKeyboard();
     void tabReachesEveryControl();
+    void qtDialogsSpeakTheWindowsLanguage();
     void everyControlHasAnAccessibleName();
 };
 
@@ -350,6 +378,34 @@ void WindowTests::tabReachesEveryControl()
         1);
     // Nothing else takes the focus on the way.
     QCOMPARE(forward.size(), controls.size() + 3);
+}
+
+void WindowTests::qtDialogsSpeakTheWindowsLanguage()
+{
+    QtDialogs dialogs;
+    Program program;
+    program.services.dialogs = &dialogs;
+    program.start();
+    TForm1& f = program.f();
+    QTemporaryDir folder;
+    program.form2->ProgramFolder = folder.path() + QLatin1Char('/');
+    const auto saveDialog = [&] {
+        return nextDialog([&] {
+            program.clickWith(f.Button18);
+            program.clickWith(program.form2->Button1);
+        });
+    };
+    const auto colourDialog = [&] { return nextDialog([&] { program.clickWith(f.Button10); }); };
+
+    // German from the start, English and German again while the program runs.
+    QCOMPARE(saveDialog(), (QStringList{"Speichern unter", "Speichern", "Abbrechen"}));
+    QVERIFY(colourDialog().contains(QStringLiteral("Abbrechen")));
+    program.clickWith(f.RadioButton2);
+    QCOMPARE(saveDialog(), (QStringList{"Save As", "Save", "Cancel"}));
+    QVERIFY(colourDialog().contains(QStringLiteral("Cancel")));
+    program.clickWith(f.RadioButton1);
+    QCOMPARE(saveDialog(), (QStringList{"Speichern unter", "Speichern", "Abbrechen"}));
+    QVERIFY(program.messages.boxes.isEmpty());
 }
 
 void WindowTests::everyControlHasAnAccessibleName()

@@ -7,11 +7,14 @@
 
 #include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QRadioButton>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <QTranslator>
 
 namespace {
 enum class Language { German, English };
@@ -25,6 +28,27 @@ void applyCaptions(QWidget* window, Language language)
     }
 }
 
+} // namespace
+
+bool useQtTexts(bool german)
+{
+    // One translator for the whole run, loaded once and then only put in
+    // and taken out as the language changes.
+    static QTranslator* translator = nullptr;
+    static bool loaded = false;
+    if (!translator) {
+        translator = new QTranslator(QCoreApplication::instance());
+        loaded = translator->load(QStringLiteral("qtbase_de"),
+                                  QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    }
+    // Qt keeps a list of translators: installed twice, it would be there twice.
+    QCoreApplication::removeTranslator(translator);
+    if (german && loaded)
+        QCoreApplication::installTranslator(translator);
+    return !german || loaded;
+}
+
+namespace {
 // Both appliers: the running task is written again (in the language now
 // checked), then the captions, then the stored number.
 void applyLanguage(TForm1& form, Language language)
@@ -36,6 +60,7 @@ void applyLanguage(TForm1& form, Language language)
     if (form.state.TaskCode == 3)
         form.Button9Click();
     applyCaptions(&form, language);
+    useQtTexts(language == Language::German);
     UserStore store;
     store.writeInteger(QStringLiteral("lng"), language == Language::German ? 1 : 2);
 }
