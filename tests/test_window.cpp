@@ -4,6 +4,7 @@
 
 #include "app/background_image.h"
 #include "board/pictures.h"
+#include "platform/focus_frame.h"
 #include "platform/group_box.h"
 
 #include <QAccessible>
@@ -115,6 +116,7 @@ private slots:
     void resizeStretchesOnlyBackgroundAndSpinEdit();
     void shortcutsWorkTheirButtonsFromTheKeyboard();
     void tabReachesEveryControl();
+    void focusFrameMarksTheKeyboardFocus();
     void qtDialogsSpeakTheWindowsLanguage();
     void everyControlHasAnAccessibleName();
 };
@@ -378,6 +380,55 @@ void WindowTests::tabReachesEveryControl()
         1);
     // Nothing else takes the focus on the way.
     QCOMPARE(forward.size(), controls.size() + 3);
+}
+
+void WindowTests::focusFrameMarksTheKeyboardFocus()
+{
+    Program program;
+    program.start();
+    TForm1& f = program.f();
+    f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    const QImage untouched = f.grab().toImage();
+    QVERIFY(!f.focusFrame->target());
+
+    // Where a control lies in the window, and the colour of the window's
+    // picture `inward` pixels outside its left and right edges, half-way down.
+    const auto place = [&](QWidget* control) {
+        return QRect(control->mapTo(&f, QPoint(0, 0)), control->size());
+    };
+    const auto besides = [](const QImage& shot, const QRect& at, int inward) {
+        const int y = at.center().y();
+        return QList<QRgb>{shot.pixel(at.left() - inward, y) & 0xffffff,
+                           shot.pixel(at.right() + inward, y) & 0xffffff};
+    };
+    const QRgb outer = FocusFrame::outerColour().rgb() & 0xffffff;
+    const QRgb inner = FocusFrame::innerColour().rgb() & 0xffffff;
+    const int outerEdge = FocusFrame::kGap + FocusFrame::kWidth;
+
+    f.Button13->setFocus(Qt::TabFocusReason);
+    QSet<QWidget*> framed;
+    for (int step = 0; step < 40; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        QWidget* control = f.SpinEdit1->isAncestorOf(focused) ? f.SpinEdit1 : focused;
+        QCOMPARE(f.focusFrame->target(), control);
+        const QImage shot = f.grab().toImage();
+        const QRect at = place(control);
+        QCOMPARE(besides(shot, at, outerEdge), (QList<QRgb>{outer, outer}));
+        QCOMPARE(besides(shot, at, FocusFrame::kGap + 1), (QList<QRgb>{inner, inner}));
+        // The frame leaves the control itself alone.
+        QVERIFY(!besides(shot, at, 0).contains(outer));
+        framed.insert(control);
+    }
+    QCOMPARE(framed.size(), 27); // every control of the Tab cycle
+
+    // Moved with the mouse, the focus shows no frame: the window looks as before.
+    program.clickWith(f.Button23);
+    QCOMPARE(QApplication::focusWidget(), f.Button23);
+    QVERIFY(!f.focusFrame->target());
+    QCOMPARE(besides(f.grab().toImage(), place(f.Button23), outerEdge),
+             besides(untouched, place(f.Button23), outerEdge));
 }
 
 void WindowTests::qtDialogsSpeakTheWindowsLanguage()

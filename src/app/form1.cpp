@@ -4,6 +4,7 @@
 #include "board/pictures.h"
 #include "outside/protocol_sheet.h"
 #include "platform/banded_style.h"
+#include "platform/focus_frame.h"
 #include "platform/group_box.h"
 #include "platform/window_font.h"
 #include "tasks/form2.h"
@@ -194,6 +195,9 @@ void TForm1::buildControls()
     GroupBox1->setAccessibleName(QStringLiteral("Zeichenart"));
     GroupBox2->setAccessibleName(QStringLiteral("Sprache"));
     GroupBox3->setAccessibleName(QStringLiteral("Aufgaben"));
+
+    // Last, so that it lies over every control.
+    focusFrame = new FocusFrame(this);
 }
 
 void TForm1::wireHandlers()

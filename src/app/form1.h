@@ -19,6 +19,7 @@ class QRadioButton;
 class QSpinBox;
 class QTextEdit;
 class BackgroundImage;
+class FocusFrame;
 class TForm2;
 
 // The main window. Its controls and handlers carry the names of the window
@@ -73,6 +74,8 @@ public:
     PushButton* Button5 = nullptr;
     PushButton* Button20 = nullptr;
     QTextEdit* RichEdit1 = nullptr;
+    // The mark of the keyboard focus, over the controls.
+    FocusFrame* focusFrame = nullptr;
     // ColorDialog1 keeps its colour from one use to the next.
     QColor ColorDialog1Color = QColor(0, 0, 0);
 

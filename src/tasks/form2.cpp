@@ -5,6 +5,7 @@
 #include "platform/bitmap_file.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "platform/focus_frame.h"
 #include "platform/messages.h"
 #include "platform/window_font.h"
 
@@ -198,6 +199,7 @@ void TForm2::ensureControls()
     Button3 = button("Button3", 136, 33, "OK");
     Button2 = button("Button2", 232, 75, "öffnen");
 
+    new FocusFrame(this); // over the controls, so made after them
     setTabOrder(Button1, Button2);
     setTabOrder(Button2, Memo1);
     setTabOrder(Memo1, Button3);
