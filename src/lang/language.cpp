@@ -28,29 +28,8 @@ void applyCaptions(QWidget* window, Language language)
     }
 }
 
-} // namespace
-
-bool useQtTexts(bool german)
-{
-    // One translator for the whole run, loaded once and then only put in
-    // and taken out as the language changes.
-    static QTranslator* translator = nullptr;
-    static bool loaded = false;
-    if (!translator) {
-        translator = new QTranslator(QCoreApplication::instance());
-        loaded = translator->load(QStringLiteral("qtbase_de"),
-                                  QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    }
-    // Qt keeps a list of translators: installed twice, it would be there twice.
-    QCoreApplication::removeTranslator(translator);
-    if (german && loaded)
-        QCoreApplication::installTranslator(translator);
-    return !german || loaded;
-}
-
-namespace {
 // Both appliers: the running task is written again (in the language now
-// checked), then the captions, then the stored number.
+// checked), then the captions and Qt's own texts, then the stored number.
 void applyLanguage(TForm1& form, Language language)
 {
     if (form.state.TaskCode == 1)
@@ -65,6 +44,26 @@ void applyLanguage(TForm1& form, Language language)
     store.writeInteger(QStringLiteral("lng"), language == Language::German ? 1 : 2);
 }
 } // namespace
+
+bool useQtTexts(bool german)
+{
+    // One translator for the whole run, loaded when German is first asked
+    // for and then only put in and taken out as the language changes.
+    static QTranslator* translator = nullptr;
+    static bool loaded = false;
+    if (german && !translator) {
+        translator = new QTranslator(QCoreApplication::instance());
+        loaded = translator->load(QStringLiteral("qtbase_de"),
+                                  QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    }
+    if (!translator)
+        return true; // Qt speaks English of itself
+    // Qt keeps a list of translators: installed twice, it would be there twice.
+    QCoreApplication::removeTranslator(translator);
+    if (german && loaded)
+        QCoreApplication::installTranslator(translator);
+    return !german || loaded;
+}
 
 void TForm1::Button22Click()
 {

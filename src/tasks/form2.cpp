@@ -301,7 +301,8 @@ void TForm2::Button2Click()
         Form1->setSpinValue(3);
         hide();
     } catch (...) {
-        // Whatever else goes wrong on the way leaves the board as it was.
+        // Any other error ends the open quietly; the text box is cleared all
+        // the same, as after a cancelled dialog.
     }
     Form1->RichEdit1->clear();
 }
