@@ -68,7 +68,7 @@ mapfile -t depends < <(field Depends | tr ',|' '\n\n' | sed 's/(.*)//; s/[[:spac
 # whichever package holds it here must be among the dependencies.
 xcb_owner=$(dpkg -S '/usr/lib/*/qt6/plugins/platforms/libqxcb.so' 2>/dev/null | head -1 | cut -d: -f1)
 depends_on() { printf '%s\n' "${depends[@]}" | grep -qx "$1"; }
-for needed in fonts-dejavu-core fonts-liberation2 libqt6widgets6 libqt6gui6 libqt6printsupport6 libjpeg62-turbo libc6; do
+for needed in fonts-dejavu-core fonts-liberation2 qt6-translations-l10n libqt6widgets6 libqt6gui6 libqt6printsupport6 libjpeg62-turbo libc6; do
   depends_on "$needed" && ok "depends on $needed" || fail "Depends lacks $needed"
 done
 if [ -z "$xcb_owner" ]; then

@@ -32,6 +32,7 @@ set(pinnwerk_widgets_sources
   platform/banded_style.cpp platform/banded_style.h
   platform/board_image.cpp platform/board_image.h
   platform/dialogs.cpp platform/dialogs.h
+  platform/focus_frame.cpp platform/focus_frame.h
   platform/group_box.cpp platform/group_box.h
   platform/handler_guard.cpp platform/handler_guard.h
   platform/messages.cpp platform/messages.h

@@ -131,7 +131,7 @@ void BoardTests::freeModeDrawsWithoutRecording()
     Program program;
     program.start();
     TForm1& f = program.f();
-    program.pressBoard(53, 43); // recorded in snapped mode
+    program.pressBoard(53, 43); // recorded in snapped mode, gone with the board
     QTest::mouseClick(f.RadioButton4, Qt::LeftButton);
     QVERIFY(!f.Button25->isEnabled());
     QVERIFY(!f.Button29->isEnabled());
@@ -144,7 +144,7 @@ void BoardTests::freeModeDrawsWithoutRecording()
     QVERIFY(isColour(program, 200, 100, kBlue));
     QVERIFY(isColour(program, 300, 175, kBlue));
     QVERIFY(!isColour(program, 200, 175, kBlue));
-    QCOMPARE(f.state.BandPoints.size(), size_t(2));
+    QVERIFY(f.state.BandPoints.empty());
     QCOMPARE(f.state.ClickCount, 3);
 }
 
@@ -163,7 +163,7 @@ void BoardTests::modeSwitchClearsAndSetsBluePen()
     QTest::mouseClick(f.RadioButton3, Qt::LeftButton);
     QVERIFY(f.Button25->isEnabled() && f.Button29->isEnabled());
     QCOMPARE(f.state.UndoPhase, phase); // no snapshot
-    QCOMPARE(f.state.BandPoints.size(), size_t(3));
+    QVERIFY(f.state.BandPoints.empty()); // a fresh board, a fresh recording
 
     // Selecting the mode already selected changes nothing.
     program.pressBoard(53, 43);

@@ -260,13 +260,16 @@ void FaultsTests::nonAsciiPathRoundTrip()
 void FaultsTests::fileChangedAfterTheDialog_data()
 {
     QTest::addColumn<QString>("change");
-    QTest::newRow("deleted") << "deleted";
-    QTest::newRow("replaced by a folder") << "folder";
+    QTest::addColumn<QString>("box"); // %1 is the file
+    QTest::newRow("deleted") << "deleted" << QString::fromUtf8("Die Datei „%1“ ist nicht mehr da.");
+    QTest::newRow("replaced by a folder")
+        << "folder" << QString::fromUtf8("Die Datei „%1“ ist kein Bild, das Pinnwerk öffnen kann.");
 }
 
 void FaultsTests::fileChangedAfterTheDialog()
 {
     QFETCH(QString, change);
+    QFETCH(QString, box);
     QTemporaryDir dir;
     const QString file = dir.path() + QStringLiteral("/aufgabe.bmp");
     writeFile(file, BitmapFile::encodeBmp24(QImage(3, 2, QImage::Format_RGB32)));
@@ -291,16 +294,15 @@ void FaultsTests::fileChangedAfterTheDialog()
     p.clickWith(p.form2->Button2);
     const QStringList diagnostics = captured.lines();
 
-    // The silent failure: one line for the developer, no box, nothing changed
-    // but the cleared text.
+    // One line for the developer, one box for the user, and nothing changed.
     QCOMPARE(diagnostics.size(), 1);
     QVERIFY2(diagnostics[0].contains(QStringLiteral("aufgabe.bmp")), qPrintable(diagnostics[0]));
-    QCOMPARE(p.messages.take(), QStringList());
+    QCOMPARE(p.messages.take(), QStringList{box.arg(file)});
     QCOMPARE(p.board(), board);
     QCOMPARE(p.f().canvas().penColor(), QColor(0, 128, 0));
     QCOMPARE(p.f().SpinEdit1->value(), 7);
     QVERIFY(p.form2->isVisible());
-    QVERIFY(p.f().RichEdit1->toPlainText().isEmpty());
+    QCOMPARE(p.f().RichEdit1->toPlainText(), QStringLiteral("text"));
     QCOMPARE(p.state().ClickCount, 1);
     QVERIFY(bandDraws(p));
 }
@@ -387,7 +389,10 @@ void FaultsTests::hugeAnnouncedSidesAreRefused()
 
     QCOMPARE(diagnostics.size(), 1);
     QVERIFY2(diagnostics[0].contains(QStringLiteral("too large")), qPrintable(diagnostics[0]));
-    QCOMPARE(p.messages.take(), QStringList());
+    QCOMPARE(
+        p.messages.take(),
+        QStringList{QString::fromUtf8("Das Bild „%1“ ist zu groß, Pinnwerk kann es nicht öffnen.")
+                        .arg(file)});
     QCOMPARE(p.board(), board);
     QVERIFY(p.form2->isVisible());
     QVERIFY(bandDraws(p));

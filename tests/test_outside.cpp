@@ -1,5 +1,6 @@
 // The home page and the protocol sheet: the sheet's geometry, the page as
 // painted and as written to PDF, printing and opening the home page.
+#include "support/files.h"
 #include "support/program.h"
 
 #include "outside/home_page.h"
@@ -19,7 +20,10 @@
 
 namespace {
 constexpr double kPixelsPerMm = 4;
-const QString kPrintFailure = QStringLiteral("Finde leider keine passende MS-Word-Installation!");
+const QString kOfferPdf =
+    QStringLiteral("\n\nSoll der Bogen stattdessen als PDF-Datei gespeichert werden?");
+const QString kNoPrinter = QStringLiteral(
+    "Der Protokollbogen kann nicht gedruckt werden: Es ist kein Drucker eingerichtet.");
 
 // Ink of text and lines; thin lines and small type, painted with
 // antialiasing, leave grey rather than black pixels.
@@ -110,15 +114,34 @@ QString writeSheetPdf(const QTemporaryDir& dir)
     return file;
 }
 
-// A print that fails, started through the window: the one message, and the
-// window goes on.
-void printingShowsTheOneMessage(SheetPrinter& printer)
+// The PDF's one A4 portrait page, as its text tells.
+void checkOnePageA4(const QString& fileName)
+{
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString pdf = QString::fromLatin1(file.readAll());
+    QVERIFY(pdf.startsWith(QStringLiteral("%PDF-")));
+    QVERIFY(pdf.trimmed().endsWith(QStringLiteral("%%EOF")));
+    QCOMPARE(pdf.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"))), 1);
+    const QRegularExpression mediaBox(
+        QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([0-9.]+)\\s+([0-9.]+)\\s*\\]"));
+    const QRegularExpressionMatch box = mediaBox.match(pdf);
+    QVERIFY(box.hasMatch());
+    // A4 is 595.3 x 841.9 points, taller than wide.
+    QVERIFY(qAbs(box.captured(1).toDouble() - 595.3) < 1);
+    QVERIFY(qAbs(box.captured(2).toDouble() - 841.9) < 1);
+}
+
+// A print that fails, started through the window: its cause and the offer
+// of a PDF, declined; the window goes on.
+void printingNamesTheCause(SheetPrinter& printer, const QString& cause)
 {
     Program p;
     p.services.printer = &printer;
     p.start();
     p.clickWith(p.f().Button11);
-    QCOMPARE(p.messages.take(), QStringList{kPrintFailure});
+    QCOMPARE(p.messages.take(), QStringList{cause + kOfferPdf});
+    QVERIFY(p.dialogs.saveDialogs.isEmpty());
     QVERIFY(p.f().isVisible());
 }
 } // namespace
@@ -135,7 +158,10 @@ private slots:
     void pdfRenderedShowsTheGrid();
     void pdfToUnwritableFileFails();
 
-    void printFailureShowsMessageAndChangesNothing();
+    void printFailureNamesItsCause_data();
+    void printFailureNamesItsCause();
+    void failedPrintSavesThePdfInstead();
+    void pdfThatCannotBeSavedSaysWhy();
     void everyPrintIsAJob();
     void noPrinterInstalledRefusesToPrint();
     void missingPrintingModuleRefusesToPrint();
@@ -274,19 +300,9 @@ void OutsideTests::workedExampleOnlyInCellOne()
 void OutsideTests::pdfIsOneA4PortraitPage()
 {
     QTemporaryDir dir;
-    QFile file(writeSheetPdf(dir));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QString pdf = QString::fromLatin1(file.readAll());
-    QVERIFY(pdf.startsWith(QStringLiteral("%PDF-")));
-    QCOMPARE(pdf.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"))), 1);
-    const QRegularExpression mediaBox(
-        QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([0-9.]+)\\s+([0-9.]+)\\s*\\]"));
-    const QRegularExpressionMatch box = mediaBox.match(pdf);
-    QVERIFY(box.hasMatch());
-    // A4 is 595.3 x 841.9 points, taller than wide.
-    QVERIFY(qAbs(box.captured(1).toDouble() - 595.3) < 1);
-    QVERIFY(qAbs(box.captured(2).toDouble() - 841.9) < 1);
-    QVERIFY(pdf.contains(QStringLiteral("LiberationSerif")));
+    const QString fileName = writeSheetPdf(dir);
+    checkOnePageA4(fileName);
+    QVERIFY(readAll(fileName).contains("LiberationSerif"));
 }
 
 void OutsideTests::pdfRenderedShowsTheGrid()
@@ -314,29 +330,137 @@ void OutsideTests::pdfToUnwritableFileFails()
     QVERIFY_THROWS_EXCEPTION(PinnwerkError, ProtocolSheet::writePdf(file));
 }
 
-void OutsideTests::printFailureShowsMessageAndChangesNothing()
+void OutsideTests::printFailureNamesItsCause_data()
 {
+    using Cause = PrintError::Cause;
+    QTest::addColumn<Cause>("cause");
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("box");
+    const QString englishOffer = QStringLiteral("\n\nSave the sheet as a PDF file instead?");
+    QTest::newRow("no printer") << Cause::NoPrinter << false << kNoPrinter + kOfferPdf;
+    QTest::newRow("not ready") << Cause::NotReady << false
+                               << QString::fromUtf8(
+                                      "Der Protokollbogen kann nicht gedruckt werden: Der Drucker "
+                                      "„Laser“ ist nicht bereit.") +
+                                      kOfferPdf;
+    QTest::newRow("job refused")
+        << Cause::Refused << false
+        << QString::fromUtf8("Der Protokollbogen kann nicht gedruckt werden: Der Drucker "
+                             "„Laser“ hat den Auftrag abgelehnt.") +
+               kOfferPdf;
+    QTest::newRow("module missing")
+        << Cause::ModuleMissing << false
+        << QString::fromUtf8("Der Protokollbogen kann nicht gedruckt werden: Das Druckmodul "
+                             "von Pinnwerk fehlt.") +
+               kOfferPdf;
+    QTest::newRow("English: no printer")
+        << Cause::NoPrinter << true
+        << QStringLiteral("The protocol sheet cannot be printed: no printer is set up.") +
+               englishOffer;
+    QTest::newRow("English: job refused")
+        << Cause::Refused << true
+        << QString::fromUtf8(
+               "The protocol sheet cannot be printed: the printer “Laser” refused the job.") +
+               englishOffer;
+}
+
+void OutsideTests::printFailureNamesItsCause()
+{
+    QFETCH(PrintError::Cause, cause);
+    QFETCH(bool, english);
+    QFETCH(QString, box);
     Program p;
     p.start();
+    if (english)
+        p.clickWith(p.f().RadioButton2);
     p.pressBoard(182, 172);
     p.messages.take();
     const BoardState before = p.state();
     const QImage window = p.f().grab().toImage();
-    p.printer.fail = true;
+    p.printer.fail = cause;
     p.clickWith(p.f().Button11);
+    // One question; declined, it asks for no file.
     QCOMPARE(p.messages.boxes.size(), 1);
-    QVERIFY(!p.messages.boxes.front().isError);
-    QCOMPARE(p.messages.take(), QStringList{kPrintFailure});
+    QVERIFY(p.messages.boxes.front().isQuestion);
+    QCOMPARE(p.messages.take(), QStringList{box});
+    QVERIFY(p.dialogs.saveDialogs.isEmpty());
     QCOMPARE(p.printer.jobs, 0);
     QCOMPARE(p.state().ClickCount, before.ClickCount);
     QCOMPARE(p.state().BandPoints, before.BandPoints);
     QCOMPARE(p.f().grab().toImage(), window);
 
     // The button works again once the printer does.
-    p.printer.fail = false;
+    p.printer.fail.reset();
     p.clickWith(p.f().Button11);
     QCOMPARE(p.printer.jobs, 1);
     QVERIFY(p.messages.boxes.isEmpty());
+}
+
+void OutsideTests::failedPrintSavesThePdfInstead()
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        QSKIP("a printer is installed; this would print");
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("Bogen.pdf"));
+    writeFile(target, "an older file");
+    QtSheetPrinter printer({QStringLiteral(PINNWERK_MODULE_FOLDER)});
+    Program p;
+    p.services.printer = &printer;
+    p.start();
+
+    // Yes, and the save dialog cancelled: nothing is written.
+    p.messages.answers = {true};
+    p.clickWith(p.f().Button11);
+    QCOMPARE(p.messages.take(), QStringList{kNoPrinter + kOfferPdf});
+    QCOMPARE(p.dialogs.saveDialogs.size(), 1);
+    QCOMPARE(readAll(target), QByteArray("an older file"));
+
+    p.messages.answers = {true};
+    p.dialogs.saveNames = {target};
+    p.clickWith(p.f().Button11);
+    QCOMPARE(p.messages.take(), QStringList{kNoPrinter + kOfferPdf});
+    QCOMPARE(p.dialogs.saveDialogs.size(), 2);
+    const FileDialogOptions& asked = p.dialogs.saveDialogs.back();
+    QCOMPARE(asked.defaultExt, QStringLiteral("pdf"));
+    QCOMPARE(asked.filter, QStringLiteral("PDF (*.pdf)"));
+    QCOMPARE(asked.fileName, QStringLiteral("Protokollbogen.pdf"));
+    QVERIFY(asked.confirmOverwrite);
+    checkOnePageA4(target);
+    // Written whole in place of the old file, nothing left beside it.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Bogen.pdf")});
+
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (pdftoppm.isEmpty())
+        QSKIP("pdftoppm is not installed");
+    const QString stem = dir.filePath(QStringLiteral("page"));
+    QCOMPARE(QProcess::execute(pdftoppm, {QStringLiteral("-r"), QStringLiteral("101.6"),
+                                          QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                                          target, stem}),
+             0);
+    const QImage page(stem + QStringLiteral(".png"));
+    QVERIFY(!page.isNull());
+    checkGrid(page.convertToFormat(QImage::Format_RGB32), kPixelsPerMm);
+}
+
+void OutsideTests::pdfThatCannotBeSavedSaysWhy()
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("fehlt/Bogen.pdf"));
+    Program p;
+    p.start();
+    p.clickWith(p.f().RadioButton2);
+    p.printer.fail = PrintError::Cause::NoPrinter;
+    p.messages.answers = {true};
+    p.dialogs.saveNames = {target};
+    p.clickWith(p.f().Button11);
+    QCOMPARE(p.messages.boxes.size(), 2);
+    const RecordingMessages::Box failure = p.messages.boxes.back();
+    QVERIFY(failure.isError);
+    QVERIFY2(failure.text.startsWith(QString::fromUtf8("The file “%1” cannot be saved: ")
+                                         .arg(QDir::toNativeSeparators(target))),
+             qPrintable(failure.text));
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("fehlt"))));
+    QVERIFY(p.f().isVisible());
 }
 
 void OutsideTests::everyPrintIsAJob()
@@ -358,12 +482,13 @@ void OutsideTests::noPrinterInstalledRefusesToPrint()
     try {
         printer.print([&](QPagedPaintDevice&) { painted = true; });
         QFAIL("printed without a printer");
-    } catch (const PinnwerkError& e) {
+    } catch (const PrintError& e) {
         // The printing module was found and said why.
+        QCOMPARE(e.cause(), PrintError::Cause::NoPrinter);
         QCOMPARE(e.message(), QStringLiteral("Kein Drucker eingerichtet"));
     }
     QVERIFY(!painted);
-    printingShowsTheOneMessage(printer);
+    printingNamesTheCause(printer, kNoPrinter);
 }
 
 void OutsideTests::missingPrintingModuleRefusesToPrint()
@@ -374,12 +499,15 @@ void OutsideTests::missingPrintingModuleRefusesToPrint()
     try {
         printer.print([&](QPagedPaintDevice&) { painted = true; });
         QFAIL("printed without its module");
-    } catch (const PinnwerkError& e) {
+    } catch (const PrintError& e) {
+        QCOMPARE(e.cause(), PrintError::Cause::ModuleMissing);
         QVERIFY2(e.message().startsWith(QStringLiteral("Das Druckmodul fehlt")), qPrintable(e.message()));
         QVERIFY2(e.message().contains(QStringLiteral("pinnwerk_printing")), qPrintable(e.message()));
     }
     QVERIFY(!painted);
-    printingShowsTheOneMessage(printer);
+    printingNamesTheCause(
+        printer, QStringLiteral("Der Protokollbogen kann nicht gedruckt werden: Das Druckmodul von "
+                                "Pinnwerk fehlt."));
 }
 
 void OutsideTests::sheetCornerInWindow()

@@ -322,11 +322,12 @@ void OwnTasksTests::saveAndOpenRoundTrip()
     const QImage saved = QImage(file).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(saved, boardAsSaved());
 
-    // Back onto a changed board: the saved picture exactly, the task code kept.
+    // Back onto a changed board: the saved picture exactly, the task code
+    // kept, the bands drawn before no longer recorded.
     s.p.state().TaskCode = 2;
     s.p.pressBoard(53, 43);
     s.p.pressBoard(569, 559);
-    const auto bandPoints = s.p.state().BandPoints;
+    QCOMPARE(s.p.state().BandPoints.size(), std::size_t(3));
     QVERIFY(s.p.board() != boardAsSaved().copy(0, 0, 600, 601));
     s.p.f().RichEdit1->setPlainText(QStringLiteral("Aufgabe"));
     s.showWindow();
@@ -334,7 +335,7 @@ void OwnTasksTests::saveAndOpenRoundTrip()
     s.p.clickWith(s.w().Button2);
     QCOMPARE(s.p.board(), boardAsSaved());
     QCOMPARE(s.p.state().TaskCode, 2);
-    QCOMPARE(s.p.state().BandPoints, bandPoints);
+    QVERIFY(s.p.state().BandPoints.empty());
     QCOMPARE(s.p.state().ClickCount, 0);
     QCOMPARE(s.p.f().canvas().penColor(), kPurple);
     QCOMPARE(s.p.f().canvas().penWidth(), 3);
@@ -397,54 +398,91 @@ void OwnTasksTests::failedOpenKeepsBoardPenAndWindow_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("box"); // %1 is the file
 
     const QByteArray good = BitmapFile::encodeBmp24(boardAsSaved());
     QByteArray corrupt = good;
     corrupt[14] = char(0x77); // no known information header size
     QByteArray gigantic = bmpFile(100000, 100000, 24, 0, {}, QByteArray(64, '\x7f'));
-    QTest::newRow("corrupt header") << "a.bmp" << corrupt;
-    QTest::newRow("truncated") << "a.bmp" << good.left(54 + 1804 * 100);
-    QTest::newRow("text named .bmp") << "a.bmp" << QByteArray("Hallo, das ist kein Bild.\n");
-    QTest::newRow("empty file") << "a.bmp" << QByteArray();
-    QTest::newRow("gigantic dimensions") << "a.bmp" << gigantic;
-    QTest::newRow("truncated RLE8") << "a.bmp" << testBitmap(8, false, true).chopped(3);
-    QTest::newRow("unknown extension") << "a.xyz" << encoded(expectedPicture(kSix), "PNG");
-    QTest::newRow("directory") << "ordner.bmp" << QByteArray();
-    QTest::newRow("missing file") << "fehlt.bmp" << QByteArray();
+    const QString notAPicture =
+        QString::fromUtf8("Die Datei „%1“ ist kein Bild, das Pinnwerk öffnen kann.");
+    const QString tooLarge =
+        QString::fromUtf8("Das Bild „%1“ ist zu groß, Pinnwerk kann es nicht öffnen.");
+    const QString missing = QString::fromUtf8("Die Datei „%1“ ist nicht mehr da.");
+    QTest::newRow("corrupt header") << "a.bmp" << corrupt << false << notAPicture;
+    QTest::newRow("truncated") << "a.bmp" << good.left(54 + 1804 * 100) << false << notAPicture;
+    QTest::newRow("text named .bmp")
+        << "a.bmp" << QByteArray("Hallo, das ist kein Bild.\n") << false << notAPicture;
+    QTest::newRow("empty file") << "a.bmp" << QByteArray() << false << notAPicture;
+    QTest::newRow("gigantic dimensions") << "a.bmp" << gigantic << false << tooLarge;
+    QTest::newRow("truncated RLE8")
+        << "a.bmp" << testBitmap(8, false, true).chopped(3) << false << notAPicture;
+    QTest::newRow("unknown extension")
+        << "a.xyz" << encoded(expectedPicture(kSix), "PNG") << false << notAPicture;
+    QTest::newRow("directory") << "ordner.bmp" << QByteArray() << false << notAPicture;
+    QTest::newRow("missing file") << "fehlt.bmp" << QByteArray() << false << missing;
+    QTest::newRow("English: text named .bmp")
+        << "a.bmp" << QByteArray("Hallo, das ist kein Bild.\n") << true
+        << QString::fromUtf8("The file “%1” is not a picture that Pinnwerk can open.");
+    QTest::newRow("English: gigantic dimensions")
+        << "a.bmp" << gigantic << true
+        << QString::fromUtf8("The picture “%1” is too large for Pinnwerk to open.");
+    QTest::newRow("English: missing file")
+        << "fehlt.bmp" << QByteArray() << true
+        << QString::fromUtf8("The file “%1” is no longer there.");
+    if (geteuid() != 0) // root reads every file
+        QTest::newRow("not to be read")
+            << "gesperrt.bmp" << good << false
+            << QString::fromUtf8("Die Datei „%1“ darf nicht gelesen werden.");
 }
 
 void OwnTasksTests::failedOpenKeepsBoardPenAndWindow()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, content);
+    QFETCH(bool, english);
+    QFETCH(QString, box);
     Session s;
     const QString path = s.dir.path() + QLatin1Char('/') + name;
     if (name.startsWith(QLatin1String("ordner")))
         QVERIFY(QDir().mkpath(path));
     else if (!name.startsWith(QLatin1String("fehlt")))
         writeFile(path, content);
+    if (name.startsWith(QLatin1String("gesperrt")))
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    if (english)
+        s.p.f().checkFromCode(s.p.f().RadioButton2);
 
     s.p.f().Button1Click(); // green pen
     s.p.pressBoard(53, 43);
     s.p.pressBoard(182, 43);
     const QImage board = s.p.board();
+    const auto bandPoints = s.p.state().BandPoints;
     s.p.f().RichEdit1->setPlainText(QStringLiteral("text"));
     s.showWindow();
+    const QRect window = s.w().geometry();
     s.p.dialogs.openNames.push_back(path);
     StderrCapture captured;
     s.p.clickWith(s.w().Button2);
     const QStringList diagnostics = captured.lines();
 
+    // The line for the developer stays; the user is told in plain words.
     QCOMPARE(diagnostics.size(), 1);
     QVERIFY2(diagnostics[0].contains(name), qPrintable(diagnostics[0]));
+    QCOMPARE(s.p.messages.boxes.size(), 1);
+    QVERIFY(!s.p.messages.boxes.front().isError);
+    QCOMPARE(s.p.messages.take(), QStringList{box.arg(path)});
+    // And nothing has changed.
     QCOMPARE(s.p.board(), board);
+    QCOMPARE(s.p.state().BandPoints, bandPoints);
     QCOMPARE(s.p.f().canvas().penColor(), QColor(0, 128, 0));
     QCOMPARE(s.p.f().canvas().penWidth(), 7);
     QCOMPARE(s.p.f().SpinEdit1->value(), 7);
     QCOMPARE(s.p.state().ClickCount, 2);
     QVERIFY(s.w().isVisible());
-    QVERIFY(s.p.f().RichEdit1->toPlainText().isEmpty());
-    QCOMPARE(s.p.messages.take(), QStringList());
+    QCOMPARE(s.w().geometry(), window);
+    QCOMPARE(s.p.f().RichEdit1->toPlainText(), QStringLiteral("text"));
 }
 
 void OwnTasksTests::opensPicturesOfEveryKind_data()

@@ -97,10 +97,13 @@ void SnapshotTests::deleteThenUndelete()
     QVERIFY(f.RichEdit1->toPlainText().isEmpty());
     QCOMPARE(f.state.TaskCode, 0);
     QCOMPARE(f.canvas().penColor(), QColor(0, 0, 255));
-    QCOMPARE(f.state.BandPoints.size(), size_t(3)); // kept for the next measurement
+    QVERIFY(f.state.BandPoints.empty()); // nothing of the bands is on the board
 
     program.clickWith(f.Button12);
     QCOMPARE(f.canvas().bitmap(), atClick);
+    // The recording comes back with the picture.
+    QCOMPARE(f.state.BandPoints,
+             (std::vector<QPoint>{QPoint(53, 43), QPoint(53, 43), QPoint(569, 559)}));
     QVERIFY(f.Button3->isVisible() && !f.Button12->isVisible());
     QVERIFY(f.RichEdit1->toPlainText().isEmpty());
     QCOMPARE(f.canvas().penColor(), QColor(0, 0, 255));

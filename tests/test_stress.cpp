@@ -94,7 +94,13 @@ void Driver::scriptDialogs()
         p.dialogs.colours.push_back(QColor::fromRgb(random.generate() & 0xffffff));
     p.dialogs.openNames.push_back(anyFileName(false));
     p.dialogs.saveNames.push_back(anyFileName(true));
-    p.printer.fail = random.bounded(2) == 0;
+    if (random.bounded(2) == 0)
+        p.printer.fail = PrintError::Cause::NoPrinter;
+    else
+        p.printer.fail.reset();
+    // A failed print offers the sheet as a PDF: yes or no.
+    p.messages.answers.clear();
+    p.messages.answers.push_back(random.bounded(2) == 0);
 }
 
 QString Driver::pressOnBoard()
@@ -186,6 +192,10 @@ QString Driver::check() const
         return QStringLiteral("not exactly one of the delete buttons is visible");
     if (s.BandPoints.size() == 1)
         return QStringLiteral("BandPoints holds exactly one point");
+    if (s.BandStart >= 0 &&
+        (s.ClickCount == 0 || std::size_t(s.BandStart) + 1 >= s.BandPoints.size() ||
+         s.BandPoints[s.BandStart] != s.BandPoints[s.BandStart + 1]))
+        return QStringLiteral("the band in progress does not begin with its pin recorded twice");
     for (const QPoint& point : s.BandPoints)
         if (!PinGrid::isPin(point))
             return QStringLiteral("BandPoints holds (%1,%2)").arg(point.x()).arg(point.y());

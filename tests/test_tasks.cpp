@@ -6,12 +6,14 @@
 #include "board/pictures.h"
 #include "lang/captions.h"
 #include "tasks/text_box.h"
+#include "platform/bitmap_file.h"
 #include "platform/user_store.h"
 
 #include <QLocale>
 #include <QPolygon>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTextEdit>
 
 namespace {
@@ -95,7 +97,7 @@ private slots:
     void taskWritesItsTextOnce();
     void figureIsYellowAndSevenWide_data();
     void figureIsYellowAndSevenWide();
-    void taskKeepsPointsButNotLines();
+    void taskClearsLinesAndTheirPoints();
     void taskSelectsTrimmenAndRestoresPen_data();
     void taskSelectsTrimmenAndRestoresPen();
     void onlyTaskOneAndGameBringBackDelete_data();
@@ -108,6 +110,8 @@ private slots:
 
     void checkJudgesMeasuredArea_data();
     void checkJudgesMeasuredArea();
+    void pupilPathsMeasureWhatIsOnTheBoard_data();
+    void pupilPathsMeasureWhatIsOnTheBoard();
 
     void hintInEachLanguage_data();
     void hintInEachLanguage();
@@ -235,17 +239,16 @@ void TaskTests::figureIsYellowAndSevenWide()
     }
 }
 
-void TaskTests::taskKeepsPointsButNotLines()
+void TaskTests::taskClearsLinesAndTheirPoints()
 {
     Program p;
     p.start();
     pressPins(p, {pin(1, 4), pin(4, 4)});
-    const std::vector<QPoint> before = p.state().BandPoints;
-    QCOMPARE(before.size(), std::size_t(3));
+    QCOMPARE(p.state().BandPoints.size(), std::size_t(3));
     QVERIFY(p.boardPixel(300, 559) != (photograph().pixel(300, 559) & 0xffffff));
 
     p.clickWith(p.f().Button6);
-    QCOMPARE(p.state().BandPoints, before);
+    QVERIFY(p.state().BandPoints.empty());
     QCOMPARE(p.boardPixel(300, 559), photograph().pixel(300, 559) & 0xffffff);
     QCOMPARE(p.state().ClickCount, 0);
     QCOMPARE(p.f().Image1->cursor().shape(), Qt::ArrowCursor);
@@ -523,6 +526,114 @@ void TaskTests::checkJudgesMeasuredArea()
     QCOMPARE(p.messages.take(), boxes);
     QVERIFY(p.state().BandPoints.empty());
     QVERIFY(p.messages.errors().isEmpty());
+}
+
+// A pupil's way through the window, one step a line:
+//   "click NAME"  a mouse click on the control of that name
+//   "pins CR ..." presses on the pins of column C and row R (0 to 4)
+//   "open"        "eigene Aufgaben", then "öffnen" of a saved own task
+// Only the boxes of the last step are compared.
+void TaskTests::pupilPathsMeasureWhatIsOnTheBoard_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("boxes");
+
+    const QString area15 = QString::fromUtf8("1,5 Einheit/en von 16 möglichen.");
+    const QString area4 = QString::fromUtf8("4 Einheit/en von 16 möglichen.");
+    const QString right = QStringLiteral("Stimmt, super!");
+    const QString square4 = QStringLiteral("pins 00 20 22 02 00");
+    const QString triangle15 = QStringLiteral("pins 00 10 21 01 00");
+
+    QTest::newRow("task 3 after an unmeasured band")
+        << QStringList{square4, "click Button9", triangle15, "click Button29"}
+        << QStringList{area15, right};
+    // Undo ends the task as well, so "stimmt es?" then only measures.
+    QTest::newRow("undo a wrong line, then draw again")
+        << QStringList{"click Button9", "pins 00 10 33", "click Button16", triangle15,
+                       "click Button29"}
+        << QStringList{area15};
+    QTest::newRow("undo twice brings the band back with its pins")
+        << QStringList{"click Button9", triangle15, "click Button16", "click Button16",
+                       "click Button29"}
+        << QStringList{area15};
+    QTest::newRow("Löschen, then a new band")
+        << QStringList{"click Button9", square4, "click Button3", triangle15, "click Button25"}
+        << QStringList{area15};
+    // Löschen ends the task, so there is no verdict after it.
+    QTest::newRow("Löschen, then löschen rückgängig")
+        << QStringList{"click Button9", square4, "click Button3", "click Button12",
+                       "click Button29"}
+        << QStringList{area4};
+    QTest::newRow("löschen rückgängig, then a second band: both count")
+        << QStringList{"pins 00 10 11 01 00", "click Button3", "click Button12",
+                       "pins 22 32 33 23 22", "click Button25"}
+        << QStringList{area15};
+    QTest::newRow("two squares without measuring")
+        << QStringList{"pins 00 10 11 01 00", "click Button1", "pins 22 32 33 23 22",
+                       "click Button25"}
+        << QStringList{area15};
+    QTest::newRow("language switch during a task")
+        << QStringList{"click Button9", "pins 00 40 44", "click RadioButton2", triangle15,
+                       "click Button29"}
+        << QStringList{area15, QStringLiteral("Ok!")};
+    QTest::newRow("opening an own task")
+        << QStringList{"click Button9", square4, "open", triangle15, "click Button29"}
+        << QStringList{area15, right};
+    QTest::newRow("mode switch there and back")
+        << QStringList{square4, "click RadioButton4", "click RadioButton3", triangle15,
+                       "click Button25"}
+        << QStringList{area15};
+    QTest::newRow("a stray press before the figure")
+        << QStringList{"click Button9", "pins 44", "click Button1", triangle15, "click Button29"}
+        << QStringList{area15, right};
+    QTest::newRow("a stray press after the figure")
+        << QStringList{"click Button9", triangle15, "click Button8", "pins 44", "click Button29"}
+        << QStringList{area15, right};
+    // The snapshot taken at the stray press's release holds the figure alone.
+    QTest::newRow("a stray press, then undo twice")
+        << QStringList{triangle15,       "click Button2",  "pins 44",
+                       "click Button16", "click Button16", "click Button25"}
+        << QStringList{area15};
+    QTest::newRow("highlight held and released")
+        << QStringList{"click Button9", triangle15, "click Button14", "click Button29"}
+        << QStringList{area15, right};
+}
+
+void TaskTests::pupilPathsMeasureWhatIsOnTheBoard()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, boxes);
+
+    QTemporaryDir folder;
+    const QString ownTask = folder.filePath(QStringLiteral("meineAufgaben/eigene.bmp"));
+    QVERIFY(QDir().mkpath(QFileInfo(ownTask).path()));
+    BitmapFile::save(photograph(), ownTask);
+
+    Program p;
+    p.start();
+    p.form2->ProgramFolder = folder.path() + QLatin1Char('/');
+    for (const QString& step : steps) {
+        p.messages.take();
+        const QStringList words = step.split(QLatin1Char(' '));
+        if (words[0] == QLatin1String("click")) {
+            auto* control = p.f().findChild<QWidget*>(words[1]);
+            QVERIFY2(control, qPrintable(step));
+            p.clickWith(control);
+        } else if (words[0] == QLatin1String("pins")) {
+            for (const QString& at : words.mid(1))
+                p.pressBoard(pin(at[0].digitValue(), at[1].digitValue()).x(),
+                             pin(at[0].digitValue(), at[1].digitValue()).y());
+        } else if (words[0] == QLatin1String("open")) {
+            p.clickWith(p.f().Button18);
+            p.dialogs.openNames.push_back(ownTask);
+            p.clickWith(p.form2->Button2);
+            QCOMPARE(p.board(), photograph());
+        } else {
+            QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+        }
+        QVERIFY2(p.messages.errors().isEmpty(), qPrintable(step));
+    }
+    QCOMPARE(p.messages.take(), boxes);
 }
 
 void TaskTests::hintInEachLanguage_data()

@@ -4,22 +4,28 @@
 
 #include "app/background_image.h"
 #include "board/pictures.h"
+#include "platform/focus_frame.h"
 #include "platform/group_box.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTest>
 #include <QSet>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -70,6 +76,28 @@ QString describe(const Difference& d)
 {
     return QStringLiteral("%1 levels apart at %2,%3").arg(d.levels).arg(d.at.x()).arg(d.at.y());
 }
+// What the next modal dialog shows: its title, then its buttons' texts
+// without their shortcut marks. `open` opens it; the dialog is then cancelled.
+QStringList nextDialog(const std::function<void()>& open)
+{
+    QStringList seen;
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [&seen, poll] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        seen << dialog->windowTitle();
+        for (auto* box : dialog->findChildren<QDialogButtonBox*>())
+            for (QAbstractButton* button : box->buttons())
+                seen << button->text().remove(QLatin1Char('&'));
+        poll->stop();
+        dialog->reject();
+    });
+    poll->start(10);
+    open();
+    delete poll;
+    return seen;
+}
 } // namespace
 
 class WindowTests : public QObject {
@@ -88,6 +116,8 @@ private slots:
     void resizeStretchesOnlyBackgroundAndSpinEdit();
     void shortcutsWorkTheirButtonsFromTheKeyboard();
     void tabReachesEveryControl();
+    void focusFrameMarksTheKeyboardFocus();
+    void qtDialogsSpeakTheWindowsLanguage();
     void everyControlHasAnAccessibleName();
 };
 
@@ -290,10 +320,12 @@ void WindowTests::shortcutsWorkTheirButtonsFromTheKeyboard()
     QTest::keyClick(&f, Qt::Key_F1);
     QVERIFY(f.RichEdit1->toPlainText().startsWith(QStringLiteral("Löse die Aufgaben")));
 
-    program.printer.fail = true;
+    program.printer.fail = PrintError::Cause::NoPrinter;
     QTest::keyClick(&f, Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(program.messages.take(),
-             QStringList{QStringLiteral("Finde leider keine passende MS-Word-Installation!")});
+             QStringList{QString::fromUtf8("Der Protokollbogen kann nicht gedruckt werden: Es ist "
+                                           "kein Drucker eingerichtet.\n\nSoll der Bogen "
+                                           "stattdessen als PDF-Datei gespeichert werden?")});
 
     // Tooltips stay on the five controls the window gives them to.
     QVERIFY(f.Button16->toolTip().isEmpty());
@@ -308,26 +340,125 @@ void WindowTests::tabReachesEveryControl()
     TForm1& f = program.f();
     f.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f));
-    f.Button13->setFocus();
+    f.RichEdit1->setPlainText(QStringLiteral("Aufgabe"));
 
-    QSet<QWidget*> reached;
-    for (int step = 0; step < 100; ++step) {
-        reached.insert(QApplication::focusWidget());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    }
+    // The controls in the order Tab reaches them, from `start` round to it again.
+    const auto cycle = [](QWidget* start, Qt::Key key) {
+        start->setFocus(Qt::TabFocusReason);
+        QList<QWidget*> order;
+        for (QWidget* at = QApplication::focusWidget(); order.size() < 100;) {
+            order << at;
+            QTest::keyClick(at, key);
+            at = QApplication::focusWidget();
+            if (at == start)
+                return order;
+        }
+        return QList<QWidget*>(); // never came back
+    };
+    const QList<QWidget*> forward = cycle(f.Button13, Qt::Key_Tab);
+    const QList<QWidget*> backward = cycle(f.Button13, Qt::Key_Backtab);
+    QVERIFY(!forward.isEmpty());
+    QList<QWidget*> reversed(forward.rbegin(), forward.rend());
+    reversed.prepend(reversed.takeLast()); // both start at Button13
+    QCOMPARE(backward, reversed);
+    // Tab left the text box instead of typing into it.
+    QCOMPARE(f.RichEdit1->toPlainText(), QStringLiteral("Aufgabe"));
+
     const QList<QWidget*> controls = {f.Button13, f.Button1,  f.Button8,  f.Button10, f.Button2,
                                       f.Button4,  f.Button18, f.Button19, f.Button15, f.Button16,
                                       f.Button3,  f.Button6,  f.Button17, f.Button7,  f.Button26,
                                       f.Button9,  f.Button29, f.Button25, f.Button14, f.Button23,
-                                      f.Button11, f.Button5,  f.Button20, f.RichEdit1};
+                                      f.Button11, f.Button5,  f.Button20, f.RichEdit1,
+                                      // the additions: picking bands, and the board itself
+                                      static_cast<QWidget*>(f.EditBandsBox), f.Image1};
     for (QWidget* control : controls)
-        QVERIFY2(reached.contains(control), qPrintable(control->objectName()));
+        QVERIFY2(forward.count(control) == 1, qPrintable(control->objectName()));
     // Radio groups are entered at their checked button; the spin box by its editor.
-    QVERIFY(reached.contains(f.RadioButton3));
-    QVERIFY(reached.contains(f.RadioButton1));
-    QVERIFY(std::any_of(reached.begin(), reached.end(), [&](QWidget* w) {
-        return w == f.SpinEdit1 || f.SpinEdit1->isAncestorOf(w);
-    }));
+    QVERIFY(forward.contains(f.RadioButton3));
+    QVERIFY(forward.contains(f.RadioButton1));
+    QCOMPARE(
+        std::count_if(forward.begin(), forward.end(),
+                      [&](QWidget* w) { return w == f.SpinEdit1 || f.SpinEdit1->isAncestorOf(w); }),
+        1);
+    // Nothing else takes the focus on the way.
+    QCOMPARE(forward.size(), controls.size() + 3);
+}
+
+void WindowTests::focusFrameMarksTheKeyboardFocus()
+{
+    Program program;
+    program.start();
+    TForm1& f = program.f();
+    f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    const QImage untouched = f.grab().toImage();
+    QVERIFY(!f.focusFrame->target());
+
+    // Where a control lies in the window, and the colour of the window's
+    // picture `inward` pixels outside its left and right edges, half-way down.
+    const auto place = [&](QWidget* control) {
+        return QRect(control->mapTo(&f, QPoint(0, 0)), control->size());
+    };
+    const auto besides = [](const QImage& shot, const QRect& at, int inward) {
+        const int y = at.center().y();
+        return QList<QRgb>{shot.pixel(at.left() - inward, y) & 0xffffff,
+                           shot.pixel(at.right() + inward, y) & 0xffffff};
+    };
+    const QRgb outer = FocusFrame::outerColour().rgb() & 0xffffff;
+    const QRgb inner = FocusFrame::innerColour().rgb() & 0xffffff;
+    const int outerEdge = FocusFrame::kGap + FocusFrame::kWidth;
+
+    f.Button13->setFocus(Qt::TabFocusReason);
+    QSet<QWidget*> framed;
+    for (int step = 0; step < 40; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        QWidget* control = f.SpinEdit1->isAncestorOf(focused) ? f.SpinEdit1 : focused;
+        QCOMPARE(f.focusFrame->target(), control);
+        const QImage shot = f.grab().toImage();
+        const QRect at = place(control);
+        QCOMPARE(besides(shot, at, outerEdge), (QList<QRgb>{outer, outer}));
+        QCOMPARE(besides(shot, at, FocusFrame::kGap + 1), (QList<QRgb>{inner, inner}));
+        // The frame leaves the control itself alone.
+        QVERIFY(!besides(shot, at, 0).contains(outer));
+        framed.insert(control);
+    }
+    QCOMPARE(framed.size(), 29); // every control of the Tab cycle
+
+    // Moved with the mouse, the focus shows no frame: the window looks as before.
+    program.clickWith(f.Button23);
+    QCOMPARE(QApplication::focusWidget(), f.Button23);
+    QVERIFY(!f.focusFrame->target());
+    QCOMPARE(besides(f.grab().toImage(), place(f.Button23), outerEdge),
+             besides(untouched, place(f.Button23), outerEdge));
+}
+
+void WindowTests::qtDialogsSpeakTheWindowsLanguage()
+{
+    QtDialogs dialogs;
+    Program program;
+    program.services.dialogs = &dialogs;
+    program.start();
+    TForm1& f = program.f();
+    QTemporaryDir folder;
+    program.form2->ProgramFolder = folder.path() + QLatin1Char('/');
+    const auto saveDialog = [&] {
+        return nextDialog([&] {
+            program.clickWith(f.Button18);
+            program.clickWith(program.form2->Button1);
+        });
+    };
+    const auto colourDialog = [&] { return nextDialog([&] { program.clickWith(f.Button10); }); };
+
+    // German from the start, English and German again while the program runs.
+    QCOMPARE(saveDialog(), (QStringList{"Speichern unter", "Speichern", "Abbrechen"}));
+    QVERIFY(colourDialog().contains(QStringLiteral("Abbrechen")));
+    program.clickWith(f.RadioButton2);
+    QCOMPARE(saveDialog(), (QStringList{"Save As", "Save", "Cancel"}));
+    QVERIFY(colourDialog().contains(QStringLiteral("Cancel")));
+    program.clickWith(f.RadioButton1);
+    QCOMPARE(saveDialog(), (QStringList{"Speichern unter", "Speichern", "Abbrechen"}));
+    QVERIFY(program.messages.boxes.isEmpty());
 }
 
 void WindowTests::everyControlHasAnAccessibleName()

@@ -4,6 +4,7 @@
 #include "board/pictures.h"
 #include "outside/protocol_sheet.h"
 #include "platform/banded_style.h"
+#include "platform/focus_frame.h"
 #include "platform/group_box.h"
 #include "platform/window_font.h"
 #include "app/form2.h"
@@ -186,6 +187,9 @@ void TForm1::buildControls()
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->verticalScrollBar()->setStyle(new BandedStyle(RichEdit1->verticalScrollBar()));
     RichEdit1->setPlainText(QString());
+    // Tab moves on to the next control, as in any window; a task text has
+    // no use for tab characters.
+    RichEdit1->setTabChangesFocus(true);
     buildBandControls();
 
     // The window starts with the focus on its first control, as it did before
@@ -203,6 +207,9 @@ void TForm1::buildControls()
     GroupBox1->setAccessibleName(QStringLiteral("Zeichenart"));
     GroupBox2->setAccessibleName(QStringLiteral("Sprache"));
     GroupBox3->setAccessibleName(QStringLiteral("Aufgaben"));
+
+    // Last, so that it lies over every control.
+    focusFrame = new FocusFrame(this);
 }
 
 void TForm1::wireHandlers()
@@ -390,6 +397,7 @@ int TForm1::pixelsPerInch() const
 
 void TForm1::endBand()
 {
+    endBandRecording();
     state.ClickCount = 0;
     Image1->setCursor(Qt::ArrowCursor);
 }

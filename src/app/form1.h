@@ -23,6 +23,7 @@ class QRadioButton;
 class QSpinBox;
 class QTextEdit;
 class BackgroundImage;
+class FocusFrame;
 class TForm2;
 
 // The main window. Its controls and handlers carry the names of the window
@@ -114,6 +115,8 @@ public:
     PushButton* FillBandButton = nullptr;    // "füllen"
     PushButton* RemoveBandButton = nullptr;  // "entfernen"
 
+    // The mark of the keyboard focus, over the controls.
+    FocusFrame* focusFrame = nullptr;
     // ColorDialog1 keeps its colour from one use to the next.
     QColor ColorDialog1Color = QColor(0, 0, 0);
 
@@ -226,6 +229,13 @@ public:
     int pixelsPerInch() const;
     // Ends the band in progress: the next press begins a new one.
     void endBand();
+    // The recording as it is measured: BandPoints without a band in progress
+    // that has drawn nothing yet (its first pin, recorded twice).
+    std::vector<QPoint> recordedBands() const;
+    // The band in progress ends: if it drew nothing, its entries go again.
+    void endBandRecording();
+    // The board has been replaced: its recording is `points`.
+    void replaceRecording(std::vector<QPoint> points = {});
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -6,6 +6,8 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
+#include <algorithm>
+
 void TForm1::Image1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)
 {
     canvas().setPenWidth(SpinEdit1->textValue());
@@ -18,6 +20,7 @@ void TForm1::Image1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int 
             // The band begins: its first pin is recorded once for the move
             // and once for the line of length zero to it.
             canvas().moveTo(*pin);
+            state.BandStart = std::int32_t(state.BandPoints.size());
             canvas().beginBand(true);
             state.BandPoints.push_back(*pin);
             Image1->setCursor(Qt::PointingHandCursor);
@@ -36,6 +39,32 @@ void TForm1::Image1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int 
             Image1->invalidate(canvas().lineTo(QPoint(X, Y)));
         }
     }
+}
+
+std::vector<QPoint> TForm1::recordedBands() const
+{
+    const auto& points = state.BandPoints;
+    if (state.BandStart < 0 || std::size_t(state.BandStart) >= points.size())
+        return points;
+    // A band whose every entry is its first pin has drawn no line.
+    const auto begin = points.begin() + state.BandStart;
+    if (std::all_of(begin, points.end(), [&](QPoint p) { return p == *begin; }))
+        return std::vector<QPoint>(points.begin(), begin);
+    return points;
+}
+
+void TForm1::endBandRecording()
+{
+    // A stray press must not bend the area of the next figure.
+    if (state.BandStart >= 0)
+        state.BandPoints = recordedBands();
+    state.BandStart = -1;
+}
+
+void TForm1::replaceRecording(std::vector<QPoint> points)
+{
+    state.BandPoints = std::move(points);
+    state.BandStart = -1;
 }
 
 namespace {

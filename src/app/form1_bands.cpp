@@ -361,7 +361,7 @@ void TForm1::showMoment(const BoardMoment& moment)
     endBand();
     m_bands.drag = BandTools::Drag::None;
     showDocument(moment.document);
-    state.BandPoints = moment.recordedPins;
+    replaceRecording(moment.recordedPins);
     state.TaskCode = moment.taskCode;
     m_bands.lastMoment = moment;
     if (m_bands.selected && !moment.document.band(m_bands.selected))

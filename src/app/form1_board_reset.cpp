@@ -6,4 +6,6 @@ void TForm1::ResetBoard()
 {
     canvas().setBitmap(Pictures::board());
     Image1->invalidate();
+    // Nothing of the old bands is on the board any more.
+    replaceRecording();
 }

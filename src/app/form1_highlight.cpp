@@ -8,6 +8,7 @@ void TForm1::Button14MouseDown(Qt::MouseButton, int X, int Y)
 {
     CaptureBoard(state.RestoreImage);
     state.RestoreDocument = canvas().document();
+    state.RestorePoints = recordedBands();
     canvas().setBrush(QColor(0, 0, 255), Qt::CrossPattern);
     // The press position on the button serves as the board position: it
     // always lies in the strip above the top pin row, outside every band.
@@ -18,6 +19,7 @@ void TForm1::Button14MouseUp()
 {
     try {
         RestoreBoard(state.RestoreImage, state.RestoreDocument);
+        replaceRecording(state.RestorePoints);
         Image1->invalidate();
         endBand();
     } catch (const std::exception&) {

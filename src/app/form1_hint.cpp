@@ -8,6 +8,7 @@
 
 void TForm1::Button26Click()
 {
+    endBandRecording();
     state.ClickCount = 0;
     RichEdit1->clear();
     Image1->setCursor(Qt::ArrowCursor);

@@ -6,11 +6,20 @@
 #include "platform/user_store.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <QTranslator>
 
 namespace {
 enum class Language { German, English };
+
+// Qt's own texts (the colour and file dialogs, the buttons of the message
+// boxes) in German or in Qt's own English, from the translations installed
+// with Qt. Returns false when German was asked for and cannot be loaded;
+// Qt's texts are then English.
+bool useQtTexts(bool german);
 
 void applyCaptions(QWidget* window, Language language)
 {
@@ -22,7 +31,7 @@ void applyCaptions(QWidget* window, Language language)
 }
 
 // Both appliers: the running task is written again (in the language now
-// checked), then the captions, then the stored number.
+// checked), then the captions and Qt's own texts, then the stored number.
 void applyLanguage(TForm1& form, Language language)
 {
     if (form.state.TaskCode == 1)
@@ -33,8 +42,29 @@ void applyLanguage(TForm1& form, Language language)
         form.Button9Click();
     applyCaptions(&form, language);
     form.applyBandTexts(language == Language::English);
+    useQtTexts(language == Language::German);
     UserStore store;
     store.writeInteger(QStringLiteral("lng"), language == Language::German ? 1 : 2);
+}
+
+bool useQtTexts(bool german)
+{
+    // One translator for the whole run, loaded when German is first asked
+    // for and then only put in and taken out as the language changes.
+    static QTranslator* translator = nullptr;
+    static bool loaded = false;
+    if (german && !translator) {
+        translator = new QTranslator(QCoreApplication::instance());
+        loaded = translator->load(QStringLiteral("qtbase_de"),
+                                  QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    }
+    if (!translator)
+        return true; // Qt speaks English of itself
+    // Qt keeps a list of translators: installed twice, it would be there twice.
+    QCoreApplication::removeTranslator(translator);
+    if (german && loaded)
+        QCoreApplication::installTranslator(translator);
+    return !german || loaded;
 }
 } // namespace
 

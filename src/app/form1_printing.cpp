@@ -1,20 +1,128 @@
 #include "app/form1.h"
 #include "outside/outside_services.h"
 #include "outside/protocol_sheet.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
 #include "platform/messages.h"
+
+#include <QDir>
+#include <QPdfWriter>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <QStandardPaths>
 
 #include <exception>
 
+namespace {
+// What a failed print tells, in each language. %1 is the printer's name in
+// quotation marks after a blank, or nothing when it is not known.
+struct PrintTexts {
+    const char* noPrinter;
+    const char* notReady;
+    const char* refused;
+    const char* moduleMissing;
+    const char* quoted; // the printer's name in quotation marks
+    const char* offerPdf;
+    const char* pdfName;
+    const char* saveFailed; // %1 the file, %2 the reason
+};
+const PrintTexts kGerman = {
+    "Der Protokollbogen kann nicht gedruckt werden: Es ist kein Drucker eingerichtet.",
+    "Der Protokollbogen kann nicht gedruckt werden: Der Drucker%1 ist nicht bereit.",
+    "Der Protokollbogen kann nicht gedruckt werden: Der Drucker%1 hat den Auftrag abgelehnt.",
+    "Der Protokollbogen kann nicht gedruckt werden: Das Druckmodul von Pinnwerk fehlt.",
+    " „%1“",
+    "Soll der Bogen stattdessen als PDF-Datei gespeichert werden?",
+    "Protokollbogen.pdf",
+    "Die Datei „%1“ kann nicht gespeichert werden: %2.",
+};
+const PrintTexts kEnglish = {
+    "The protocol sheet cannot be printed: no printer is set up.",
+    "The protocol sheet cannot be printed: the printer%1 is not ready.",
+    "The protocol sheet cannot be printed: the printer%1 refused the job.",
+    "The protocol sheet cannot be printed: Pinnwerk's printing module is missing.",
+    " “%1”",
+    "Save the sheet as a PDF file instead?",
+    "Protocol sheet.pdf",
+    "The file “%1” cannot be saved: %2.",
+};
+
+QString tr8(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+QString causeText(const PrintTexts& texts, PrintError::Cause cause, const QString& printer)
+{
+    const QString name = printer.isEmpty() ? QString() : tr8(texts.quoted).arg(printer);
+    switch (cause) {
+    case PrintError::Cause::NoPrinter:
+        return tr8(texts.noPrinter);
+    case PrintError::Cause::NotReady:
+        return tr8(texts.notReady).arg(name);
+    case PrintError::Cause::ModuleMissing:
+        return tr8(texts.moduleMissing);
+    case PrintError::Cause::Refused:
+        break;
+    }
+    return tr8(texts.refused).arg(name);
+}
+
+// Written whole or not at all: a file of that name stays as it was until
+// the new one is complete.
+void saveSheetPdf(const QString& fileName)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        throw PinnwerkError(file.errorString());
+    {
+        QPdfWriter writer(&file);
+        writer.setTitle(ProtocolSheet::title());
+        writer.setCreator(QStringLiteral("Pinnwerk"));
+        ProtocolSheet::printPage(writer);
+    }
+    if (!file.commit())
+        throw PinnwerkError(file.errorString());
+}
+} // namespace
+
 void TForm1::Button11Click()
 {
-    // Every failure to print has the one message, whatever its cause.
+    PrintError::Cause cause = PrintError::Cause::Refused;
+    QString printer;
     try {
         if (!m_services.printer)
-            throw std::runtime_error("no printer service");
+            throw PrintError(PrintError::Cause::ModuleMissing, QString(),
+                             QStringLiteral("no printer service"));
         m_services.printer->print(
             [](QPagedPaintDevice& device) { ProtocolSheet::printPage(device); });
+        return;
+    } catch (const PrintError& e) {
+        cause = e.cause();
+        printer = e.printer();
     } catch (const std::exception&) {
-        m_services.messages->message(
-            QStringLiteral("Finde leider keine passende MS-Word-Installation!"));
+        // The printer took the job and then failed with it.
+    }
+
+    // There is no printer to be had here, or it will not print: the sheet
+    // can still be had as a file.
+    const PrintTexts& texts = RadioButton2->isChecked() ? kEnglish : kGerman;
+    if (!m_services.messages->ask(causeText(texts, cause, printer) + QStringLiteral("\n\n") +
+                                  tr8(texts.offerPdf)))
+        return;
+    FileDialogOptions options;
+    options.initialDir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    options.defaultExt = QStringLiteral("pdf");
+    options.filter = QStringLiteral("PDF (*.pdf)");
+    options.fileName = tr8(texts.pdfName);
+    options.confirmOverwrite = true;
+    const QString fileName = m_services.dialogs->saveFileName(this, options);
+    if (fileName.isEmpty())
+        return;
+    try {
+        saveSheetPdf(fileName);
+    } catch (const PinnwerkError& e) {
+        m_services.messages->error(
+            tr8(texts.saveFailed).arg(QDir::toNativeSeparators(fileName), e.message()));
     }
 }

@@ -79,10 +79,12 @@ void TForm1::Image1MouseUp()
     if (state.UndoPhase == 1) {
         CaptureBoard(state.UndoImageA);
         state.UndoDocumentA = canvas().document();
+        state.UndoPointsA = recordedBands();
     }
     if (state.UndoPhase == 2) {
         CaptureBoard(state.UndoImageB);
         state.UndoDocumentB = canvas().document();
+        state.UndoPointsB = recordedBands();
         state.UndoPhase = 0;
     }
 }
@@ -90,8 +92,9 @@ void TForm1::Image1MouseUp()
 void TForm1::Button16Click()
 {
     state.TaskCode = 0;
+    const bool fromA = state.UndoPhase == 0;
     try {
-        if (state.UndoPhase == 0)
+        if (fromA)
             RestoreBoard(state.UndoImageA, state.UndoDocumentA);
         else
             RestoreBoard(state.UndoImageB, state.UndoDocumentB);
@@ -99,6 +102,7 @@ void TForm1::Button16Click()
         m_services.messages->message(QStringLiteral("?"));
         return;
     }
+    replaceRecording(fromA ? state.UndoPointsA : state.UndoPointsB);
     Image1->invalidate();
     endBand();
 }
@@ -122,11 +126,25 @@ void TForm1::Button3Click()
 
 void TForm1::Button12Click()
 {
+    // Undelete does not end the band in progress: the next press goes on
+    // with it, so its entries follow the recording brought back.
+    std::vector<QPoint> band;
+    if (state.BandStart >= 0)
+        band.assign(state.BandPoints.begin() + state.BandStart, state.BandPoints.end());
+    const auto keepBand = [this, &band] {
+        if (band.empty())
+            return;
+        state.BandStart = std::int32_t(state.BandPoints.size());
+        state.BandPoints.insert(state.BandPoints.end(), band.begin(), band.end());
+    };
     if (state.RestoreImage.isNull()) {
         ResetBoard();
+        keepBand();
         return;
     }
     RestoreBoard(state.RestoreImage, state.RestoreDocument);
+    replaceRecording(state.RestorePoints);
+    keepBand();
     Image1->invalidate();
     Button12->hide();
     Button3->show();
@@ -139,4 +157,5 @@ void TForm1::Image1Click()
     Button3->show();
     CaptureBoard(state.RestoreImage);
     state.RestoreDocument = canvas().document();
+    state.RestorePoints = recordedBands();
 }

@@ -5,6 +5,8 @@
 #include "platform/bitmap_file.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "platform/focus_frame.h"
+#include "platform/messages.h"
 #include "platform/window_font.h"
 
 #include <QCoreApplication>
@@ -49,6 +51,41 @@ struct WindowTexts {
 };
 const WindowTexts kGerman = {"eigene Aufgaben", "speichern", "öffnen"};
 const WindowTexts kEnglish = {"own tasks", "save", "open"};
+
+// What a failed open tells, in each language; %1 is the file.
+struct OpenFailureTexts {
+    const char* notAPicture;
+    const char* tooLarge;
+    const char* missing;
+    const char* unreadable;
+};
+const OpenFailureTexts kGermanFailures = {
+    "Die Datei „%1“ ist kein Bild, das Pinnwerk öffnen kann.",
+    "Das Bild „%1“ ist zu groß, Pinnwerk kann es nicht öffnen.",
+    "Die Datei „%1“ ist nicht mehr da.",
+    "Die Datei „%1“ darf nicht gelesen werden.",
+};
+const OpenFailureTexts kEnglishFailures = {
+    "The file “%1” is not a picture that Pinnwerk can open.",
+    "The picture “%1” is too large for Pinnwerk to open.",
+    "The file “%1” is no longer there.",
+    "The file “%1” may not be read.",
+};
+
+const char* failureText(const OpenFailureTexts& texts, BitmapFile::OpenFailure failure)
+{
+    switch (failure) {
+    case BitmapFile::OpenFailure::TooLarge:
+        return texts.tooLarge;
+    case BitmapFile::OpenFailure::Missing:
+        return texts.missing;
+    case BitmapFile::OpenFailure::Unreadable:
+        return texts.unreadable;
+    case BitmapFile::OpenFailure::NotAPicture:
+        break;
+    }
+    return texts.notAPicture;
+}
 
 // The dialogs' filters, written as "description|pattern|..." and handed to
 // Qt as "description (pattern);;...".
@@ -162,6 +199,7 @@ void TForm2::ensureControls()
     Button3 = button("Button3", 136, 33, "OK");
     Button2 = button("Button2", 232, 75, "öffnen");
 
+    new FocusFrame(this); // over the controls, so made after them
     setTabOrder(Button1, Button2);
     setTabOrder(Button2, Memo1);
     setTabOrder(Memo1, Button3);
@@ -220,7 +258,7 @@ void TForm2::Button1Click()
 {
     const QString folder = taskFolder();
     const QString name = m_services.dialogs->saveFileName(
-        this, {folder, QStringLiteral("bmp"), qtFilter(kSaveFilter)});
+        this, {folder, QStringLiteral("bmp"), qtFilter(kSaveFilter), QString(), false});
     if (!name.isEmpty()) {
         // A fresh white bitmap of the board image's size: where the board's
         // own bitmap is narrower (the photograph), it stays white.
@@ -237,13 +275,24 @@ void TForm2::Button2Click()
     const QString folder = taskFolder();
     try {
         const QString name = m_services.dialogs->openFileName(
-            this, {folder, QStringLiteral("bmp"), qtFilter(kOpenFilter)});
+            this, {folder, QStringLiteral("bmp"), qtFilter(kOpenFilter), QString(), false});
         if (!name.isEmpty()) {
-            const std::optional<QImage> picture = BitmapFile::open(name);
-            // An unreadable file leaves pen, stroke width and window as they were.
-            if (!picture)
-                throw PinnwerkError(QStringLiteral("unreadable picture"));
+            auto failure = BitmapFile::OpenFailure::NotAPicture;
+            const std::optional<QImage> picture = BitmapFile::open(name, &failure);
+            // A file that cannot be opened says why and changes nothing: the
+            // board, pen, stroke width, text box and this window stay.
+            if (!picture) {
+                const QString file = QDir::toNativeSeparators(name);
+                if (Form1->RadioButton1->isChecked())
+                    m_services.messages->message(
+                        QString::fromUtf8(failureText(kGermanFailures, failure)).arg(file));
+                else if (Form1->RadioButton2->isChecked())
+                    m_services.messages->message(
+                        QString::fromUtf8(failureText(kEnglishFailures, failure)).arg(file));
+                return;
+            }
             Form1->canvas().setBitmap(*picture);
+            Form1->replaceRecording(); // the bands drawn before are gone
             Form1->Image1->invalidate();
         }
         Form1->endBand();
@@ -252,7 +301,8 @@ void TForm2::Button2Click()
         Form1->setSpinValue(3);
         hide();
     } catch (...) {
-        // Opening reports nothing: the board simply keeps its picture.
+        // Any other error ends the open quietly; the text box is cleared all
+        // the same, as after a cancelled dialog.
     }
     Form1->RichEdit1->clear();
 }

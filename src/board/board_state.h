@@ -31,9 +31,17 @@ struct BoardState {
     BoardDocument RestoreDocument;
     // The language number read at start: 1 German, 2 English.
     std::int32_t LanguageCode = 0;
-    // Pins of the snapped presses since the last measurement; a band's first
-    // pin is recorded twice.
+    // Pins of the snapped bands on the board since the last measurement; a
+    // band's first pin is recorded twice. Whatever resets the board starts a
+    // fresh recording.
     std::vector<QPoint> BandPoints;
+    // The recording each snapshot was taken with, brought back with its
+    // picture: what is measured is what the board shows.
+    std::vector<QPoint> UndoPointsA;
+    std::vector<QPoint> UndoPointsB;
+    std::vector<QPoint> RestorePoints;
+    // Where the snapped band in progress began in BandPoints; -1 when none is.
+    std::int32_t BandStart = -1;
     double AreaSum = 0;
     // The last measured area in half units, with a decimal comma ("3,5").
     QString AreaText;

@@ -36,10 +36,23 @@ void QtSheetPrinter::print(const std::function<void(QPagedPaintDevice&)>& paint)
             tried << module.errorString();
         }
         if (!m_printSheet)
-            throw PinnwerkError(
+            throw PrintError(
+                PrintError::Cause::ModuleMissing, QString(),
                 QStringLiteral("Das Druckmodul fehlt (%1)").arg(tried.join(QStringLiteral("; "))));
     }
-    QString error;
-    if (!m_printSheet(paint, error))
-        throw PinnwerkError(error);
+    QString printer;
+    switch (m_printSheet(paint, printer)) {
+    case PrintFailure::None:
+        return;
+    case PrintFailure::NoPrinter:
+        throw PrintError(PrintError::Cause::NoPrinter, printer,
+                         QStringLiteral("Kein Drucker eingerichtet"));
+    case PrintFailure::NotReady:
+        throw PrintError(PrintError::Cause::NotReady, printer,
+                         QStringLiteral("Der Drucker „%1“ ist nicht bereit").arg(printer));
+    case PrintFailure::Refused:
+        break;
+    }
+    throw PrintError(PrintError::Cause::Refused, printer,
+                     QStringLiteral("Der Drucker „%1“ hat den Auftrag abgelehnt").arg(printer));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/errors.h"
 #include "printing_module/sheet_printing.h"
 
 #include <QStringList>
@@ -15,8 +16,30 @@ public:
     virtual bool openUrl(const QUrl& url) = 0;
 };
 
-// Prints pages on the default printer without a dialog. Throws when
-// printing cannot start or the printer refuses the job.
+// A sheet that could not be printed, and why.
+class PrintError : public PinnwerkError {
+public:
+    enum class Cause {
+        NoPrinter,     // no printer is set up
+        NotReady,      // the printer cannot take a job now
+        Refused,       // the printer refused the job
+        ModuleMissing, // the program's printing module cannot be loaded
+    };
+    PrintError(Cause cause, const QString& printer, const QString& message)
+        : PinnwerkError(message), m_cause(cause), m_printer(printer)
+    {
+    }
+    Cause cause() const { return m_cause; }
+    // The printer's name, where one was chosen.
+    QString printer() const { return m_printer; }
+
+private:
+    Cause m_cause;
+    QString m_printer;
+};
+
+// Prints pages on the default printer without a dialog. Throws PrintError
+// when printing cannot start or the printer refuses the job.
 class SheetPrinter {
 public:
     virtual ~SheetPrinter() = default;

@@ -144,6 +144,16 @@ void convertRow24(const uchar* in, quint32* out, int count)
 }
 #endif
 
+// Qt's reader tells a file it could not open (gone since it was looked at,
+// or not to be read) from one it could not decode.
+BitmapFile::OpenFailure readerFailure(const QImageReader& reader, const QFileInfo& info)
+{
+    if (reader.error() != QImageReader::FileNotFoundError)
+        return BitmapFile::OpenFailure::NotAPicture;
+    return QFileInfo::exists(info.filePath()) ? BitmapFile::OpenFailure::Unreadable
+                                              : BitmapFile::OpenFailure::Missing;
+}
+
 std::nullopt_t refuse(const QString& path, const QString& reason)
 {
     std::fprintf(stderr, "pinnwerk: cannot open the picture '%s': %s\n",
@@ -314,24 +324,31 @@ void save(const QImage& picture, const QString& path)
         fail(file.errorString());
 }
 
-std::optional<QImage> open(const QString& path)
+std::optional<QImage> open(const QString& path, OpenFailure* failure)
 {
+    const auto refuseAs = [&](OpenFailure why, const QString& reason) {
+        if (failure)
+            *failure = why;
+        return refuse(path, reason);
+    };
     const QFileInfo info(path);
     if (!info.isFile())
-        return refuse(path, QStringLiteral("not a file"));
+        return refuseAs(info.exists() ? OpenFailure::NotAPicture : OpenFailure::Missing,
+                        QStringLiteral("not a file"));
     const QByteArray kind = info.suffix().toLower().toLatin1();
     if (kind.isEmpty())
-        return refuse(path, QStringLiteral("no extension names the kind of picture"));
+        return refuseAs(OpenFailure::NotAPicture,
+                        QStringLiteral("no extension names the kind of picture"));
 
     const auto tooLarge = [](QSize size) {
         // Pixels, not bytes: two sides near INT_MAX times four bytes overflow 64 bits.
         return size.isValid() &&
                qint64(size.width()) * size.height() > qint64(kAllocationLimitMB) * 1024 * 1024 / 4;
     };
-    const auto refuseSize = [&path](QSize size) {
-        return refuse(path, QStringLiteral("the picture is too large (%1 x %2)")
-                                .arg(size.width())
-                                .arg(size.height()));
+    const auto refuseSize = [&](QSize size) {
+        return refuseAs(OpenFailure::TooLarge, QStringLiteral("the picture is too large (%1 x %2)")
+                                                   .arg(size.width())
+                                                   .arg(size.height()));
     };
 
     if (kind == "bmp") {
@@ -341,17 +358,19 @@ std::optional<QImage> open(const QString& path)
         // fill with whatever it likes.
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
-            return refuse(path, file.errorString());
+            return refuseAs(file.exists() ? OpenFailure::Unreadable : OpenFailure::Missing,
+                            file.errorString());
         const QByteArray head = file.read(kFileHeaderSize + kInfoHeaderSize);
         const auto layout = bmpLayout(head);
         if (!layout)
-            return refuse(path, QStringLiteral("unreadable bitmap header"));
+            return refuseAs(OpenFailure::NotAPicture, QStringLiteral("unreadable bitmap header"));
         const QSize size(int(std::min<qint64>(layout->width, INT_MAX)),
                          int(std::min<qint64>(layout->height, INT_MAX)));
         if (tooLarge(size))
             return refuseSize(size);
         if (layout->pixelEnd > info.size())
-            return refuse(path, QStringLiteral("the file ends before its last pixel row"));
+            return refuseAs(OpenFailure::NotAPicture,
+                            QStringLiteral("the file ends before its last pixel row"));
         // The own-task kind itself is decoded directly, far faster than Qt's
         // general bitmap reader; every other bitmap goes to Qt.
         // Mapped, the file's pages are read in place instead of copied first.
@@ -374,13 +393,13 @@ std::optional<QImage> open(const QString& path)
     reader.setAutoDetectImageFormat(false);
     reader.setAllocationLimit(kAllocationLimitMB);
     if (!reader.canRead())
-        return refuse(path, reader.errorString());
+        return refuseAs(readerFailure(reader, info), reader.errorString());
     if (kind != "bmp" && tooLarge(reader.size()))
         return refuseSize(reader.size());
 
     QImage picture = reader.read();
     if (picture.isNull())
-        return refuse(path, reader.errorString());
+        return refuseAs(readerFailure(reader, info), reader.errorString());
     if (picture.width() > kBoardSide || picture.height() > kBoardSide)
         picture = picture.copy(0, 0, std::min(picture.width(), kBoardSide),
                                std::min(picture.height(), kBoardSide));

@@ -40,8 +40,16 @@ std::optional<QImage> decodePlainBmp(const QByteArray& bytes, int maxSide);
 // read no sooner than it is drawn. Nothing for any other kind of data.
 std::optional<QImage> viewPlainBmp(const QByteArray& bytes);
 
+// Why a picture could not be opened, in the words a user is told.
+enum class OpenFailure {
+    NotAPicture, // no picture of a kind that can be read, or a damaged one
+    TooLarge,    // more pixels than the board may hold in memory
+    Missing,     // the file is no longer there
+    Unreadable,  // there, but may not be read
+};
+
 // Reads a picture, its kind chosen by the extension, into the canvas format,
 // cut at kBoardSide x kBoardSide. Nothing when it cannot be read; the reason
-// goes to the standard error stream as one line.
-std::optional<QImage> open(const QString& path);
+// goes to the standard error stream as one line, and its kind to `failure`.
+std::optional<QImage> open(const QString& path, OpenFailure* failure = nullptr);
 } // namespace BitmapFile

@@ -17,13 +17,14 @@ QString runFileDialog(QWidget* parent, const FileDialogOptions& options,
 {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(mode);
-    // Neither dialog asks before a file is replaced, and both accept a typed
-    // name of a file that does not exist yet.
+    // Both accept a typed name of a file that does not exist yet.
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !options.confirmOverwrite);
     dialog.setDirectory(options.initialDir);
     dialog.setDefaultSuffix(options.defaultExt);
     dialog.setNameFilter(options.filter);
+    if (!options.fileName.isEmpty())
+        dialog.selectFile(options.fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();

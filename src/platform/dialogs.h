@@ -11,6 +11,10 @@ struct FileDialogOptions {
     QString initialDir;
     QString defaultExt; // without the dot: "bmp"
     QString filter;     // in Qt's form: "description (pattern)"
+    QString fileName;   // the name offered at first; may be empty
+    // Whether replacing an existing file is asked first; the own-task
+    // dialogs never ask.
+    bool confirmOverwrite = false;
 };
 
 // The colour, open and save dialogs. Tests substitute a scripted implementation.

@@ -20,3 +20,11 @@ void QtMessages::error(const QString& text)
 {
     showBox(QMessageBox::Critical, text);
 }
+
+bool QtMessages::ask(const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, applicationTitle(), text,
+                    QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}

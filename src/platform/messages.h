@@ -13,12 +13,20 @@ public:
     virtual void message(const QString& text) = 0;
     // The standard error box; the text arrives with its full stop already.
     virtual void error(const QString& text) = 0;
+    // A question with the buttons Yes and No; true for Yes. Where nobody can
+    // be asked, the text is shown and the answer is No.
+    virtual bool ask(const QString& text)
+    {
+        message(text);
+        return false;
+    }
 };
 
 class QtMessages final : public Messages {
 public:
     void message(const QString& text) override;
     void error(const QString& text) override;
+    bool ask(const QString& text) override;
 };
 
 // The caption of every box and the title of the application.

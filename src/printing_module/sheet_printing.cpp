@@ -7,25 +7,21 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-extern "C" Q_DECL_EXPORT bool pinnwerkPrintSheet(const SheetPainter& paint, QString& error)
+extern "C" Q_DECL_EXPORT PrintFailure pinnwerkPrintSheet(const SheetPainter& paint,
+                                                         QString& printerName)
 {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) {
-        error = QStringLiteral("Kein Drucker eingerichtet");
-        return false;
-    }
+    if (info.isNull())
+        return PrintFailure::NoPrinter;
+    printerName = info.printerName();
     QPrinter printer(info, QPrinter::HighResolution);
-    if (!printer.isValid()) {
-        error = QStringLiteral("Der Drucker „%1“ ist nicht bereit").arg(info.printerName());
-        return false;
-    }
+    if (!printer.isValid())
+        return PrintFailure::NotReady;
     printer.setFullPage(true);
     printer.setCopyCount(1);
     printer.setDocName(QStringLiteral("Protokollbogen für das Pinnwerk"));
     paint(printer);
-    if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted) {
-        error = QStringLiteral("Der Drucker „%1“ hat den Auftrag abgelehnt").arg(info.printerName());
-        return false;
-    }
-    return true;
+    if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted)
+        return PrintFailure::Refused;
+    return PrintFailure::None;
 }

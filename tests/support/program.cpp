@@ -29,6 +29,16 @@ QStringList RecordingMessages::errors() const
     return all;
 }
 
+bool RecordingMessages::ask(const QString& text)
+{
+    boxes.push_back({false, text, true});
+    if (answers.empty())
+        return false;
+    const bool answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
 QStringList RecordingMessages::take()
 {
     const QStringList all = texts();
@@ -69,7 +79,7 @@ QString ScriptedDialogs::saveFileName(QWidget*, const FileDialogOptions& options
 void RecordingPrinter::print(const std::function<void(QPagedPaintDevice&)>& paint)
 {
     if (fail)
-        throw std::runtime_error("no printer");
+        throw PrintError(*fail, QStringLiteral("Laser"), QStringLiteral("printing failed"));
     QByteArray sink;
     QBuffer buffer(&sink);
     buffer.open(QIODevice::WriteOnly);

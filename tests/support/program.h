@@ -10,6 +10,7 @@
 #include "app/form2.h"
 
 #include <QColor>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -29,9 +30,12 @@ public:
     struct Box {
         bool isError;
         QString text;
+        bool isQuestion = false;
     };
     void message(const QString& text) override { boxes.push_back({false, text}); }
     void error(const QString& text) override { boxes.push_back({true, text}); }
+    // Answers with the next scripted answer; an empty script says No.
+    bool ask(const QString& text) override;
 
     QStringList texts() const;
     QStringList errors() const;
@@ -39,6 +43,7 @@ public:
     QStringList take();
 
     QList<Box> boxes;
+    std::deque<bool> answers;
 };
 
 // Answers each dialog with the next scripted answer; an empty script cancels.
@@ -72,7 +77,8 @@ class RecordingPrinter final : public SheetPrinter {
 public:
     void print(const std::function<void(QPagedPaintDevice&)>& paint) override;
     int jobs = 0;
-    bool fail = false;
+    // When set, every print fails with this cause at the printer "Laser".
+    std::optional<PrintError::Cause> fail;
 };
 
 // The running program: both windows, created in the program's order.
