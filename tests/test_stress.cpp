@@ -6,12 +6,14 @@
 #include "board/pin_grid.h"
 
 #include <QApplication>
+#include <QPointingDevice>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <functional>
+#include <map>
 
 namespace {
 quint64 seedFromEnvironment()
@@ -42,6 +44,10 @@ public:
 
     bool boardMayChangeSize = false;
 
+    // The board's picture at the history's current step.
+    void remember();
+    QString walkTheHistory();
+
 private:
     Qt::MouseButton anyButton()
     {
@@ -56,6 +62,8 @@ private:
     QString anyFileName(bool forSaving);
     void scriptDialogs();
     QString pressOnBoard();
+    QString dragOnBoard();
+    QString keysOnBoard();
     QString workControl();
     QString typeSomething();
 
@@ -63,7 +71,55 @@ private:
     TForm1& f;
     QRandomGenerator random;
     QString folder;
+    // By history index: the step that led there, and the picture.
+    std::map<int, std::pair<int, QImage>> pictures;
 };
+
+void Driver::remember()
+{
+    const BoardHistory& history = f.history();
+    pictures[history.index()] = {history.stepNumber(history.index() - 1), f.canvas().bitmap()};
+}
+
+QString Driver::walkTheHistory()
+{
+    BoardHistory& history = f.history();
+    const int end = history.index();
+    const auto compare = [&](const char* way) -> QString {
+        const auto known = pictures.find(history.index());
+        // Only a step that is still the one that led there was seen on the way.
+        if (known != pictures.end() &&
+            known->second.first == history.stepNumber(history.index() - 1) &&
+            known->second.second != f.canvas().bitmap())
+            return QStringLiteral("%1 to step %2 (from %3) shows another picture than on the way "
+                                  "(%4 of %5 operations)")
+                .arg(QLatin1String(way))
+                .arg(history.index())
+                .arg(end)
+                .arg(known->second.second.size() == f.canvas().bitmap().size()
+                         ? QStringLiteral("same size")
+                         : QStringLiteral("another size"))
+                .arg(f.canvas().document().operationCount());
+        if (f.canvas().document().render() != f.canvas().bitmap())
+            return QStringLiteral("%1 to step %2: the document renders to another picture")
+                .arg(QLatin1String(way))
+                .arg(history.index());
+        return {};
+    };
+    while (history.canUndo()) {
+        f.UndoStep();
+        if (const QString broken = compare("undo"); !broken.isEmpty())
+            return broken;
+    }
+    while (history.canRedo()) {
+        f.RedoStep();
+        if (const QString broken = compare("redo"); !broken.isEmpty())
+            return broken;
+    }
+    if (history.index() != history.count() || history.count() < end)
+        return QStringLiteral("redo ended at step %1 of %2").arg(history.index()).arg(history.count());
+    return {};
+}
 
 QString Driver::anyFileName(bool forSaving)
 {
@@ -118,6 +174,51 @@ QString Driver::pressOnBoard()
         .arg(release.y());
 }
 
+// A drag from one point of the board to another, by mouse or by finger.
+QString Driver::dragOnBoard()
+{
+    QWidget* board = f.Image1;
+    const QPoint from = anyPoint(board);
+    const QPoint to = random.bounded(6) == 0 ? QPoint(-30, 650) : anyPoint(board);
+    const bool finger = random.bounded(2) == 0;
+    if (finger) {
+        static QPointingDevice* screen = QTest::createTouchDevice();
+        QTest::touchEvent(board, screen).press(0, from, board);
+        QTest::touchEvent(board, screen).move(0, (from + to) / 2, board);
+        QTest::touchEvent(board, screen).move(0, to, board);
+        QTest::touchEvent(board, screen).release(0, to, board);
+    } else {
+        QTest::mousePress(board, Qt::LeftButton, {}, from);
+        for (const QPoint& at : {(from * 3 + to) / 4, (from + to) / 2, to}) {
+            QMouseEvent move(QEvent::MouseMove, QPointF(at), board->mapToGlobal(QPointF(at)),
+                             Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(board, &move);
+        }
+        QTest::mouseRelease(board, Qt::LeftButton, {}, to);
+    }
+    return QStringLiteral("%1 drag (%2,%3) to (%4,%5)")
+        .arg(finger ? QStringLiteral("finger") : QStringLiteral("mouse"))
+        .arg(from.x())
+        .arg(from.y())
+        .arg(to.x())
+        .arg(to.y());
+}
+
+// The keyboard on the board: the pin cursor and its presses.
+QString Driver::keysOnBoard()
+{
+    static const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,    Qt::Key_Down,
+                                   Qt::Key_Space, Qt::Key_Return, Qt::Key_Delete};
+    f.Image1->setFocus(Qt::TabFocusReason);
+    QStringList pressed;
+    for (int i = 0, n = 1 + random.bounded(4); i < n; ++i) {
+        const Qt::Key key = keys[random.bounded(7)];
+        QTest::keyClick(f.Image1, key);
+        pressed << QKeySequence(key).toString();
+    }
+    return QStringLiteral("keys on the board: ") + pressed.join(QLatin1Char(' '));
+}
+
 QString Driver::workControl()
 {
     QList<QAbstractButton*> controls;
@@ -169,16 +270,24 @@ QString Driver::step()
     scriptDialogs();
     if (!f.isVisible())
         f.show(); // "Ende" closed the window; the run goes on with it shown again
-    const int choice = random.bounded(10);
+    const int choice = random.bounded(12);
     if (choice < 4)
         return pressOnBoard();
-    if (choice < 8)
-        return workControl();
+    if (choice < 5)
+        return dragOnBoard();
+    if (choice < 6)
+        return keysOnBoard();
     if (choice < 9)
+        return workControl();
+    if (choice < 10)
         return typeSomething();
-    QTest::keyClick(&f, random.bounded(2) ? Qt::Key_Z : Qt::Key_F1,
-                    random.bounded(2) ? Qt::ControlModifier : Qt::NoModifier);
-    return QStringLiteral("shortcut");
+    static const std::pair<Qt::Key, Qt::KeyboardModifiers> shortcuts[] = {
+        {Qt::Key_Z, Qt::ControlModifier}, {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier},
+        {Qt::Key_Y, Qt::ControlModifier}, {Qt::Key_Z, Qt::NoModifier},
+        {Qt::Key_F1, Qt::NoModifier},     {Qt::Key_Delete, Qt::NoModifier}};
+    const auto [key, modifiers] = shortcuts[random.bounded(6)];
+    QTest::keyClick(&f, key, modifiers);
+    return QStringLiteral("shortcut ") + QKeySequence(int(key) | int(modifiers)).toString();
 }
 
 QString Driver::check() const
@@ -203,6 +312,9 @@ QString Driver::check() const
         return QStringLiteral("the board changed its size");
     if (f.canvas().bitmap().width() > 601 || f.canvas().bitmap().height() > 601)
         return QStringLiteral("the board grew beyond the image");
+    // Once an event is over, what is on the board is the history's current step.
+    if (!f.canvas().document().sameAs(f.historyMoment().document))
+        return QStringLiteral("the board is not the history's current step");
     // The document is the truth about the board: replayed, it gives the
     // bitmap pixel for pixel.
     const QImage rendered = f.canvas().document().render();
@@ -257,7 +369,12 @@ void StressTests::randomEventsKeepTheInvariants()
                                  .arg(recent.join(QStringLiteral("\n  ")))));
         }
         program.messages.boxes.clear();
+        driver.remember();
     }
+    // Back to the start and forward to the end, the history shows the
+    // pictures it showed on the way.
+    const QString walk = driver.walkTheHistory();
+    QVERIFY2(walk.isEmpty(), qPrintable(walk + QStringLiteral(" (seed %1)").arg(seed)));
     const QStringList saved = QDir(folder.path()).entryList(QDir::Files);
     qInfo("%d events of seed %llu kept every invariant; own tasks saved: %s", events, seed,
           qPrintable(saved.join(QStringLiteral(", "))));

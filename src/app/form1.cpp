@@ -300,9 +300,13 @@ void TForm1::wireHandlers()
         m_bands.holdingHighlight = true;
         runGuarded([=] { Button14MouseDown(button, x, y); });
     });
-    connect(Button14, &PushButton::mouseUp, this, [this] {
+    connect(Button14, &PushButton::mouseUp, this,
+            [this] { runGuarded([this] { Button14MouseUp(); }); });
+    // Let go, the highlight is over: what it left on the board (released
+    // elsewhere, a right button's hatch stays) is a step of its own.
+    connect(Button14, &PushButton::mouseLetGo, this, [this] {
         m_bands.holdingHighlight = false;
-        runGuarded([this] { Button14MouseUp(); });
+        runGuarded([] {});
     });
     onClick(Button23, &TForm1::Button23Click);
     onClick(Button24, &TForm1::Button24Click);

@@ -224,6 +224,8 @@ public:
     void UndoStep();
     void RedoStep();
     BoardHistory& history() { return m_history; }
+    // The board as the history's current step holds it.
+    const BoardMoment& historyMoment() const { return m_bands.lastMoment; }
 
     // The screen's logical resolution, which the window adopted when created.
     int pixelsPerInch() const;

@@ -238,7 +238,14 @@ BoardDocument BoardDocument::withVertexMoved(int band, int vertex, QPoint to) co
     // Walks the band's lines as bands() counts its corners.
     int at = -1;
     QPoint current;
-    return edited([&](Operation& operation, std::vector<Operation>&) {
+    return edited([&](Operation& operation, std::vector<Operation>& before) {
+        // The band's fill takes its shape from the band's corners: it is
+        // made anew with them, so that no picture kept of the old shape is
+        // taken for the new one.
+        if (const auto* fill = std::get_if<Fill>(&operation); fill && fill->band == band) {
+            before.push_back(*fill);
+            return false;
+        }
         auto* segment = std::get_if<Segment>(&operation);
         if (!segment || segment->kind != Segment::Kind::Band || segment->band != band)
             return true;

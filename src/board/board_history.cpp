@@ -9,7 +9,10 @@ public:
               const std::function<void(const BoardMoment&)>& show)
         : QUndoCommand(text), m_before(std::move(before)), m_after(std::move(after)), m_show(show)
     {
+        static int lastNumber = 0;
+        number = ++lastNumber;
     }
+    int number = 0;
     void undo() override { m_show(m_before); }
     void redo() override
     {
@@ -29,6 +32,12 @@ private:
 
 BoardHistory::BoardHistory(std::function<void(const BoardMoment&)> show) : m_show(std::move(show))
 {
+}
+
+int BoardHistory::stepNumber(int index) const
+{
+    const auto* step = dynamic_cast<const BoardStep*>(m_stack.command(index));
+    return step ? step->number : 0;
 }
 
 void BoardHistory::record(const QString& text, const BoardMoment& before, const BoardMoment& after)

@@ -36,6 +36,9 @@ public:
     void clear() { m_stack.clear(); }
     int count() const { return m_stack.count(); }
     int index() const { return m_stack.index(); }
+    // A number that no other step of the run has, for the step at `index`
+    // (0 for none): tells a step from one that took its place.
+    int stepNumber(int index) const;
 
     QUndoStack& stack() { return m_stack; }
 

@@ -26,4 +26,5 @@ void PushButton::mouseReleaseEvent(QMouseEvent* event)
         if (rect().contains(pos))
             emit mouseUp(button, pos.x(), pos.y());
     }
+    emit mouseLetGo();
 }

@@ -18,6 +18,8 @@ public:
 signals:
     void mouseDown(Qt::MouseButton button, int x, int y);
     void mouseUp(Qt::MouseButton button, int x, int y);
+    // Any mouse button let go, wherever: after the click and mouseUp.
+    void mouseLetGo();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
