@@ -21,8 +21,13 @@
 #include <QTemporaryFile>
 #include <QTextEdit>
 
+#include <QElapsedTimer>
+
+#include <atomic>
 #include <cstdio>
+#include <fcntl.h>
 #include <functional>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -86,6 +91,7 @@ private slots:
     void failedSaveLeavesTargetAlone();
     void hugeAnnouncedSidesAreRefused_data();
     void hugeAnnouncedSidesAreRefused();
+    void fileShrinkingWhileOpened();
 };
 
 void FaultsTests::garbageStoreStillStarts_data()
@@ -391,6 +397,54 @@ void FaultsTests::hugeAnnouncedSidesAreRefused()
     QCOMPARE(p.board(), board);
     QVERIFY(p.form2->isVisible());
     QVERIFY(bandDraws(p));
+}
+
+void FaultsTests::fileShrinkingWhileOpened()
+{
+    // Another program keeps cutting the task file short and writing it
+    // again while it is being opened: each open either reads the whole
+    // picture or refuses it, and the program never dies.
+    QTemporaryDir dir;
+    const QString file = dir.path() + QStringLiteral("/aufgabe.bmp");
+    QImage saved(601, 601, QImage::Format_RGB32);
+    saved.fill(qRgb(10, 200, 30));
+    const QByteArray full = BitmapFile::encodeBmp24(saved);
+    writeFile(file, full);
+
+    const int fd = ::open(QFile::encodeName(file).constData(), O_WRONLY);
+    QVERIFY(fd >= 0);
+    std::atomic<bool> stop{false};
+    std::atomic<int> rewrites{0};
+    std::thread rewriter([&] {
+        while (!stop.load()) {
+            if (ftruncate(fd, 100000) != 0 ||
+                pwrite(fd, full.constData(), size_t(full.size()), 0) != full.size())
+                break;
+            ++rewrites;
+        }
+    });
+    int opened = 0;
+    int refused = 0;
+    StderrCapture captured;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 1500 || opened == 0 || refused == 0) {
+        if (const auto picture = BitmapFile::open(file)) {
+            QCOMPARE(picture->size(), QSize(601, 601));
+            ++opened;
+        } else {
+            ++refused;
+        }
+        if (clock.elapsed() > 20000)
+            break;
+    }
+    stop = true;
+    rewriter.join();
+    ::close(fd);
+    captured.lines();
+    QVERIFY2(rewrites > 100, qPrintable(QString::number(rewrites)));
+    QVERIFY2(opened > 0 && refused > 0,
+             qPrintable(QStringLiteral("%1 opened, %2 refused").arg(opened).arg(refused)));
 }
 
 PINNWERK_TEST_MAIN(FaultsTests)

@@ -469,13 +469,21 @@ void OwnTasksTests::opensPicturesOfEveryKind_data()
     QTest::newRow("upper-case extension") << "A.BMP" << testBitmap(24) << six;
     QTest::newRow("PNG by its extension") << "a.png" << encoded(six, "PNG") << six;
 
-    // A larger picture shows its top-left 601 x 601 pixels.
-    QImage large(700, 650, QImage::Format_RGB32);
-    for (int y = 0; y < large.height(); ++y)
-        for (int x = 0; x < large.width(); ++x)
-            large.setPixel(x, y, qRgb(x % 256, y % 256, (x + y) % 256));
-    QTest::newRow("larger than the board")
-        << "a.bmp" << encoded(large, "BMP") << large.copy(0, 0, 601, 601);
+    // A larger picture shows its top-left 601 x 601 pixels; of rows far
+    // wider than the board only their start is read.
+    const auto pattern = [](int width, int height) {
+        QImage large(width, height, QImage::Format_RGB32);
+        for (int y = 0; y < large.height(); ++y)
+            for (int x = 0; x < large.width(); ++x)
+                large.setPixel(x, y, qRgb(x % 256, y % 256, (x + y) % 256));
+        return large;
+    };
+    for (const QSize size : {QSize(700, 650), QSize(1500, 20), QSize(30, 1400)}) {
+        const QImage large = pattern(size.width(), size.height());
+        QTest::addRow("larger than the board, %d x %d", size.width(), size.height())
+            << "a.bmp" << encoded(large, "BMP")
+            << large.copy(0, 0, std::min(size.width(), 601), std::min(size.height(), 601));
+    }
 }
 
 void OwnTasksTests::opensPicturesOfEveryKind()

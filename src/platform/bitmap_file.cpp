@@ -166,18 +166,19 @@ struct PlainLayout {
     qint64 rowBytes;
 };
 
-std::optional<PlainLayout> plainLayout(const QByteArray& bytes)
+// Checks the headers in `head` against a file of `dataSize` bytes.
+std::optional<PlainLayout> plainLayout(const QByteArray& head, qint64 dataSize)
 {
-    if (bytes.size() < kFileHeaderSize + kInfoHeaderSize || !bytes.startsWith("BM"))
+    if (head.size() < kFileHeaderSize + kInfoHeaderSize || !head.startsWith("BM"))
         return std::nullopt;
     PlainLayout l;
-    l.offset = get32(bytes, 10);
-    l.infoSize = get32(bytes, 14);
-    l.width = qint32(get32(bytes, 18));
-    l.signedHeight = qint32(get32(bytes, 22));
-    const int planes = get16(bytes, 26);
-    l.bpp = get16(bytes, 28);
-    const quint32 compression = get32(bytes, 30);
+    l.offset = get32(head, 10);
+    l.infoSize = get32(head, 14);
+    l.width = qint32(get32(head, 18));
+    l.signedHeight = qint32(get32(head, 22));
+    const int planes = get16(head, 26);
+    l.bpp = get16(head, 28);
+    const quint32 compression = get32(head, 30);
     if (l.infoSize < quint32(kInfoHeaderSize) || planes != 1 ||
         (l.bpp != 8 && l.bpp != 24 && l.bpp != 32) || compression != 0 || l.width <= 0 ||
         l.signedHeight == 0)
@@ -185,16 +186,128 @@ std::optional<PlainLayout> plainLayout(const QByteArray& bytes)
     l.height = std::abs(l.signedHeight);
     l.rowBytes = (l.width * l.bpp + 31) / 32 * 4;
     if (l.offset < kFileHeaderSize + qint64(l.infoSize) || l.width > (qint64(1) << 30) ||
-        l.height > (qint64(1) << 30) || l.offset + l.rowBytes * l.height > bytes.size())
+        l.height > (qint64(1) << 30) || l.offset + l.rowBytes * l.height > dataSize)
         return std::nullopt;
     return l;
+}
+
+// How much of the file's start decodeRows needs: the headers and, for 8 bits
+// per pixel, the colour table (at most 256 entries).
+qint64 headBytes(const PlainLayout& l)
+{
+    if (l.bpp != 8)
+        return kFileHeaderSize + kInfoHeaderSize;
+    return std::min<qint64>(l.offset, kFileHeaderSize + qint64(l.infoSize) + 256 * 4);
+}
+
+// The file rows the picture's top maxSide rows come from, in file order.
+struct ShownRows {
+    qint64 first;
+    qint64 count;
+};
+
+ShownRows shownRows(const PlainLayout& l, int maxSide)
+{
+    const qint64 count = std::min<qint64>(l.height, maxSide);
+    // Rows run from the bottom up unless the height is negative.
+    return {l.signedHeight > 0 ? l.height - count : 0, count};
+}
+
+// Decodes the shown rows: `head` holds at least headBytes(l) bytes of the
+// file's start, `rows` the shown file rows one after another, `stride` apart.
+std::optional<QImage> decodeRows(const PlainLayout& l, const QByteArray& head, const uchar* rows,
+                                 qint64 stride, int maxSide)
+{
+    // An 8-bit picture's colour table follows the information header: as
+    // many entries as it names, all 256 when it names none.
+    QRgb colours[256];
+    if (l.bpp == 8) {
+        const qint64 used = get32(head, 46);
+        const qint64 count = used == 0 ? 256 : used;
+        const qint64 table = kFileHeaderSize + qint64(l.infoSize);
+        if (count > 256 || table + count * 4 > l.offset || table + count * 4 > head.size())
+            return std::nullopt;
+        std::fill(std::begin(colours), std::end(colours), qRgb(0, 0, 0));
+        for (int i = 0; i < count; ++i) {
+            const auto* entry = reinterpret_cast<const uchar*>(head.constData()) + table + 4 * i;
+            colours[i] = qRgb(entry[2], entry[1], entry[0]);
+        }
+    }
+
+    const ShownRows shown = shownRows(l, maxSide);
+    const int outWidth = int(std::min<qint64>(l.width, maxSide));
+    const int outHeight = int(shown.count);
+    QImage picture(outWidth, outHeight, Canvas::kFormat);
+    if (picture.isNull())
+        return std::nullopt;
+    for (int y = 0; y < outHeight; ++y) {
+        const qint64 index = l.signedHeight > 0 ? outHeight - 1 - y : y;
+        const uchar* in = rows + index * stride;
+        auto* out = reinterpret_cast<quint32*>(picture.scanLine(y));
+        if (l.bpp == 24)
+            convertRow24(in, out, outWidth);
+        else if (l.bpp == 32)
+            convertRow32(in, out, outWidth);
+        else
+            for (int x = 0; x < outWidth; ++x)
+                out[x] = colours[in[x]];
+    }
+    return picture;
+}
+
+// Reads exactly `size` bytes from `at` on. A file that has become shorter
+// meanwhile gives a short read here, where a mapping of it would fault.
+bool readAt(QFile& file, qint64 at, char* into, qint64 size)
+{
+    return file.seek(at) && file.read(into, size) == size;
+}
+
+enum class FileDecode { Decoded, NotPlain, Short };
+
+// The direct decoder on an open file: only the headers and the shown part
+// of each shown row are read, so a picture far wider or taller than the
+// board costs no more than the board.
+FileDecode decodePlainFile(QFile& file, const QByteArray& firstBytes, qint64 fileSize, int maxSide,
+                           std::optional<QImage>& picture)
+{
+    const auto l = plainLayout(firstBytes, fileSize);
+    if (!l)
+        return FileDecode::NotPlain;
+    QByteArray head = firstBytes;
+    const qint64 needed = headBytes(*l);
+    if (head.size() < needed) {
+        const qint64 have = head.size();
+        head.resize(qsizetype(needed));
+        if (!readAt(file, have, head.data() + have, needed - have))
+            return FileDecode::Short;
+    }
+    const ShownRows shown = shownRows(*l, maxSide);
+    const qint64 used = (std::min<qint64>(l->width, maxSide) * l->bpp + 7) / 8;
+    const qint64 start = l->offset + shown.first * l->rowBytes;
+    // Rows little wider than what is shown are read in one go; from wide
+    // rows only the shown start of each.
+    const bool whole = l->rowBytes <= 2 * used;
+    const qint64 stride = whole ? l->rowBytes : used;
+    QByteArray rows(qsizetype(stride * shown.count), Qt::Uninitialized);
+    if (whole) {
+        if (!readAt(file, start, rows.data(), stride * shown.count))
+            return FileDecode::Short;
+    } else {
+        for (qint64 r = 0; r < shown.count; ++r)
+            if (!readAt(file, start + r * l->rowBytes, rows.data() + r * stride, used))
+                return FileDecode::Short;
+    }
+    picture =
+        decodeRows(*l, head, reinterpret_cast<const uchar*>(rows.constData()), stride, maxSide);
+    return picture ? FileDecode::Decoded : FileDecode::NotPlain;
 }
 } // namespace
 
 std::optional<QImage> viewPlainBmp(const QByteArray& bytes)
 {
-    const auto l = plainLayout(bytes);
-    if (!l || l->bpp != 32 || l->signedHeight > 0 || l->width > kBoardSide || l->height > kBoardSide)
+    const auto l = plainLayout(bytes, bytes.size());
+    if (!l || l->bpp != 32 || l->signedHeight > 0 || l->width > kBoardSide ||
+        l->height > kBoardSide)
         return std::nullopt;
     const auto* pixels = reinterpret_cast<const uchar*>(bytes.constData()) + l->offset;
     if (reinterpret_cast<quintptr>(pixels) % alignof(quint32) != 0)
@@ -205,53 +318,13 @@ std::optional<QImage> viewPlainBmp(const QByteArray& bytes)
 
 std::optional<QImage> decodePlainBmp(const QByteArray& bytes, int maxSide)
 {
-    const auto layout = plainLayout(bytes);
+    const auto layout = plainLayout(bytes, bytes.size());
     if (!layout || maxSide <= 0)
         return std::nullopt;
-    const qint64 offset = layout->offset;
-    const quint32 infoSize = layout->infoSize;
-    const qint64 width = layout->width;
-    const qint64 signedHeight = layout->signedHeight;
-    const qint64 height = layout->height;
-    const int bpp = layout->bpp;
-    const qint64 rowBytes = layout->rowBytes;
-
-    // An 8-bit picture's colour table follows the information header: as
-    // many entries as it names, all 256 when it names none.
-    QRgb colours[256];
-    if (bpp == 8) {
-        const qint64 used = get32(bytes, 46);
-        const qint64 count = used == 0 ? 256 : used;
-        const qint64 table = kFileHeaderSize + qint64(infoSize);
-        if (count > 256 || table + count * 4 > offset)
-            return std::nullopt;
-        std::fill(std::begin(colours), std::end(colours), qRgb(0, 0, 0));
-        for (int i = 0; i < count; ++i) {
-            const auto* entry = reinterpret_cast<const uchar*>(bytes.constData()) + table + 4 * i;
-            colours[i] = qRgb(entry[2], entry[1], entry[0]);
-        }
-    }
-
-    const int outWidth = int(std::min<qint64>(width, maxSide));
-    const int outHeight = int(std::min<qint64>(height, maxSide));
-    QImage picture(outWidth, outHeight, Canvas::kFormat);
-    if (picture.isNull())
-        return std::nullopt;
-    const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
-    for (int y = 0; y < outHeight; ++y) {
-        // Rows run from the bottom up unless the height is negative.
-        const qint64 fileRow = signedHeight > 0 ? height - 1 - y : y;
-        const uchar* in = data + offset + fileRow * rowBytes;
-        auto* out = reinterpret_cast<quint32*>(picture.scanLine(y));
-        if (bpp == 24)
-            convertRow24(in, out, outWidth);
-        else if (bpp == 32)
-            convertRow32(in, out, outWidth);
-        else
-            for (int x = 0; x < outWidth; ++x)
-                out[x] = colours[in[x]];
-    }
-    return picture;
+    const ShownRows shown = shownRows(*layout, maxSide);
+    const auto* rows = reinterpret_cast<const uchar*>(bytes.constData()) + layout->offset +
+                       shown.first * layout->rowBytes;
+    return decodeRows(*layout, bytes, rows, layout->rowBytes, maxSide);
 }
 
 QByteArray encodeBmp24(const QImage& picture)
@@ -340,7 +413,7 @@ std::optional<QImage> open(const QString& path)
         // the headers also tell a cut-off file, whose missing rows Qt would
         // fill with whatever it likes.
         QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
             return refuse(path, file.errorString());
         const QByteArray head = file.read(kFileHeaderSize + kInfoHeaderSize);
         const auto layout = bmpLayout(head);
@@ -350,22 +423,20 @@ std::optional<QImage> open(const QString& path)
                          int(std::min<qint64>(layout->height, INT_MAX)));
         if (tooLarge(size))
             return refuseSize(size);
-        if (layout->pixelEnd > info.size())
-            return refuse(path, QStringLiteral("the file ends before its last pixel row"));
+        const qint64 fileSize = file.size();
+        const QString cutOff = QStringLiteral("the file ends before its last pixel row");
+        if (layout->pixelEnd > fileSize)
+            return refuse(path, cutOff);
         // The own-task kind itself is decoded directly, far faster than Qt's
         // general bitmap reader; every other bitmap goes to Qt.
-        // Mapped, the file's pages are read in place instead of copied first.
-        if (uchar* mapped = file.map(0, layout->pixelEnd)) {
-            const auto plain =
-                decodePlainBmp(QByteArray::fromRawData(reinterpret_cast<const char*>(mapped),
-                                                       qsizetype(layout->pixelEnd)),
-                               kBoardSide);
-            file.unmap(mapped);
-            if (plain)
-                return plain;
-        } else if (file.seek(0)) {
-            if (auto plain = decodePlainBmp(file.read(layout->pixelEnd), kBoardSide))
-                return plain;
+        std::optional<QImage> plain;
+        switch (decodePlainFile(file, head, fileSize, kBoardSide, plain)) {
+        case FileDecode::Decoded:
+            return plain;
+        case FileDecode::Short:
+            return refuse(path, cutOff);
+        case FileDecode::NotPlain:
+            break;
         }
     }
 
