@@ -89,8 +89,11 @@ run_fuzzers() {
       fuzz_open_any) cp -n build/fuzz/corpus/any/* "$corpus"/ ;;
     esac
     echo "== $target for ${seconds}s"
+    # The memory limits: the process's own ~110 MB under the sanitizers and
+    # the 256 MB a picture may take; a single allocation beyond Qt's own
+    # 256 MB allocation limit is a finding too.
     (cd build/fuzz/findings &&
-      ../$target -max_total_time="$seconds" -rss_limit_mb=512 -malloc_limit_mb=512 \
+      ../$target -max_total_time="$seconds" -rss_limit_mb=400 -malloc_limit_mb=256 \
         -timeout=25 -close_fd_mask=2 -print_final_stats=1 "../run-$target") || status=1
   done
   return $status

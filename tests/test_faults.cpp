@@ -3,6 +3,7 @@
 // bitmap headers found by fuzzing. Each ends in an error box or the silent
 // failure, with a window that still draws and no file lost.
 #include "support/files.h"
+#include "support/hostile_jpeg.h"
 #include "support/program.h"
 #include "support/stderr_capture.h"
 
@@ -11,6 +12,7 @@
 #include "platform/bitmap_file.h"
 #include "platform/user_store.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -89,8 +91,8 @@ private slots:
     void fileChangedAfterTheDialog();
     void failedSaveLeavesTargetAlone_data();
     void failedSaveLeavesTargetAlone();
-    void hugeAnnouncedSidesAreRefused_data();
-    void hugeAnnouncedSidesAreRefused();
+    void costlyPicturesAreRefused_data();
+    void costlyPicturesAreRefused();
     void fileShrinkingWhileOpened();
 };
 
@@ -357,27 +359,57 @@ void FaultsTests::failedSaveLeavesTargetAlone()
     QVERIFY(bandDraws(p));
 }
 
-void FaultsTests::hugeAnnouncedSidesAreRefused_data()
+void FaultsTests::costlyPicturesAreRefused_data()
 {
+    QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reason"); // empty: the picture opens
     // Found by fuzz_open_any: width 1845494361 and height 2080374783, whose
     // product times four bytes overflowed the size check.
     QTest::newRow("sides near INT_MAX")
+        << "riesig.bmp"
         << hex("424d4e0100000000000836000000280000005902006effffff7b0100180000000000"
                "18010000130b303030303030004200002affff3235352030203020302032353520300a"
                "3020302000ffff00ffffffff00000000ff00000000007a00ff0000ff0000ff00ff00ff"
-               "ffffff0000");
+               "ffffff0000")
+        << "too large";
     // The widest width with the most negative (top-down) height.
     QTest::newRow("widest, most negative height")
+        << "riesig.bmp"
         << hex("424d46000000000000003600000028000000ffffff7f0000008001001800000000001000"
-               "0000130b0000130b00000000000000000000ffffffffffffffffffffffffffffffff");
+               "0000130b0000130b00000000000000000000ffffffffffffffffffffffffffffffff")
+        << "too large";
+    // Tiny files that announce pictures far beyond the board: each took
+    // seconds and hundreds of megabytes to decode.
+    QTest::newRow("JPEG of 8000 x 8000 with 1,000 scans")
+        << "riesig.jpg" << HostileJpeg::emptyScans(8000, 8000, 1000) << "too large (8000 x 8000)";
+    QImage blank(8000, 8000, QImage::Format_Mono);
+    blank.fill(0);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    blank.save(&buffer, "PNG");
+    QTest::newRow("PNG of 8000 x 8000") << "riesig.png" << png << "too large (8000 x 8000)";
+    // The scans limit: 100, and fewer the larger the picture.
+    QTest::newRow("JPEG of the board's size with 10,000 scans")
+        << "scans.jpg" << HostileJpeg::emptyScans(601, 601, 10000) << "more than 100 scans";
+    QTest::newRow("JPEG of the board's size with 101 scans")
+        << "scans.jpeg" << HostileJpeg::emptyScans(601, 601, 101) << "more than 100 scans";
+    QTest::newRow("JPEG of the largest size with 17 scans")
+        << "scans.jpg" << HostileJpeg::emptyScans(6000, 4000, 17, 1) << "more than 16 scans";
+    QTest::newRow("JPEG of the board's size with 100 scans opens")
+        << "scans.jpg" << HostileJpeg::emptyScans(601, 601, 100) << "";
+    QTest::newRow("JPEG of the largest size with 16 scans opens")
+        << "scans.jpg" << HostileJpeg::emptyScans(6000, 4000, 16, 1) << "";
 }
 
-void FaultsTests::hugeAnnouncedSidesAreRefused()
+void FaultsTests::costlyPicturesAreRefused()
 {
+    QFETCH(QString, name);
     QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
     QTemporaryDir dir;
-    const QString file = dir.path() + QStringLiteral("/riesig.bmp");
+    const QString file = dir.path() + QLatin1Char('/') + name;
     writeFile(file, content);
 
     Program p;
@@ -388,12 +420,22 @@ void FaultsTests::hugeAnnouncedSidesAreRefused()
     p.clickWith(p.f().Button18);
     p.dialogs.openNames.push_back(file);
     StderrCapture captured;
+    QElapsedTimer clock;
+    clock.start();
     p.clickWith(p.form2->Button2);
+    const qint64 took = clock.elapsed();
     const QStringList diagnostics = captured.lines();
 
-    QCOMPARE(diagnostics.size(), 1);
-    QVERIFY2(diagnostics[0].contains(QStringLiteral("too large")), qPrintable(diagnostics[0]));
+    QVERIFY2(took < 1000, qPrintable(QStringLiteral("%1 ms").arg(took)));
     QCOMPARE(p.messages.take(), QStringList());
+    if (reason.isEmpty()) {
+        QCOMPARE(diagnostics, QStringList());
+        QVERIFY(p.board().width() <= 601 && p.board().height() <= 601);
+        QVERIFY(!p.form2->isVisible());
+        return;
+    }
+    QCOMPARE(diagnostics.size(), 1);
+    QVERIFY2(diagnostics[0].contains(reason), qPrintable(diagnostics[0]));
     QCOMPARE(p.board(), board);
     QVERIFY(p.form2->isVisible());
     QVERIFY(bandDraws(p));

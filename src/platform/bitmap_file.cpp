@@ -2,6 +2,7 @@
 
 #include "platform/canvas.h"
 #include "platform/errors.h"
+#include "platform/jpeg_image.h"
 
 #include <QDir>
 #include <QFile>
@@ -397,9 +398,7 @@ std::optional<QImage> open(const QString& path)
         return refuse(path, QStringLiteral("no extension names the kind of picture"));
 
     const auto tooLarge = [](QSize size) {
-        // Pixels, not bytes: two sides near INT_MAX times four bytes overflow 64 bits.
-        return size.isValid() &&
-               qint64(size.width()) * size.height() > qint64(kAllocationLimitMB) * 1024 * 1024 / 4;
+        return size.isValid() && qint64(size.width()) * size.height() > kLargestPixels;
     };
     const auto refuseSize = [&path](QSize size) {
         return refuse(path, QStringLiteral("the picture is too large (%1 x %2)")
@@ -446,8 +445,26 @@ std::optional<QImage> open(const QString& path)
     reader.setAllocationLimit(kAllocationLimitMB);
     if (!reader.canRead())
         return refuse(path, reader.errorString());
-    if (kind != "bmp" && tooLarge(reader.size()))
-        return refuseSize(reader.size());
+    const QSize size = reader.size();
+    if (kind != "bmp" && tooLarge(size))
+        return refuseSize(size);
+    if (kind == "jpg" || kind == "jpeg") {
+        // The decoder reads every scan before the first row comes out.
+        const qint64 pixels = size.isValid()
+                                  ? std::max<qint64>(1, qint64(size.width()) * size.height())
+                                  : kLargestPixels;
+        const int most = int(std::min<qint64>(kMostJpegScans, kScanPixels / pixels));
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return refuse(path, file.errorString());
+        if (countJpegScans(file, most + 1) > most)
+            return refuse(path, QStringLiteral("the JPEG has more than %1 scans").arg(most));
+    }
+    // Only the part the board shows is kept; readers that can decode just
+    // that part spare the rest of the picture's memory.
+    if (size.isValid() && (size.width() > kBoardSide || size.height() > kBoardSide))
+        reader.setClipRect(
+            QRect(0, 0, std::min(size.width(), kBoardSide), std::min(size.height(), kBoardSide)));
 
     QImage picture = reader.read();
     if (picture.isNull())
