@@ -29,6 +29,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <functional>
+#include <memory>
 #include <thread>
 #include <unistd.h>
 
@@ -420,14 +421,18 @@ void FaultsTests::costlyPicturesAreRefused()
     p.clickWith(p.f().Button18);
     p.dialogs.openNames.push_back(file);
     StderrCapture captured;
+    const auto qtMessages = std::make_unique<QtMessageCapture>();
     QElapsedTimer clock;
     clock.start();
     p.clickWith(p.form2->Button2);
     const qint64 took = clock.elapsed();
+    const QStringList said = qtMessages->lines();
     const QStringList diagnostics = captured.lines();
 
     QVERIFY2(took < 1000, qPrintable(QStringLiteral("%1 ms").arg(took)));
     QCOMPARE(p.messages.take(), QStringList());
+    // The decoder's complaints about the missing data stay inside.
+    QCOMPARE(said, QStringList());
     if (reason.isEmpty()) {
         QCOMPARE(diagnostics, QStringList());
         QVERIFY(p.board().width() <= 601 && p.board().height() <= 601);

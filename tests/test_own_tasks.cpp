@@ -24,6 +24,7 @@
 #include <QtEndian>
 
 #include <csignal>
+#include <memory>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -411,6 +412,13 @@ void OwnTasksTests::failedOpenKeepsBoardPenAndWindow_data()
     QTest::newRow("unknown extension") << "a.xyz" << encoded(expectedPicture(kSix), "PNG");
     QTest::newRow("directory") << "ordner.bmp" << QByteArray();
     QTest::newRow("missing file") << "fehlt.bmp" << QByteArray();
+    // Qt's readers complain on their own as well; the line stays one.
+    QTest::newRow("text named .jpg") << "a.jpg" << QByteArray("Hallo, das ist kein Bild.\n");
+    QByteArray brokenPng = encoded(expectedPicture(kSix), "PNG");
+    brokenPng.replace(brokenPng.indexOf("IDAT") + 4, 8, QByteArray(8, '\xee'));
+    QTest::newRow("broken PNG") << "a.png" << brokenPng;
+    QTest::newRow("line break and escape sequence in the name")
+        << "a\nb\x1b[31m.bmp" << QByteArray("kein Bild");
 }
 
 void OwnTasksTests::failedOpenKeepsBoardPenAndWindow()
@@ -432,11 +440,20 @@ void OwnTasksTests::failedOpenKeepsBoardPenAndWindow()
     s.showWindow();
     s.p.dialogs.openNames.push_back(path);
     StderrCapture captured;
+    const auto qtMessages = std::make_unique<QtMessageCapture>();
     s.p.clickWith(s.w().Button2);
+    const QStringList said = qtMessages->lines();
     const QStringList diagnostics = captured.lines();
 
-    QCOMPARE(diagnostics.size(), 1);
-    QVERIFY2(diagnostics[0].contains(name), qPrintable(diagnostics[0]));
+    QCOMPARE(said, QStringList());
+    QVERIFY2(diagnostics.size() == 1, qPrintable(diagnostics.join(QLatin1Char('|'))));
+    QString shownName = name;
+    shownName.replace(QLatin1Char('\n'), QLatin1String("\\n"))
+        .replace(QChar(0x1b), QLatin1String("\\x1b"));
+    const QString line =
+        QStringLiteral("pinnwerk: cannot open the picture '%1/%2': ").arg(s.dir.path(), shownName);
+    QVERIFY2(diagnostics[0].startsWith(line), qPrintable(diagnostics[0]));
+    QVERIFY2(diagnostics[0].size() > line.size(), qPrintable(diagnostics[0]));
     QCOMPARE(s.p.board(), board);
     QCOMPARE(s.p.f().canvas().penColor(), QColor(0, 128, 0));
     QCOMPARE(s.p.f().canvas().penWidth(), 7);

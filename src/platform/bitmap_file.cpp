@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <unistd.h>
 
 namespace {
 constexpr int kFileHeaderSize = 14;
@@ -145,12 +146,108 @@ void convertRow24(const uchar* in, quint32* out, int count)
 }
 #endif
 
+// Control characters written as escapes, so that a file name with a line
+// break or a terminal's escape sequence in it still makes one plain line.
+QString escaped(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\n'))
+            out += QLatin1String("\\n");
+        else if (c == QLatin1Char('\r'))
+            out += QLatin1String("\\r");
+        else if (c == QLatin1Char('\t'))
+            out += QLatin1String("\\t");
+        else if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
+                 c.category() == QChar::Separator_Paragraph)
+            out += c.unicode() < 0x100
+                       ? QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'))
+                       : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out;
+}
+
 std::nullopt_t refuse(const QString& path, const QString& reason)
 {
     std::fprintf(stderr, "pinnwerk: cannot open the picture '%s': %s\n",
-                 qPrintable(QDir::toNativeSeparators(path)), qPrintable(reason));
+                 qPrintable(escaped(QDir::toNativeSeparators(path))),
+                 qPrintable(escaped(reason.simplified())));
     return std::nullopt;
 }
+
+// Qt's readers pass their decoders' complaints on as warnings, several for
+// one file, whether the picture then opens or not, and libpng writes its
+// errors to the standard error stream itself. While a picture is read, both
+// are kept here instead; the first complaint joins the reason of a refusal.
+class ReaderComplaints {
+public:
+    ReaderComplaints() : m_previous(qInstallMessageHandler(keep))
+    {
+        s_current = this;
+        std::fflush(stderr);
+        m_held = std::tmpfile();
+        m_savedStderr = m_held ? dup(STDERR_FILENO) : -1;
+        if (m_savedStderr >= 0)
+            dup2(fileno(m_held), STDERR_FILENO);
+    }
+    ~ReaderComplaints()
+    {
+        releaseStderr();
+        if (m_held)
+            std::fclose(m_held);
+        s_current = nullptr;
+        qInstallMessageHandler(m_previous);
+    }
+    ReaderComplaints(const ReaderComplaints&) = delete;
+    ReaderComplaints& operator=(const ReaderComplaints&) = delete;
+
+    // The reader's reason, with the first complaint; gives the standard
+    // error stream back.
+    QString reason(const QString& readerReason)
+    {
+        releaseStderr();
+        QString first = m_first;
+        if (first.isEmpty() && m_held) {
+            char line[512] = {};
+            std::rewind(m_held);
+            if (std::fgets(line, sizeof line, m_held))
+                first = QString::fromLocal8Bit(line).trimmed();
+        }
+        return first.isEmpty() ? readerReason : QStringLiteral("%1 (%2)").arg(readerReason, first);
+    }
+
+private:
+    void releaseStderr()
+    {
+        if (m_savedStderr < 0)
+            return;
+        std::fflush(stderr);
+        dup2(m_savedStderr, STDERR_FILENO);
+        close(m_savedStderr);
+        m_savedStderr = -1;
+    }
+
+    static void keep(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        ReaderComplaints* current = s_current;
+        if (type == QtFatalMsg || !current) {
+            if (current && current->m_previous)
+                current->m_previous(type, context, text);
+            return;
+        }
+        if (current->m_first.isEmpty())
+            current->m_first = text.trimmed();
+    }
+
+    static inline ReaderComplaints* s_current = nullptr;
+    QtMessageHandler m_previous;
+    QString m_first;
+    std::FILE* m_held = nullptr;
+    int m_savedStderr = -1;
+};
 } // namespace
 
 namespace BitmapFile {
@@ -400,10 +497,10 @@ std::optional<QImage> open(const QString& path)
     const auto tooLarge = [](QSize size) {
         return size.isValid() && qint64(size.width()) * size.height() > kLargestPixels;
     };
-    const auto refuseSize = [&path](QSize size) {
-        return refuse(path, QStringLiteral("the picture is too large (%1 x %2)")
-                                .arg(size.width())
-                                .arg(size.height()));
+    const auto sizeReason = [](QSize size) {
+        return QStringLiteral("the picture is too large (%1 x %2)")
+            .arg(size.width())
+            .arg(size.height());
     };
 
     if (kind == "bmp") {
@@ -421,7 +518,7 @@ std::optional<QImage> open(const QString& path)
         const QSize size(int(std::min<qint64>(layout->width, INT_MAX)),
                          int(std::min<qint64>(layout->height, INT_MAX)));
         if (tooLarge(size))
-            return refuseSize(size);
+            return refuse(path, sizeReason(size));
         const qint64 fileSize = file.size();
         const QString cutOff = QStringLiteral("the file ends before its last pixel row");
         if (layout->pixelEnd > fileSize)
@@ -440,14 +537,18 @@ std::optional<QImage> open(const QString& path)
     }
 
     // The extension alone decides the reader, as the file dialog promised.
+    ReaderComplaints complaints;
+    const auto refuseRead = [&](const QString& reason) {
+        return refuse(path, complaints.reason(reason));
+    };
     QImageReader reader(path, kind);
     reader.setAutoDetectImageFormat(false);
     reader.setAllocationLimit(kAllocationLimitMB);
     if (!reader.canRead())
-        return refuse(path, reader.errorString());
+        return refuseRead(reader.errorString());
     const QSize size = reader.size();
     if (kind != "bmp" && tooLarge(size))
-        return refuseSize(size);
+        return refuseRead(sizeReason(size));
     if (kind == "jpg" || kind == "jpeg") {
         // The decoder reads every scan before the first row comes out.
         const qint64 pixels = size.isValid()
@@ -456,9 +557,9 @@ std::optional<QImage> open(const QString& path)
         const int most = int(std::min<qint64>(kMostJpegScans, kScanPixels / pixels));
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
-            return refuse(path, file.errorString());
+            return refuseRead(file.errorString());
         if (countJpegScans(file, most + 1) > most)
-            return refuse(path, QStringLiteral("the JPEG has more than %1 scans").arg(most));
+            return refuseRead(QStringLiteral("the JPEG has more than %1 scans").arg(most));
     }
     // Only the part the board shows is kept; readers that can decode just
     // that part spare the rest of the picture's memory.
@@ -468,7 +569,7 @@ std::optional<QImage> open(const QString& path)
 
     QImage picture = reader.read();
     if (picture.isNull())
-        return refuse(path, reader.errorString());
+        return refuseRead(reader.errorString());
     if (picture.width() > kBoardSide || picture.height() > kBoardSide)
         picture = picture.copy(0, 0, std::min(picture.width(), kBoardSide),
                                std::min(picture.height(), kBoardSide));
