@@ -26,10 +26,13 @@
 #include <QElapsedTimer>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -92,6 +95,8 @@ private slots:
     void fileChangedAfterTheDialog();
     void failedSaveLeavesTargetAlone_data();
     void failedSaveLeavesTargetAlone();
+    void saveOntoDeviceOrPipe_data();
+    void saveOntoDeviceOrPipe();
     void costlyPicturesAreRefused_data();
     void costlyPicturesAreRefused();
     void fileShrinkingWhileOpened();
@@ -357,6 +362,48 @@ void FaultsTests::failedSaveLeavesTargetAlone()
     QCOMPARE(readAll(base + QStringLiteral("ordner.bmp/drin.txt")), QByteArray("Inhalt"));
     QCOMPARE(readAll(base + QStringLiteral("datei.txt")), QByteArray("Text"));
     QVERIFY(!QFileInfo::exists(base + QStringLiteral("fehlt")));
+    QVERIFY(bandDraws(p));
+}
+
+void FaultsTests::saveOntoDeviceOrPipe_data()
+{
+    QTest::addColumn<QString>("target"); // "fifo": a FIFO in the test folder
+    QTest::addColumn<int>("error");
+    QTest::newRow("a FIFO nobody reads") << "fifo" << ENXIO;
+    QTest::newRow("a full device") << "/dev/full" << ENOSPC;
+}
+
+void FaultsTests::saveOntoDeviceOrPipe()
+{
+    // Neither is replaced by a plain file, nothing waits for a reader, and
+    // the box gives the system's reason.
+    QFETCH(QString, target);
+    QFETCH(int, error);
+    QTemporaryDir dir;
+    if (target == QLatin1String("fifo")) {
+        target = dir.filePath(QStringLiteral("aufgabe.bmp"));
+        QCOMPARE(mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+    } else if (!QFileInfo::exists(target)) {
+        QSKIP("no such device here");
+    }
+    struct stat before {};
+    QCOMPARE(stat(QFile::encodeName(target).constData(), &before), 0);
+
+    Program p;
+    p.start();
+    p.form2->ProgramFolder = dir.path() + QLatin1Char('/');
+    p.clickWith(p.f().Button18);
+    p.dialogs.saveNames.push_back(target);
+    p.clickWith(p.form2->Button1);
+
+    QCOMPARE(p.messages.take(),
+             QStringList{QStringLiteral("Die Datei '%1' kann nicht gespeichert werden: %2.")
+                             .arg(target, QString::fromLocal8Bit(std::strerror(error)))});
+    struct stat after {};
+    QCOMPARE(stat(QFile::encodeName(target).constData(), &after), 0);
+    QCOMPARE(after.st_mode & S_IFMT, before.st_mode & S_IFMT);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QVERIFY(p.form2->isVisible());
     QVERIFY(bandDraws(p));
 }
 

@@ -23,7 +23,9 @@
 #include <QTextEdit>
 #include <QtEndian>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <memory>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -568,6 +570,9 @@ void OwnTasksTests::failedSaveKeepsOldFile()
     const QStringList errors = s.p.messages.errors();
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors[0].contains(QStringLiteral("alt.bmp")), qPrintable(errors[0]));
+    // The system's reason, not Qt's "Unknown error" for a write that stopped short.
+    QVERIFY2(errors[0].endsWith(QString::fromLocal8Bit(std::strerror(EFBIG)) + QLatin1Char('.')),
+             qPrintable(errors[0]));
     QVERIFY(s.w().isVisible());
 
     // Without the limit the same save replaces the file without a question.

@@ -3,12 +3,12 @@
 #include "platform/canvas.h"
 #include "platform/errors.h"
 #include "platform/jpeg_image.h"
+#include "platform/safe_save.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QSaveFile>
 #include <QtEndian>
 
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
@@ -468,21 +468,10 @@ QByteArray encodeBmp24(const QImage& picture)
 
 void save(const QImage& picture, const QString& path)
 {
-    const QByteArray bytes = encodeBmp24(picture);
-    QSaveFile file(path);
-    const auto fail = [&path](const QString& reason) {
+    const QString reason = saveWhole(path, encodeBmp24(picture));
+    if (!reason.isEmpty())
         throw PinnwerkError(QStringLiteral("Die Datei '%1' kann nicht gespeichert werden: %2")
                                 .arg(QDir::toNativeSeparators(path), reason));
-    };
-    if (!file.open(QIODevice::WriteOnly))
-        fail(file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        fail(reason);
-    }
-    if (!file.commit())
-        fail(file.errorString());
 }
 
 std::optional<QImage> open(const QString& path)
