@@ -146,35 +146,11 @@ void convertRow24(const uchar* in, quint32* out, int count)
 }
 #endif
 
-// Control characters written as escapes, so that a file name with a line
-// break or a terminal's escape sequence in it still makes one plain line.
-QString escaped(const QString& text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        if (c == QLatin1Char('\n'))
-            out += QLatin1String("\\n");
-        else if (c == QLatin1Char('\r'))
-            out += QLatin1String("\\r");
-        else if (c == QLatin1Char('\t'))
-            out += QLatin1String("\\t");
-        else if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
-                 c.category() == QChar::Separator_Paragraph)
-            out += c.unicode() < 0x100
-                       ? QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'))
-                       : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-        else
-            out += c;
-    }
-    return out;
-}
-
 std::nullopt_t refuse(const QString& path, const QString& reason)
 {
     std::fprintf(stderr, "pinnwerk: cannot open the picture '%s': %s\n",
-                 qPrintable(escaped(QDir::toNativeSeparators(path))),
-                 qPrintable(escaped(reason.simplified())));
+                 qPrintable(oneLine(QDir::toNativeSeparators(path))),
+                 qPrintable(oneLine(reason.simplified())));
     return std::nullopt;
 }
 
