@@ -32,7 +32,9 @@
 #include <fcntl.h>
 #include <functional>
 #include <memory>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <thread>
 #include <unistd.h>
 
@@ -79,6 +81,28 @@ QByteArray hex(const char* digits)
 {
     return QByteArray::fromHex(digits);
 }
+// Puts a folder, a FIFO, a socket or a device (a link to one) at the path.
+void makeOddFile(const QString& kind, const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    const QByteArray name = QFile::encodeName(path);
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(path));
+    } else if (kind == QLatin1String("FIFO")) {
+        QCOMPARE(mkfifo(name.constData(), 0600), 0);
+    } else if (kind == QLatin1String("socket")) {
+        const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        QVERIFY(size_t(name.size()) < sizeof address.sun_path);
+        std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+        QCOMPARE(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        close(fd);
+    } else {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    }
+}
+
 } // namespace
 
 class FaultsTests : public QObject {
@@ -105,44 +129,61 @@ private slots:
 void FaultsTests::garbageStoreStillStarts_data()
 {
     QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<bool>("folder"); // a folder where the store file belongs
+    // What stands where a store file belongs, when not a file with the content.
+    QTest::addColumn<QString>("odd");
+    QTest::addColumn<QString>("where"); // the application's or the organisation's file
     QTest::addColumn<bool>("english");
     // Start-up writes the language back; only a store that cannot be
     // written at all shows the store's error box.
     QTest::addColumn<bool>("startBox");
 
+    const QString own = QStringLiteral("Velkorund/Pinnwerk.conf");
     QByteArray random(4096, '\0');
     QRandomGenerator generator(9);
     for (char& c : random)
         c = char(generator.bounded(256));
-    QTest::newRow("random bytes") << random << false << false << false;
+    QTest::newRow("random bytes") << random << "" << own << false << false;
     QTest::newRow("binary file") << hex("7f454c460201010000000000000000000300"
                                         "3e0001000000000000000000ffd8ffe000")
-                                 << false << false << false;
+                                 << "" << own << false << false;
     QTest::newRow("broken sections")
-        << QByteArray("]]]\n[[[\n=\n==x\nlng\n[General\n") << false << false << false;
+        << QByteArray("]]]\n[[[\n=\n==x\nlng\n[General\n") << "" << own << false << false;
     // The parser reads on past a header without its bracket and past
     // zero bytes after a value: the value is still found.
     QTest::newRow("unclosed section header")
-        << QByteArray("[General\nlng=2\n") << false << true << false;
+        << QByteArray("[General\nlng=2\n") << "" << own << true << false;
     QTest::newRow("zero bytes after the value")
-        << QByteArray("[General]\nlng=2\0\0\0\n", 20) << false << true << false;
+        << QByteArray("[General]\nlng=2\0\0\0\n", 20) << "" << own << true << false;
     QTest::newRow("lng only in another section")
-        << QByteArray("[Foo]\nlng=2\n") << false << false << false;
-    QTest::newRow("store file is a folder") << QByteArray() << true << false << true;
+        << QByteArray("[Foo]\nlng=2\n") << "" << own << false << false;
+    // No plain file: the store cannot be used. A FIFO blocked start-up for
+    // good, a device that never ends would be read for ever, and none of
+    // them may be replaced by a plain file.
+    for (const char* odd : {"folder", "FIFO", "socket", "device"})
+        QTest::addRow("store file is a %s", odd) << QByteArray() << odd << own << false << true;
+    QTest::newRow("organisation's file is a FIFO")
+        << QByteArray() << "FIFO" << QStringLiteral("Velkorund.conf") << false << true;
 }
 
 void FaultsTests::garbageStoreStillStarts()
 {
     QFETCH(QByteArray, content);
-    QFETCH(bool, folder);
+    QFETCH(QString, odd);
+    QFETCH(QString, where);
     QFETCH(bool, english);
     QFETCH(bool, startBox);
     const QString writeError = QStringLiteral("Konnte Daten für 'lng' nicht setzen.");
-    if (folder)
-        QVERIFY(QDir().mkpath(TestStore::storeFile()));
+    const QString file = TestStore::configHome() + QLatin1Char('/') + where;
+    if (odd.isEmpty())
+        writeFile(file, content);
     else
-        writeFile(TestStore::storeFile(), content);
+        makeOddFile(odd, file);
+    const auto kind = [&file] {
+        struct stat status {};
+        return lstat(QFile::encodeName(file).constData(), &status) == 0 ? status.st_mode & S_IFMT
+                                                                        : 0;
+    };
+    const auto kindBefore = kind();
 
     Program program;
     program.start();
@@ -158,9 +199,9 @@ void FaultsTests::garbageStoreStillStarts()
     QRadioButton* other = english ? f.RadioButton1 : f.RadioButton2;
     QTest::mouseClick(other, Qt::LeftButton);
     QVERIFY(other->isChecked());
-    if (folder) {
+    if (!odd.isEmpty()) {
         QCOMPARE(program.messages.take(), QStringList{writeError});
-        QVERIFY(QFileInfo(TestStore::storeFile()).isDir());
+        QCOMPARE(kind(), kindBefore);
         return;
     }
     QCOMPARE(program.messages.take(), QStringList());
