@@ -32,10 +32,12 @@ err=$("$program" --protocol-pdf "$dir/sheet.pdf" 2>&1); rc=$?
 [[ $rc -eq 0 && -z $err && $(head -c 5 "$dir/sheet.pdf") == %PDF- ]]
 check "--protocol-pdf writes the sheet (rc=$rc, '$err')" $?
 
-if [ -e /dev/full ]; then
-  err=$(LC_ALL=C.UTF-8 "$program" --protocol-pdf /dev/full 2>&1); rc=$?
+# A device of its own, as /dev/full: were it replaced by a plain file, the
+# system's own stays intact. Only root can make one.
+if mknod "$dir/full" c 1 7 2>/dev/null; then
+  err=$(LC_ALL=C.UTF-8 "$program" --protocol-pdf "$dir/full" 2>&1); rc=$?
   lines=$(printf '%s\n' "$err" | grep -c .)
-  [[ $rc -eq 1 && $lines -eq 1 && $err == *"No space left on device"* && -c /dev/full ]]
+  [[ $rc -eq 1 && $lines -eq 1 && $err == *"No space left on device"* && -c $dir/full ]]
   check "--protocol-pdf onto a full device fails with its reason (rc=$rc, '$err')" $?
 fi
 

@@ -34,6 +34,7 @@
 #include <memory>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <thread>
 #include <unistd.h>
@@ -81,7 +82,25 @@ QByteArray hex(const char* digits)
 {
     return QByteArray::fromHex(digits);
 }
-// Puts a folder, a FIFO, a socket or a device (a link to one) at the path.
+// Puts a folder, a FIFO, a socket or a device at the path. The device is a
+// node of its own, as /dev/zero is: were the code under test to replace it
+// by a plain file, the system's own would stay intact. Only root can make
+// one; false where it cannot be made.
+bool makeDevice(const QString& path, unsigned minor)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (mknod(name.constData(), S_IFCHR | 0666, makedev(1, minor)) != 0)
+        return false;
+    // A folder on a file system mounted "nodev" holds the node but does not open it.
+    const int fd = ::open(name.constData(), O_WRONLY);
+    if (fd < 0) {
+        QFile::remove(path);
+        return false;
+    }
+    ::close(fd);
+    return true;
+}
+
 void makeOddFile(const QString& kind, const QString& path)
 {
     QDir().mkpath(QFileInfo(path).path());
@@ -98,8 +117,8 @@ void makeOddFile(const QString& kind, const QString& path)
         std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
         QCOMPARE(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
         close(fd);
-    } else {
-        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    } else if (!makeDevice(path, 5)) {
+        QSKIP("only root can make a device");
     }
 }
 
@@ -408,10 +427,10 @@ void FaultsTests::failedSaveLeavesTargetAlone()
 
 void FaultsTests::saveOntoDeviceOrPipe_data()
 {
-    QTest::addColumn<QString>("target"); // "fifo": a FIFO in the test folder
+    QTest::addColumn<QString>("target"); // a FIFO or a device in the test folder
     QTest::addColumn<int>("error");
     QTest::newRow("a FIFO nobody reads") << "fifo" << ENXIO;
-    QTest::newRow("a full device") << "/dev/full" << ENOSPC;
+    QTest::newRow("a full device") << "full" << ENOSPC;
 }
 
 void FaultsTests::saveOntoDeviceOrPipe()
@@ -421,12 +440,12 @@ void FaultsTests::saveOntoDeviceOrPipe()
     QFETCH(QString, target);
     QFETCH(int, error);
     QTemporaryDir dir;
-    if (target == QLatin1String("fifo")) {
-        target = dir.filePath(QStringLiteral("aufgabe.bmp"));
+    const QString kind = target;
+    target = dir.filePath(QStringLiteral("aufgabe.bmp"));
+    if (kind == QLatin1String("fifo"))
         QCOMPARE(mkfifo(QFile::encodeName(target).constData(), 0600), 0);
-    } else if (!QFileInfo::exists(target)) {
-        QSKIP("no such device here");
-    }
+    else if (!makeDevice(target, 7)) // as /dev/full
+        QSKIP("only root can make a device");
     struct stat before {};
     QCOMPARE(stat(QFile::encodeName(target).constData(), &before), 0);
 
