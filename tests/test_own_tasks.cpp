@@ -455,7 +455,10 @@ void OwnTasksTests::failedOpenKeepsBoardPenAndWindow()
     const QString line =
         QStringLiteral("pinnwerk: cannot open the picture '%1/%2': ").arg(s.dir.path(), shownName);
     QVERIFY2(diagnostics[0].startsWith(line), qPrintable(diagnostics[0]));
-    QVERIFY2(diagnostics[0].size() > line.size(), qPrintable(diagnostics[0]));
+    // A reason that says something: never Qt's "Unknown error".
+    QVERIFY2(diagnostics[0].size() > line.size() &&
+                 !diagnostics[0].contains(QLatin1String("Unknown error")),
+             qPrintable(diagnostics[0]));
     QCOMPARE(s.p.board(), board);
     QCOMPARE(s.p.f().canvas().penColor(), QColor(0, 128, 0));
     QCOMPARE(s.p.f().canvas().penWidth(), 7);

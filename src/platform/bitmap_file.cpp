@@ -509,8 +509,14 @@ std::optional<QImage> open(const QString& path)
     QImageReader reader(path, kind);
     reader.setAutoDetectImageFormat(false);
     reader.setAllocationLimit(kAllocationLimitMB);
-    if (!reader.canRead())
+    if (!reader.canRead()) {
+        // A reader that does not recognise the data gives no reason of its
+        // own ("Unknown error").
+        if (reader.error() == QImageReader::UnknownError)
+            return refuseRead(QStringLiteral("the data is no %1 picture")
+                                  .arg(QString::fromLatin1(kind.toUpper())));
         return refuseRead(reader.errorString());
+    }
     const QSize size = reader.size();
     if (kind != "bmp" && tooLarge(size))
         return refuseRead(sizeReason(size));
