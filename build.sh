@@ -12,6 +12,7 @@
 #   ./build.sh fuzz [SECONDS]
 #                       build the fuzz targets with clang and run each for
 #                       SECONDS (default 60) on a fresh seed corpus
+#   ./build.sh locales  generate the locales the suite also runs under
 #   ./build.sh setup    only install the packages
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
@@ -59,6 +60,31 @@ configure_and_build() {
 
 jobs() { nproc 2>/dev/null || echo 2; }
 
+# The suite also runs under these: digits of another script (Arabic), the
+# Turkish dotted and dotless i, and the window's own German.
+test_locales=(ar_EG.UTF-8 tr_TR.UTF-8 de_DE.UTF-8)
+
+# Generates those of test_locales the system lacks (Debian's locale-gen).
+generate_locales() {
+  install_missing locales
+  local missing=() name
+  for name in "${test_locales[@]}"; do
+    locale -a 2>/dev/null | grep -qix "${name%.UTF-8}.utf8" || missing+=("$name")
+  done
+  ((${#missing[@]})) || return 0
+  local sudo=()
+  if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
+  echo "Generating locales: ${missing[*]}"
+  for name in "${missing[@]}"; do
+    if grep -q "^# *$name UTF-8" /etc/locale.gen; then
+      "${sudo[@]}" sed -i "s/^# *\($name UTF-8\)/\1/" /etc/locale.gen
+    elif ! grep -q "^$name UTF-8" /etc/locale.gen; then
+      echo "$name UTF-8" | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
+    fi
+  done
+  "${sudo[@]}" locale-gen >/dev/null
+}
+
 fuzz_packages=(clang libclang-rt-14-dev)
 
 # Each target runs on its own corpus folder in build/fuzz/run-<target>, which
@@ -89,8 +115,11 @@ run_fuzzers() {
       fuzz_open_any) cp -n build/fuzz/corpus/any/* "$corpus"/ ;;
     esac
     echo "== $target for ${seconds}s"
+    # The memory limits: the process's own ~110 MB under the sanitizers and
+    # the 256 MB a picture may take; a single allocation beyond Qt's own
+    # 256 MB allocation limit is a finding too.
     (cd build/fuzz/findings &&
-      ../$target -max_total_time="$seconds" -rss_limit_mb=512 -malloc_limit_mb=512 \
+      ../$target -max_total_time="$seconds" -rss_limit_mb=400 -malloc_limit_mb=256 \
         -timeout=25 -close_fd_mask=2 -print_final_stats=1 "../run-$target") || status=1
   done
   return $status
@@ -101,6 +130,9 @@ shift || true
 case "$cmd" in
   setup)
     install_missing "${base_packages[@]}"
+    ;;
+  locales)
+    generate_locales
     ;;
   fuzz)
     run_fuzzers "$@"

@@ -1,5 +1,5 @@
-// Saving and opening the own-task file against writing and reading the same
-// number of bytes, in the same folder.
+// Saving and opening the own-task file against writing (as safely) and
+// reading the same number of bytes, in the same folder.
 
 #include "bench_support.h"
 
@@ -12,6 +12,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -39,17 +41,21 @@ QImage boardPicture()
     return picture;
 }
 
+// What any safe save does: the bytes into a new file beside the target,
+// flushed to disk, then renamed over the target.
 void BM_WriteBytes(benchmark::State& state)
 {
     const std::vector<char> bytes(kFileBytes, 'x');
     const QByteArray name = path("floor.bin").toLocal8Bit();
+    const QByteArray fresh = path("floor.bin.new").toLocal8Bit();
     for (auto _ : state) {
-        std::FILE* file = std::fopen(name.constData(), "wb");
-        if (!file || std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) {
+        const int fd = ::open(fresh.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != ssize_t(bytes.size()) ||
+            fdatasync(fd) != 0 || ::close(fd) != 0 ||
+            std::rename(fresh.constData(), name.constData()) != 0) {
             state.SkipWithError("cannot write the file");
             break;
         }
-        std::fclose(file);
     }
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kFileBytes));
 }

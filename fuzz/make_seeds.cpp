@@ -9,7 +9,10 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QPainter>
+
+#include "support/hostile_jpeg.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -386,6 +389,32 @@ int main(int argc, char** argv)
              QByteArray::fromHex("47494638396101000100800000000000ffffff21f90401000000002c000000000"
                                  "10001000002024401003b"));
     writeAny(QStringLiteral("board.png"), "png", encoded(testPicture(601, 601), "PNG"));
+
+    // Pictures that cost far more to decode than their few bytes: a tiny
+    // progressive JPEG announcing 8000 x 8000 pixels with 1,000 scans (7 s
+    // and 667 MB before it was refused), the board's size with 2,000
+    // scans, and a picture of the largest size with one scan more than its
+    // share. A real progressive JPEG beside them.
+    writeAny(QStringLiteral("scans_8000x8000_1000.jpg"), "jpg",
+             HostileJpeg::emptyScans(8000, 8000, 1000));
+    writeAny(QStringLiteral("scans_601x601_2000.jpg"), "jpg",
+             HostileJpeg::emptyScans(601, 601, 2000));
+    writeAny(QStringLiteral("scans_6000x4000_17_grey.jpeg"), "jpeg",
+             HostileJpeg::emptyScans(6000, 4000, 17, 1));
+    {
+        QImage blank(8000, 8000, QImage::Format_Mono);
+        blank.fill(0);
+        writeAny(QStringLiteral("huge_8000x8000.png"), "png", encoded(blank, "PNG"));
+    }
+    {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setProgressiveScanWrite(true);
+        writer.write(testPicture(61, 47));
+        writeAny(QStringLiteral("picture_progressive.jpg"), "jpg", bytes);
+    }
 
     std::printf("make_seeds: %d files in %s\n", written, qPrintable(root));
     return 0;

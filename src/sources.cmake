@@ -23,6 +23,7 @@ set(pinnwerk_model_sources
   platform/errors.cpp platform/errors.h
   platform/flood_fill.cpp platform/flood_fill.h
   platform/jpeg_image.cpp platform/jpeg_image.h
+  platform/safe_save.cpp platform/safe_save.h
   platform/user_store.cpp platform/user_store.h
   tasks/task_catalogue.cpp tasks/task_catalogue.h
   tasks/text_on_board.cpp tasks/text_on_board.h)

@@ -250,12 +250,27 @@ void BoardTests::widthChangesTakeEffectAtTheNextPress()
 void BoardTests::typedWidthIsReadAsTyped_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("width");     // the width the next press draws with
-    QTest::addColumn<QString>("after"); // the field once it has lost the focus
-    QTest::newRow("within the range") << "4" << 4 << "4";
-    QTest::newRow("empty: the minimum") << "" << 1 << "7";
-    QTest::newRow("above the range, until the focus leaves") << "12" << 12 << "9";
-    QTest::newRow("zero: a one-pixel line") << "0" << 0 << "1";
+    QTest::addColumn<int>("width");      // the width the next press draws with
+    QTest::addColumn<QString>("after");  // the field once it has lost the focus
+    QTest::addColumn<QString>("locale"); // the program's locale; empty: the system's
+    QTest::newRow("within the range") << "4" << 4 << "4"
+                                      << "";
+    QTest::newRow("empty: the minimum") << "" << 1 << "7"
+                                        << "";
+    QTest::newRow("above the range, until the focus leaves") << "12" << 12 << "9"
+                                                             << "";
+    QTest::newRow("zero: a one-pixel line") << "0" << 0 << "1"
+                                            << "";
+    // Under a locale of other digits the field still shows and reads Latin
+    // ones, and takes the locale's own as typed.
+    QTest::newRow("Arabic locale, Latin digit") << "4" << 4 << "4"
+                                                << "ar_EG";
+    QTest::newRow("Arabic locale, Arabic-Indic digit") << QStringLiteral("\u0664") << 4 << "4"
+                                                       << "ar_EG";
+    QTest::newRow("Arabic locale, empty") << "" << 1 << "7"
+                                          << "ar_EG";
+    QTest::newRow("Turkish locale") << "12" << 12 << "9"
+                                    << "tr_TR";
 }
 
 // The field's value is its text: what a child types counts at the next
@@ -265,15 +280,23 @@ void BoardTests::typedWidthIsReadAsTyped()
     QFETCH(QString, typed);
     QFETCH(int, width);
     QFETCH(QString, after);
+    QFETCH(QString, locale);
+    const QLocale systemLocale;
+    const auto restore = qScopeGuard([&systemLocale] { QLocale::setDefault(systemLocale); });
+    if (!locale.isEmpty())
+        QLocale::setDefault(QLocale(locale));
     Program program;
     program.start();
     TForm1& f = program.f();
+    QCOMPARE(f.SpinEdit1->text(), QStringLiteral("7"));
     f.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f));
     f.SpinEdit1->setFocus();
     f.SpinEdit1->selectAll();
     QTest::keyClick(f.SpinEdit1, Qt::Key_Backspace);
-    QTest::keyClicks(f.SpinEdit1, typed);
+    // As a keyboard of the locale's digits types them; keyClicks knows ASCII only.
+    for (const QChar c : typed)
+        QTest::sendKeyEvent(QTest::Click, f.SpinEdit1, Qt::Key_unknown, QString(c), Qt::NoModifier);
     QCOMPARE(f.SpinEdit1->text(), typed);
 
     program.pressBoard(53, 301);

@@ -3,6 +3,7 @@
 // bitmap headers found by fuzzing. Each ends in an error box or the silent
 // failure, with a window that still draws and no file lost.
 #include "support/files.h"
+#include "support/hostile_jpeg.h"
 #include "support/program.h"
 #include "support/stderr_capture.h"
 
@@ -11,6 +12,7 @@
 #include "platform/bitmap_file.h"
 #include "platform/user_store.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -21,8 +23,20 @@
 #include <QTemporaryFile>
 #include <QTextEdit>
 
+#include <QElapsedTimer>
+
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <functional>
+#include <memory>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -68,6 +82,46 @@ QByteArray hex(const char* digits)
 {
     return QByteArray::fromHex(digits);
 }
+// Puts a folder, a FIFO, a socket or a device at the path. The device is a
+// node of its own, as /dev/zero is: were the code under test to replace it
+// by a plain file, the system's own would stay intact. Only root can make
+// one; false where it cannot be made.
+bool makeDevice(const QString& path, unsigned minor)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (mknod(name.constData(), S_IFCHR | 0666, makedev(1, minor)) != 0)
+        return false;
+    // A folder on a file system mounted "nodev" holds the node but does not open it.
+    const int fd = ::open(name.constData(), O_WRONLY);
+    if (fd < 0) {
+        QFile::remove(path);
+        return false;
+    }
+    ::close(fd);
+    return true;
+}
+
+void makeOddFile(const QString& kind, const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    const QByteArray name = QFile::encodeName(path);
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(path));
+    } else if (kind == QLatin1String("FIFO")) {
+        QCOMPARE(mkfifo(name.constData(), 0600), 0);
+    } else if (kind == QLatin1String("socket")) {
+        const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        QVERIFY(size_t(name.size()) < sizeof address.sun_path);
+        std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+        QCOMPARE(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        close(fd);
+    } else if (!makeDevice(path, 5)) {
+        QSKIP("only root can make a device");
+    }
+}
+
 } // namespace
 
 class FaultsTests : public QObject {
@@ -84,51 +138,71 @@ private slots:
     void fileChangedAfterTheDialog();
     void failedSaveLeavesTargetAlone_data();
     void failedSaveLeavesTargetAlone();
-    void hugeAnnouncedSidesAreRefused_data();
-    void hugeAnnouncedSidesAreRefused();
+    void saveOntoDeviceOrPipe_data();
+    void saveOntoDeviceOrPipe();
+    void costlyPicturesAreRefused_data();
+    void costlyPicturesAreRefused();
+    void fileShrinkingWhileOpened();
 };
 
 void FaultsTests::garbageStoreStillStarts_data()
 {
     QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<bool>("folder"); // a folder where the store file belongs
+    // What stands where a store file belongs, when not a file with the content.
+    QTest::addColumn<QString>("odd");
+    QTest::addColumn<QString>("where"); // the application's or the organisation's file
     QTest::addColumn<bool>("english");
     // Start-up writes the language back; only a store that cannot be
     // written at all shows the store's error box.
     QTest::addColumn<bool>("startBox");
 
+    const QString own = QStringLiteral("Velkorund/Pinnwerk.conf");
     QByteArray random(4096, '\0');
     QRandomGenerator generator(9);
     for (char& c : random)
         c = char(generator.bounded(256));
-    QTest::newRow("random bytes") << random << false << false << false;
+    QTest::newRow("random bytes") << random << "" << own << false << false;
     QTest::newRow("binary file") << hex("7f454c460201010000000000000000000300"
                                         "3e0001000000000000000000ffd8ffe000")
-                                 << false << false << false;
+                                 << "" << own << false << false;
     QTest::newRow("broken sections")
-        << QByteArray("]]]\n[[[\n=\n==x\nlng\n[General\n") << false << false << false;
+        << QByteArray("]]]\n[[[\n=\n==x\nlng\n[General\n") << "" << own << false << false;
     // The parser reads on past a header without its bracket and past
     // zero bytes after a value: the value is still found.
     QTest::newRow("unclosed section header")
-        << QByteArray("[General\nlng=2\n") << false << true << false;
+        << QByteArray("[General\nlng=2\n") << "" << own << true << false;
     QTest::newRow("zero bytes after the value")
-        << QByteArray("[General]\nlng=2\0\0\0\n", 20) << false << true << false;
+        << QByteArray("[General]\nlng=2\0\0\0\n", 20) << "" << own << true << false;
     QTest::newRow("lng only in another section")
-        << QByteArray("[Foo]\nlng=2\n") << false << false << false;
-    QTest::newRow("store file is a folder") << QByteArray() << true << false << true;
+        << QByteArray("[Foo]\nlng=2\n") << "" << own << false << false;
+    // No plain file: the store cannot be used. A FIFO blocked start-up for
+    // good, a device that never ends would be read for ever, and none of
+    // them may be replaced by a plain file.
+    for (const char* odd : {"folder", "FIFO", "socket", "device"})
+        QTest::addRow("store file is a %s", odd) << QByteArray() << odd << own << false << true;
+    QTest::newRow("organisation's file is a FIFO")
+        << QByteArray() << "FIFO" << QStringLiteral("Velkorund.conf") << false << true;
 }
 
 void FaultsTests::garbageStoreStillStarts()
 {
     QFETCH(QByteArray, content);
-    QFETCH(bool, folder);
+    QFETCH(QString, odd);
+    QFETCH(QString, where);
     QFETCH(bool, english);
     QFETCH(bool, startBox);
     const QString writeError = QStringLiteral("Konnte Daten für 'lng' nicht setzen.");
-    if (folder)
-        QVERIFY(QDir().mkpath(TestStore::storeFile()));
+    const QString file = TestStore::configHome() + QLatin1Char('/') + where;
+    if (odd.isEmpty())
+        writeFile(file, content);
     else
-        writeFile(TestStore::storeFile(), content);
+        makeOddFile(odd, file);
+    const auto kind = [&file] {
+        struct stat status {};
+        return lstat(QFile::encodeName(file).constData(), &status) == 0 ? status.st_mode & S_IFMT
+                                                                        : 0;
+    };
+    const auto kindBefore = kind();
 
     Program program;
     program.start();
@@ -144,9 +218,9 @@ void FaultsTests::garbageStoreStillStarts()
     QRadioButton* other = english ? f.RadioButton1 : f.RadioButton2;
     QTest::mouseClick(other, Qt::LeftButton);
     QVERIFY(other->isChecked());
-    if (folder) {
+    if (!odd.isEmpty()) {
         QCOMPARE(program.messages.take(), QStringList{writeError});
-        QVERIFY(QFileInfo(TestStore::storeFile()).isDir());
+        QCOMPARE(kind(), kindBefore);
         return;
     }
     QCOMPARE(program.messages.take(), QStringList());
@@ -353,27 +427,99 @@ void FaultsTests::failedSaveLeavesTargetAlone()
     QVERIFY(bandDraws(p));
 }
 
-void FaultsTests::hugeAnnouncedSidesAreRefused_data()
+void FaultsTests::saveOntoDeviceOrPipe_data()
 {
+    QTest::addColumn<QString>("target"); // a FIFO or a device in the test folder
+    QTest::addColumn<int>("error");
+    QTest::newRow("a FIFO nobody reads") << "fifo" << ENXIO;
+    QTest::newRow("a full device") << "full" << ENOSPC;
+}
+
+void FaultsTests::saveOntoDeviceOrPipe()
+{
+    // Neither is replaced by a plain file, nothing waits for a reader, and
+    // the box gives the system's reason.
+    QFETCH(QString, target);
+    QFETCH(int, error);
+    QTemporaryDir dir;
+    const QString kind = target;
+    target = dir.filePath(QStringLiteral("aufgabe.bmp"));
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+    else if (!makeDevice(target, 7)) // as /dev/full
+        QSKIP("only root can make a device");
+    struct stat before {};
+    QCOMPARE(stat(QFile::encodeName(target).constData(), &before), 0);
+
+    Program p;
+    p.start();
+    p.form2->ProgramFolder = dir.path() + QLatin1Char('/');
+    p.clickWith(p.f().Button18);
+    p.dialogs.saveNames.push_back(target);
+    p.clickWith(p.form2->Button1);
+
+    QCOMPARE(p.messages.take(),
+             QStringList{QStringLiteral("Die Datei '%1' kann nicht gespeichert werden: %2.")
+                             .arg(target, QString::fromLocal8Bit(std::strerror(error)))});
+    struct stat after {};
+    QCOMPARE(stat(QFile::encodeName(target).constData(), &after), 0);
+    QCOMPARE(after.st_mode & S_IFMT, before.st_mode & S_IFMT);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QVERIFY(p.form2->isVisible());
+    QVERIFY(bandDraws(p));
+}
+
+void FaultsTests::costlyPicturesAreRefused_data()
+{
+    QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reason"); // empty: the picture opens
     // Found by fuzz_open_any: width 1845494361 and height 2080374783, whose
     // product times four bytes overflowed the size check.
     QTest::newRow("sides near INT_MAX")
+        << "riesig.bmp"
         << hex("424d4e0100000000000836000000280000005902006effffff7b0100180000000000"
                "18010000130b303030303030004200002affff3235352030203020302032353520300a"
                "3020302000ffff00ffffffff00000000ff00000000007a00ff0000ff0000ff00ff00ff"
-               "ffffff0000");
+               "ffffff0000")
+        << "too large";
     // The widest width with the most negative (top-down) height.
     QTest::newRow("widest, most negative height")
+        << "riesig.bmp"
         << hex("424d46000000000000003600000028000000ffffff7f0000008001001800000000001000"
-               "0000130b0000130b00000000000000000000ffffffffffffffffffffffffffffffff");
+               "0000130b0000130b00000000000000000000ffffffffffffffffffffffffffffffff")
+        << "too large";
+    // Tiny files that announce pictures far beyond the board: each took
+    // seconds and hundreds of megabytes to decode.
+    QTest::newRow("JPEG of 8000 x 8000 with 1,000 scans")
+        << "riesig.jpg" << HostileJpeg::emptyScans(8000, 8000, 1000) << "too large (8000 x 8000)";
+    QImage blank(8000, 8000, QImage::Format_Mono);
+    blank.fill(0);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    blank.save(&buffer, "PNG");
+    QTest::newRow("PNG of 8000 x 8000") << "riesig.png" << png << "too large (8000 x 8000)";
+    // The scans limit: 100, and fewer the larger the picture.
+    QTest::newRow("JPEG of the board's size with 10,000 scans")
+        << "scans.jpg" << HostileJpeg::emptyScans(601, 601, 10000) << "more than 100 scans";
+    QTest::newRow("JPEG of the board's size with 101 scans")
+        << "scans.jpeg" << HostileJpeg::emptyScans(601, 601, 101) << "more than 100 scans";
+    QTest::newRow("JPEG of the largest size with 17 scans")
+        << "scans.jpg" << HostileJpeg::emptyScans(6000, 4000, 17, 1) << "more than 16 scans";
+    QTest::newRow("JPEG of the board's size with 100 scans opens")
+        << "scans.jpg" << HostileJpeg::emptyScans(601, 601, 100) << "";
+    QTest::newRow("JPEG of the largest size with 16 scans opens")
+        << "scans.jpg" << HostileJpeg::emptyScans(6000, 4000, 16, 1) << "";
 }
 
-void FaultsTests::hugeAnnouncedSidesAreRefused()
+void FaultsTests::costlyPicturesAreRefused()
 {
+    QFETCH(QString, name);
     QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
     QTemporaryDir dir;
-    const QString file = dir.path() + QStringLiteral("/riesig.bmp");
+    const QString file = dir.path() + QLatin1Char('/') + name;
     writeFile(file, content);
 
     Program p;
@@ -384,18 +530,82 @@ void FaultsTests::hugeAnnouncedSidesAreRefused()
     p.clickWith(p.f().Button18);
     p.dialogs.openNames.push_back(file);
     StderrCapture captured;
+    const auto qtMessages = std::make_unique<QtMessageCapture>();
+    QElapsedTimer clock;
+    clock.start();
     p.clickWith(p.form2->Button2);
+    const qint64 took = clock.elapsed();
+    const QStringList said = qtMessages->lines();
     const QStringList diagnostics = captured.lines();
 
+    QVERIFY2(took < 1000, qPrintable(QStringLiteral("%1 ms").arg(took)));
+    // The decoder's complaints about the missing data stay inside.
+    QCOMPARE(said, QStringList());
+    if (reason.isEmpty()) {
+        QCOMPARE(p.messages.take(), QStringList());
+        QCOMPARE(diagnostics, QStringList());
+        QVERIFY(p.board().width() <= 601 && p.board().height() <= 601);
+        QVERIFY(!p.form2->isVisible());
+        return;
+    }
     QCOMPARE(diagnostics.size(), 1);
-    QVERIFY2(diagnostics[0].contains(QStringLiteral("too large")), qPrintable(diagnostics[0]));
-    QCOMPARE(
-        p.messages.take(),
-        QStringList{QString::fromUtf8("Das Bild „%1“ ist zu groß, Pinnwerk kann es nicht öffnen.")
-                        .arg(file)});
+    QVERIFY2(diagnostics[0].contains(reason), qPrintable(diagnostics[0]));
+    // The learner is told in plain words.
+    const QString box = reason.contains(QLatin1String("too large"))
+                            ? QString::fromUtf8("Das Bild „%1“ ist zu groß, Pinnwerk kann es nicht öffnen.")
+                            : QString::fromUtf8("Die Datei „%1“ ist kein Bild, das Pinnwerk öffnen kann.");
+    QCOMPARE(p.messages.take(), QStringList{box.arg(file)});
     QCOMPARE(p.board(), board);
     QVERIFY(p.form2->isVisible());
     QVERIFY(bandDraws(p));
+}
+
+void FaultsTests::fileShrinkingWhileOpened()
+{
+    // Another program keeps cutting the task file short and writing it
+    // again while it is being opened: each open either reads the whole
+    // picture or refuses it, and the program never dies.
+    QTemporaryDir dir;
+    const QString file = dir.path() + QStringLiteral("/aufgabe.bmp");
+    QImage saved(601, 601, QImage::Format_RGB32);
+    saved.fill(qRgb(10, 200, 30));
+    const QByteArray full = BitmapFile::encodeBmp24(saved);
+    writeFile(file, full);
+
+    const int fd = ::open(QFile::encodeName(file).constData(), O_WRONLY);
+    QVERIFY(fd >= 0);
+    std::atomic<bool> stop{false};
+    std::atomic<int> rewrites{0};
+    std::thread rewriter([&] {
+        while (!stop.load()) {
+            if (ftruncate(fd, 100000) != 0 ||
+                pwrite(fd, full.constData(), size_t(full.size()), 0) != full.size())
+                break;
+            ++rewrites;
+        }
+    });
+    int opened = 0;
+    int refused = 0;
+    StderrCapture captured;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 1500 || opened == 0 || refused == 0) {
+        if (const auto picture = BitmapFile::open(file)) {
+            QCOMPARE(picture->size(), QSize(601, 601));
+            ++opened;
+        } else {
+            ++refused;
+        }
+        if (clock.elapsed() > 20000)
+            break;
+    }
+    stop = true;
+    rewriter.join();
+    ::close(fd);
+    captured.lines();
+    QVERIFY2(rewrites > 100, qPrintable(QString::number(rewrites)));
+    QVERIFY2(opened > 0 && refused > 0,
+             qPrintable(QStringLiteral("%1 opened, %2 refused").arg(opened).arg(refused)));
 }
 
 PINNWERK_TEST_MAIN(FaultsTests)

@@ -18,6 +18,11 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
+
 namespace {
 constexpr double kPixelsPerMm = 4;
 const QString kOfferPdf =
@@ -157,6 +162,7 @@ private slots:
     void pdfIsOneA4PortraitPage();
     void pdfRenderedShowsTheGrid();
     void pdfToUnwritableFileFails();
+    void failedPdfLeavesTheOldFile();
 
     void printFailureNamesItsCause_data();
     void printFailureNamesItsCause();
@@ -328,6 +334,36 @@ void OutsideTests::pdfToUnwritableFileFails()
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("missing/folder/sheet.pdf"));
     QVERIFY_THROWS_EXCEPTION(PinnwerkError, ProtocolSheet::writePdf(file));
+}
+
+void OutsideTests::failedPdfLeavesTheOldFile()
+{
+    // A file-size limit below the PDF's size fails the write half-way, as a
+    // full disk would: the reason is the system's, the old file stays.
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("sheet.pdf"));
+    QFile old(file);
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write("alt") == 3);
+    old.close();
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const QString reason = ProtocolSheet::savePdf(file);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QCOMPARE(reason, QString::fromLocal8Bit(std::strerror(EFBIG)));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("alt"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("sheet.pdf")});
+
+    QCOMPARE(ProtocolSheet::savePdf(file), QString());
+    old.close();
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QVERIFY(old.readAll().startsWith("%PDF-"));
 }
 
 void OutsideTests::printFailureNamesItsCause_data()

@@ -23,7 +23,10 @@
 #include <QTextEdit>
 #include <QtEndian>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <memory>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -435,6 +438,14 @@ void OwnTasksTests::failedOpenKeepsBoardPenAndWindow_data()
         QTest::newRow("not to be read")
             << "gesperrt.bmp" << good << false
             << QString::fromUtf8("Die Datei „%1“ darf nicht gelesen werden.");
+    // Qt's readers complain on their own as well; the line stays one.
+    QTest::newRow("text named .jpg")
+        << "a.jpg" << QByteArray("Hallo, das ist kein Bild.\n") << false << notAPicture;
+    QByteArray brokenPng = encoded(expectedPicture(kSix), "PNG");
+    brokenPng.replace(brokenPng.indexOf("IDAT") + 4, 8, QByteArray(8, '\xee'));
+    QTest::newRow("broken PNG") << "a.png" << brokenPng << false << notAPicture;
+    QTest::newRow("line break and escape sequence in the name")
+        << "a\nb\x1b[31m.bmp" << QByteArray("kein Bild") << false << notAPicture;
 }
 
 void OwnTasksTests::failedOpenKeepsBoardPenAndWindow()
@@ -464,12 +475,24 @@ void OwnTasksTests::failedOpenKeepsBoardPenAndWindow()
     const QRect window = s.w().geometry();
     s.p.dialogs.openNames.push_back(path);
     StderrCapture captured;
+    const auto qtMessages = std::make_unique<QtMessageCapture>();
     s.p.clickWith(s.w().Button2);
+    const QStringList said = qtMessages->lines();
     const QStringList diagnostics = captured.lines();
 
-    // The line for the developer stays; the user is told in plain words.
-    QCOMPARE(diagnostics.size(), 1);
-    QVERIFY2(diagnostics[0].contains(name), qPrintable(diagnostics[0]));
+    QCOMPARE(said, QStringList());
+    QVERIFY2(diagnostics.size() == 1, qPrintable(diagnostics.join(QLatin1Char('|'))));
+    QString shownName = name;
+    shownName.replace(QLatin1Char('\n'), QLatin1String("\\n"))
+        .replace(QChar(0x1b), QLatin1String("\\x1b"));
+    const QString line =
+        QStringLiteral("pinnwerk: cannot open the picture '%1/%2': ").arg(s.dir.path(), shownName);
+    QVERIFY2(diagnostics[0].startsWith(line), qPrintable(diagnostics[0]));
+    // A reason that says something: never Qt's "Unknown error".
+    QVERIFY2(diagnostics[0].size() > line.size() &&
+                 !diagnostics[0].contains(QLatin1String("Unknown error")),
+             qPrintable(diagnostics[0]));
+    // The user is told in plain words.
     QCOMPARE(s.p.messages.boxes.size(), 1);
     QVERIFY(!s.p.messages.boxes.front().isError);
     QCOMPARE(s.p.messages.take(), QStringList{box.arg(path)});
@@ -507,13 +530,21 @@ void OwnTasksTests::opensPicturesOfEveryKind_data()
     QTest::newRow("upper-case extension") << "A.BMP" << testBitmap(24) << six;
     QTest::newRow("PNG by its extension") << "a.png" << encoded(six, "PNG") << six;
 
-    // A larger picture shows its top-left 601 x 601 pixels.
-    QImage large(700, 650, QImage::Format_RGB32);
-    for (int y = 0; y < large.height(); ++y)
-        for (int x = 0; x < large.width(); ++x)
-            large.setPixel(x, y, qRgb(x % 256, y % 256, (x + y) % 256));
-    QTest::newRow("larger than the board")
-        << "a.bmp" << encoded(large, "BMP") << large.copy(0, 0, 601, 601);
+    // A larger picture shows its top-left 601 x 601 pixels; of rows far
+    // wider than the board only their start is read.
+    const auto pattern = [](int width, int height) {
+        QImage large(width, height, QImage::Format_RGB32);
+        for (int y = 0; y < large.height(); ++y)
+            for (int x = 0; x < large.width(); ++x)
+                large.setPixel(x, y, qRgb(x % 256, y % 256, (x + y) % 256));
+        return large;
+    };
+    for (const QSize size : {QSize(700, 650), QSize(1500, 20), QSize(30, 1400)}) {
+        const QImage large = pattern(size.width(), size.height());
+        QTest::addRow("larger than the board, %d x %d", size.width(), size.height())
+            << "a.bmp" << encoded(large, "BMP")
+            << large.copy(0, 0, std::min(size.width(), 601), std::min(size.height(), 601));
+    }
 }
 
 void OwnTasksTests::opensPicturesOfEveryKind()
@@ -581,6 +612,9 @@ void OwnTasksTests::failedSaveKeepsOldFile()
     const QStringList errors = s.p.messages.errors();
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors[0].contains(QStringLiteral("alt.bmp")), qPrintable(errors[0]));
+    // The system's reason, not Qt's "Unknown error" for a write that stopped short.
+    QVERIFY2(errors[0].endsWith(QString::fromLocal8Bit(std::strerror(EFBIG)) + QLatin1Char('.')),
+             qPrintable(errors[0]));
     QVERIFY(s.w().isVisible());
 
     // Without the limit the same save replaces the file without a question.

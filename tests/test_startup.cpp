@@ -7,7 +7,13 @@
 #include "platform/user_store.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRadioButton>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 namespace {
 QString caption(TForm1& form, const char* control)
@@ -20,6 +26,34 @@ bool storeHolds(int expected)
     UserStore store;
     return store.valueExists(QStringLiteral("lng")) &&
            store.readInteger(QStringLiteral("lng")) == expected;
+}
+
+// Makes a file or folder read-only, or writable again. Root may write
+// whatever its permissions say; for root it is made immutable as well.
+bool setReadOnly(const QString& path, bool readOnly)
+{
+    const auto immutable = [&path](bool on) {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+        if (fd < 0)
+            return false;
+        int flags = 0;
+        bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        done = done && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        ::close(fd);
+        return done;
+    };
+    // An immutable file's permissions cannot be changed.
+    if (getuid() == 0 && !readOnly && !immutable(false))
+        return false;
+    QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::ReadUser;
+    if (QFileInfo(path).isDir())
+        permissions |= QFileDevice::ExeOwner | QFileDevice::ExeUser;
+    if (!readOnly)
+        permissions |= QFileDevice::WriteOwner | QFileDevice::WriteUser;
+    if (!QFile::setPermissions(path, permissions))
+        return false;
+    return getuid() != 0 || !readOnly || immutable(true);
 }
 
 // Makes the store unwritable: a regular file where its folder belongs.
@@ -41,6 +75,7 @@ private slots:
     void unreadableValueIsReportedAfterStartUp_data();
     void unreadableValueIsReportedAfterStartUp();
     void unwritableStoreStillGivesAWorkingWindow();
+    void readOnlyStoreThatHoldsTheLanguage();
     void startStateIsSet();
 
     void captionsSwitchBothWays();
@@ -164,6 +199,34 @@ void StartupTests::unwritableStoreStillGivesAWorkingWindow()
     program.pressBoard(53, 43);
     program.pressBoard(569, 43);
     QCOMPARE(program.boardPixel(311, 43), qRgb(0, 0, 255) & 0xffffff);
+}
+
+void StartupTests::readOnlyStoreThatHoldsTheLanguage()
+{
+    // A centrally managed profile: the store holds the language and cannot
+    // be written. Nothing needs writing at start-up, so nothing is reported;
+    // a switch to the other language cannot be stored and says so.
+    TestStore::setRaw(QStringLiteral("lng"), QStringLiteral("1"));
+    const QString folder = QFileInfo(TestStore::storeFile()).path();
+    const auto writable = qScopeGuard([&] {
+        setReadOnly(folder, false);
+        setReadOnly(TestStore::storeFile(), false);
+    });
+    if (!setReadOnly(TestStore::storeFile(), true) || !setReadOnly(folder, true))
+        QSKIP("the store cannot be made read-only here");
+
+    Program program;
+    program.start();
+    QCOMPARE(program.messages.take(), QStringList());
+    QVERIFY(program.f().RadioButton1->isChecked());
+    QCOMPARE(caption(program.f(), "Button3"), QStringLiteral("löschen"));
+    QTest::mouseClick(program.f().RadioButton2, Qt::LeftButton);
+    QCOMPARE(caption(program.f(), "Button3"), QStringLiteral("delete"));
+    QCOMPARE(program.messages.take(),
+             QStringList{QStringLiteral("Konnte Daten für 'lng' nicht setzen.")});
+    QFile file(TestStore::storeFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("[General]\nlng=1\n"));
 }
 
 void StartupTests::startStateIsSet()

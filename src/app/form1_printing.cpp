@@ -6,9 +6,7 @@
 #include "platform/messages.h"
 
 #include <QDir>
-#include <QPdfWriter>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <exception>
@@ -72,17 +70,9 @@ QString causeText(const PrintTexts& texts, PrintError::Cause cause, const QStrin
 // the new one is complete.
 void saveSheetPdf(const QString& fileName)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw PinnwerkError(file.errorString());
-    {
-        QPdfWriter writer(&file);
-        writer.setTitle(ProtocolSheet::title());
-        writer.setCreator(QStringLiteral("Pinnwerk"));
-        ProtocolSheet::printPage(writer);
-    }
-    if (!file.commit())
-        throw PinnwerkError(file.errorString());
+    const QString reason = ProtocolSheet::savePdf(fileName);
+    if (!reason.isEmpty())
+        throw PinnwerkError(reason);
 }
 } // namespace
 

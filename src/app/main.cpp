@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -47,6 +48,12 @@ void messageHandler(QtMsgType type, const QMessageLogContext& context, const QSt
 int main(int argc, char** argv)
 {
     qInstallMessageHandler(messageHandler);
+#ifdef SIGXFSZ
+    // A write beyond the file-size limit then fails with its error, which
+    // the save reports, instead of the signal ending the program and
+    // taking the board on screen with it.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
 
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -99,10 +106,13 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("de.velkorund.Pinnwerk"));
 
     if (writingPdf) {
-        try {
-            ProtocolSheet::writePdf(parser.value(protocolPdfOption));
-        } catch (const PinnwerkError& e) {
-            std::fprintf(stderr, "pinnwerk: %s\n", qPrintable(e.message()));
+        const QString file = parser.value(protocolPdfOption);
+        const QString reason = ProtocolSheet::savePdf(file);
+        if (!reason.isEmpty()) {
+            std::fprintf(
+                stderr, "pinnwerk: %s\n",
+                qPrintable(oneLine(
+                    QStringLiteral("Kann die Datei „%1“ nicht schreiben: %2").arg(file, reason))));
             return 1;
         }
         return 0;

@@ -1,7 +1,9 @@
 #include "outside/protocol_sheet.h"
 
 #include "platform/errors.h"
+#include "platform/safe_save.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
@@ -270,15 +272,31 @@ QImage pageCorner(QSize size)
     return picture(96 / 25.4, size);
 }
 
+QString savePdf(const QString& fileName)
+{
+    // Made in memory first: the PDF writer would leave a broken file
+    // behind where the disk gives out, and report nothing.
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setTitle(title());
+        writer.setCreator(QStringLiteral("Pinnwerk"));
+        try {
+            printPage(writer);
+        } catch (const PinnwerkError& e) {
+            return e.message();
+        }
+    }
+    return saveWhole(fileName, bytes);
+}
+
 void writePdf(const QString& fileName)
 {
-    QPdfWriter writer(fileName);
-    writer.setTitle(title());
-    writer.setCreator(QStringLiteral("Pinnwerk"));
-    try {
-        printPage(writer);
-    } catch (const PinnwerkError&) {
-        throw PinnwerkError(QStringLiteral("Kann die Datei „%1“ nicht schreiben").arg(fileName));
-    }
+    const QString reason = savePdf(fileName);
+    if (!reason.isEmpty())
+        throw PinnwerkError(
+            QStringLiteral("Kann die Datei „%1“ nicht schreiben: %2").arg(fileName, reason));
 }
 } // namespace ProtocolSheet

@@ -70,6 +70,12 @@ QImage picture(double pixelsPerMm, QSize part = QSize());
 // as the window shows it in its 9 x 9 box.
 QImage pageCorner(QSize size);
 
-// Writes the sheet as a one-page PDF file; throws PinnwerkError.
+// Writes the sheet as a one-page PDF file as a whole: a failure leaves an
+// existing file as it was. Returns the reason of a failure (the system's
+// where it has one), empty on success.
+QString savePdf(const QString& fileName);
+
+// As savePdf, but throws PinnwerkError ("Kann die Datei „…“ nicht schreiben:
+// <reason>").
 void writePdf(const QString& fileName);
 } // namespace ProtocolSheet

@@ -2,12 +2,13 @@
 
 #include "platform/canvas.h"
 #include "platform/errors.h"
+#include "platform/jpeg_image.h"
+#include "platform/safe_save.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QSaveFile>
 #include <QtEndian>
 
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
@@ -20,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <unistd.h>
 
 namespace {
 constexpr int kFileHeaderSize = 14;
@@ -157,9 +159,81 @@ BitmapFile::OpenFailure readerFailure(const QImageReader& reader, const QFileInf
 std::nullopt_t refuse(const QString& path, const QString& reason)
 {
     std::fprintf(stderr, "pinnwerk: cannot open the picture '%s': %s\n",
-                 qPrintable(QDir::toNativeSeparators(path)), qPrintable(reason));
+                 qPrintable(oneLine(QDir::toNativeSeparators(path))),
+                 qPrintable(oneLine(reason.simplified())));
     return std::nullopt;
 }
+
+// Qt's readers pass their decoders' complaints on as warnings, several for
+// one file, whether the picture then opens or not, and libpng writes its
+// errors to the standard error stream itself. While a picture is read, both
+// are kept here instead; the first complaint joins the reason of a refusal.
+class ReaderComplaints {
+public:
+    ReaderComplaints() : m_previous(qInstallMessageHandler(keep))
+    {
+        s_current = this;
+        std::fflush(stderr);
+        m_held = std::tmpfile();
+        m_savedStderr = m_held ? dup(STDERR_FILENO) : -1;
+        if (m_savedStderr >= 0)
+            dup2(fileno(m_held), STDERR_FILENO);
+    }
+    ~ReaderComplaints()
+    {
+        releaseStderr();
+        if (m_held)
+            std::fclose(m_held);
+        s_current = nullptr;
+        qInstallMessageHandler(m_previous);
+    }
+    ReaderComplaints(const ReaderComplaints&) = delete;
+    ReaderComplaints& operator=(const ReaderComplaints&) = delete;
+
+    // The reader's reason, with the first complaint; gives the standard
+    // error stream back.
+    QString reason(const QString& readerReason)
+    {
+        releaseStderr();
+        QString first = m_first;
+        if (first.isEmpty() && m_held) {
+            char line[512] = {};
+            std::rewind(m_held);
+            if (std::fgets(line, sizeof line, m_held))
+                first = QString::fromLocal8Bit(line).trimmed();
+        }
+        return first.isEmpty() ? readerReason : QStringLiteral("%1 (%2)").arg(readerReason, first);
+    }
+
+private:
+    void releaseStderr()
+    {
+        if (m_savedStderr < 0)
+            return;
+        std::fflush(stderr);
+        dup2(m_savedStderr, STDERR_FILENO);
+        close(m_savedStderr);
+        m_savedStderr = -1;
+    }
+
+    static void keep(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        ReaderComplaints* current = s_current;
+        if (type == QtFatalMsg || !current) {
+            if (current && current->m_previous)
+                current->m_previous(type, context, text);
+            return;
+        }
+        if (current->m_first.isEmpty())
+            current->m_first = text.trimmed();
+    }
+
+    static inline ReaderComplaints* s_current = nullptr;
+    QtMessageHandler m_previous;
+    QString m_first;
+    std::FILE* m_held = nullptr;
+    int m_savedStderr = -1;
+};
 } // namespace
 
 namespace BitmapFile {
@@ -176,18 +250,19 @@ struct PlainLayout {
     qint64 rowBytes;
 };
 
-std::optional<PlainLayout> plainLayout(const QByteArray& bytes)
+// Checks the headers in `head` against a file of `dataSize` bytes.
+std::optional<PlainLayout> plainLayout(const QByteArray& head, qint64 dataSize)
 {
-    if (bytes.size() < kFileHeaderSize + kInfoHeaderSize || !bytes.startsWith("BM"))
+    if (head.size() < kFileHeaderSize + kInfoHeaderSize || !head.startsWith("BM"))
         return std::nullopt;
     PlainLayout l;
-    l.offset = get32(bytes, 10);
-    l.infoSize = get32(bytes, 14);
-    l.width = qint32(get32(bytes, 18));
-    l.signedHeight = qint32(get32(bytes, 22));
-    const int planes = get16(bytes, 26);
-    l.bpp = get16(bytes, 28);
-    const quint32 compression = get32(bytes, 30);
+    l.offset = get32(head, 10);
+    l.infoSize = get32(head, 14);
+    l.width = qint32(get32(head, 18));
+    l.signedHeight = qint32(get32(head, 22));
+    const int planes = get16(head, 26);
+    l.bpp = get16(head, 28);
+    const quint32 compression = get32(head, 30);
     if (l.infoSize < quint32(kInfoHeaderSize) || planes != 1 ||
         (l.bpp != 8 && l.bpp != 24 && l.bpp != 32) || compression != 0 || l.width <= 0 ||
         l.signedHeight == 0)
@@ -195,16 +270,128 @@ std::optional<PlainLayout> plainLayout(const QByteArray& bytes)
     l.height = std::abs(l.signedHeight);
     l.rowBytes = (l.width * l.bpp + 31) / 32 * 4;
     if (l.offset < kFileHeaderSize + qint64(l.infoSize) || l.width > (qint64(1) << 30) ||
-        l.height > (qint64(1) << 30) || l.offset + l.rowBytes * l.height > bytes.size())
+        l.height > (qint64(1) << 30) || l.offset + l.rowBytes * l.height > dataSize)
         return std::nullopt;
     return l;
+}
+
+// How much of the file's start decodeRows needs: the headers and, for 8 bits
+// per pixel, the colour table (at most 256 entries).
+qint64 headBytes(const PlainLayout& l)
+{
+    if (l.bpp != 8)
+        return kFileHeaderSize + kInfoHeaderSize;
+    return std::min<qint64>(l.offset, kFileHeaderSize + qint64(l.infoSize) + 256 * 4);
+}
+
+// The file rows the picture's top maxSide rows come from, in file order.
+struct ShownRows {
+    qint64 first;
+    qint64 count;
+};
+
+ShownRows shownRows(const PlainLayout& l, int maxSide)
+{
+    const qint64 count = std::min<qint64>(l.height, maxSide);
+    // Rows run from the bottom up unless the height is negative.
+    return {l.signedHeight > 0 ? l.height - count : 0, count};
+}
+
+// Decodes the shown rows: `head` holds at least headBytes(l) bytes of the
+// file's start, `rows` the shown file rows one after another, `stride` apart.
+std::optional<QImage> decodeRows(const PlainLayout& l, const QByteArray& head, const uchar* rows,
+                                 qint64 stride, int maxSide)
+{
+    // An 8-bit picture's colour table follows the information header: as
+    // many entries as it names, all 256 when it names none.
+    QRgb colours[256];
+    if (l.bpp == 8) {
+        const qint64 used = get32(head, 46);
+        const qint64 count = used == 0 ? 256 : used;
+        const qint64 table = kFileHeaderSize + qint64(l.infoSize);
+        if (count > 256 || table + count * 4 > l.offset || table + count * 4 > head.size())
+            return std::nullopt;
+        std::fill(std::begin(colours), std::end(colours), qRgb(0, 0, 0));
+        for (int i = 0; i < count; ++i) {
+            const auto* entry = reinterpret_cast<const uchar*>(head.constData()) + table + 4 * i;
+            colours[i] = qRgb(entry[2], entry[1], entry[0]);
+        }
+    }
+
+    const ShownRows shown = shownRows(l, maxSide);
+    const int outWidth = int(std::min<qint64>(l.width, maxSide));
+    const int outHeight = int(shown.count);
+    QImage picture(outWidth, outHeight, Canvas::kFormat);
+    if (picture.isNull())
+        return std::nullopt;
+    for (int y = 0; y < outHeight; ++y) {
+        const qint64 index = l.signedHeight > 0 ? outHeight - 1 - y : y;
+        const uchar* in = rows + index * stride;
+        auto* out = reinterpret_cast<quint32*>(picture.scanLine(y));
+        if (l.bpp == 24)
+            convertRow24(in, out, outWidth);
+        else if (l.bpp == 32)
+            convertRow32(in, out, outWidth);
+        else
+            for (int x = 0; x < outWidth; ++x)
+                out[x] = colours[in[x]];
+    }
+    return picture;
+}
+
+// Reads exactly `size` bytes from `at` on. A file that has become shorter
+// meanwhile gives a short read here, where a mapping of it would fault.
+bool readAt(QFile& file, qint64 at, char* into, qint64 size)
+{
+    return file.seek(at) && file.read(into, size) == size;
+}
+
+enum class FileDecode { Decoded, NotPlain, Short };
+
+// The direct decoder on an open file: only the headers and the shown part
+// of each shown row are read, so a picture far wider or taller than the
+// board costs no more than the board.
+FileDecode decodePlainFile(QFile& file, const QByteArray& firstBytes, qint64 fileSize, int maxSide,
+                           std::optional<QImage>& picture)
+{
+    const auto l = plainLayout(firstBytes, fileSize);
+    if (!l)
+        return FileDecode::NotPlain;
+    QByteArray head = firstBytes;
+    const qint64 needed = headBytes(*l);
+    if (head.size() < needed) {
+        const qint64 have = head.size();
+        head.resize(qsizetype(needed));
+        if (!readAt(file, have, head.data() + have, needed - have))
+            return FileDecode::Short;
+    }
+    const ShownRows shown = shownRows(*l, maxSide);
+    const qint64 used = (std::min<qint64>(l->width, maxSide) * l->bpp + 7) / 8;
+    const qint64 start = l->offset + shown.first * l->rowBytes;
+    // Rows little wider than what is shown are read in one go; from wide
+    // rows only the shown start of each.
+    const bool whole = l->rowBytes <= 2 * used;
+    const qint64 stride = whole ? l->rowBytes : used;
+    QByteArray rows(qsizetype(stride * shown.count), Qt::Uninitialized);
+    if (whole) {
+        if (!readAt(file, start, rows.data(), stride * shown.count))
+            return FileDecode::Short;
+    } else {
+        for (qint64 r = 0; r < shown.count; ++r)
+            if (!readAt(file, start + r * l->rowBytes, rows.data() + r * stride, used))
+                return FileDecode::Short;
+    }
+    picture =
+        decodeRows(*l, head, reinterpret_cast<const uchar*>(rows.constData()), stride, maxSide);
+    return picture ? FileDecode::Decoded : FileDecode::NotPlain;
 }
 } // namespace
 
 std::optional<QImage> viewPlainBmp(const QByteArray& bytes)
 {
-    const auto l = plainLayout(bytes);
-    if (!l || l->bpp != 32 || l->signedHeight > 0 || l->width > kBoardSide || l->height > kBoardSide)
+    const auto l = plainLayout(bytes, bytes.size());
+    if (!l || l->bpp != 32 || l->signedHeight > 0 || l->width > kBoardSide ||
+        l->height > kBoardSide)
         return std::nullopt;
     const auto* pixels = reinterpret_cast<const uchar*>(bytes.constData()) + l->offset;
     if (reinterpret_cast<quintptr>(pixels) % alignof(quint32) != 0)
@@ -215,53 +402,13 @@ std::optional<QImage> viewPlainBmp(const QByteArray& bytes)
 
 std::optional<QImage> decodePlainBmp(const QByteArray& bytes, int maxSide)
 {
-    const auto layout = plainLayout(bytes);
+    const auto layout = plainLayout(bytes, bytes.size());
     if (!layout || maxSide <= 0)
         return std::nullopt;
-    const qint64 offset = layout->offset;
-    const quint32 infoSize = layout->infoSize;
-    const qint64 width = layout->width;
-    const qint64 signedHeight = layout->signedHeight;
-    const qint64 height = layout->height;
-    const int bpp = layout->bpp;
-    const qint64 rowBytes = layout->rowBytes;
-
-    // An 8-bit picture's colour table follows the information header: as
-    // many entries as it names, all 256 when it names none.
-    QRgb colours[256];
-    if (bpp == 8) {
-        const qint64 used = get32(bytes, 46);
-        const qint64 count = used == 0 ? 256 : used;
-        const qint64 table = kFileHeaderSize + qint64(infoSize);
-        if (count > 256 || table + count * 4 > offset)
-            return std::nullopt;
-        std::fill(std::begin(colours), std::end(colours), qRgb(0, 0, 0));
-        for (int i = 0; i < count; ++i) {
-            const auto* entry = reinterpret_cast<const uchar*>(bytes.constData()) + table + 4 * i;
-            colours[i] = qRgb(entry[2], entry[1], entry[0]);
-        }
-    }
-
-    const int outWidth = int(std::min<qint64>(width, maxSide));
-    const int outHeight = int(std::min<qint64>(height, maxSide));
-    QImage picture(outWidth, outHeight, Canvas::kFormat);
-    if (picture.isNull())
-        return std::nullopt;
-    const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
-    for (int y = 0; y < outHeight; ++y) {
-        // Rows run from the bottom up unless the height is negative.
-        const qint64 fileRow = signedHeight > 0 ? height - 1 - y : y;
-        const uchar* in = data + offset + fileRow * rowBytes;
-        auto* out = reinterpret_cast<quint32*>(picture.scanLine(y));
-        if (bpp == 24)
-            convertRow24(in, out, outWidth);
-        else if (bpp == 32)
-            convertRow32(in, out, outWidth);
-        else
-            for (int x = 0; x < outWidth; ++x)
-                out[x] = colours[in[x]];
-    }
-    return picture;
+    const ShownRows shown = shownRows(*layout, maxSide);
+    const auto* rows = reinterpret_cast<const uchar*>(bytes.constData()) + layout->offset +
+                       shown.first * layout->rowBytes;
+    return decodeRows(*layout, bytes, rows, layout->rowBytes, maxSide);
 }
 
 QByteArray encodeBmp24(const QImage& picture)
@@ -307,21 +454,10 @@ QByteArray encodeBmp24(const QImage& picture)
 
 void save(const QImage& picture, const QString& path)
 {
-    const QByteArray bytes = encodeBmp24(picture);
-    QSaveFile file(path);
-    const auto fail = [&path](const QString& reason) {
+    const QString reason = saveWhole(path, encodeBmp24(picture));
+    if (!reason.isEmpty())
         throw PinnwerkError(QStringLiteral("Die Datei '%1' kann nicht gespeichert werden: %2")
                                 .arg(QDir::toNativeSeparators(path), reason));
-    };
-    if (!file.open(QIODevice::WriteOnly))
-        fail(file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        fail(reason);
-    }
-    if (!file.commit())
-        fail(file.errorString());
 }
 
 std::optional<QImage> open(const QString& path, OpenFailure* failure)
@@ -341,14 +477,12 @@ std::optional<QImage> open(const QString& path, OpenFailure* failure)
                         QStringLiteral("no extension names the kind of picture"));
 
     const auto tooLarge = [](QSize size) {
-        // Pixels, not bytes: two sides near INT_MAX times four bytes overflow 64 bits.
-        return size.isValid() &&
-               qint64(size.width()) * size.height() > qint64(kAllocationLimitMB) * 1024 * 1024 / 4;
+        return size.isValid() && qint64(size.width()) * size.height() > kLargestPixels;
     };
-    const auto refuseSize = [&](QSize size) {
-        return refuseAs(OpenFailure::TooLarge, QStringLiteral("the picture is too large (%1 x %2)")
-                                                   .arg(size.width())
-                                                   .arg(size.height()));
+    const auto sizeReason = [](QSize size) {
+        return QStringLiteral("the picture is too large (%1 x %2)")
+            .arg(size.width())
+            .arg(size.height());
     };
 
     if (kind == "bmp") {
@@ -357,7 +491,7 @@ std::optional<QImage> open(const QString& path, OpenFailure* failure)
         // the headers also tell a cut-off file, whose missing rows Qt would
         // fill with whatever it likes.
         QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
             return refuseAs(file.exists() ? OpenFailure::Unreadable : OpenFailure::Missing,
                             file.errorString());
         const QByteArray head = file.read(kFileHeaderSize + kInfoHeaderSize);
@@ -367,39 +501,66 @@ std::optional<QImage> open(const QString& path, OpenFailure* failure)
         const QSize size(int(std::min<qint64>(layout->width, INT_MAX)),
                          int(std::min<qint64>(layout->height, INT_MAX)));
         if (tooLarge(size))
-            return refuseSize(size);
-        if (layout->pixelEnd > info.size())
-            return refuseAs(OpenFailure::NotAPicture,
-                            QStringLiteral("the file ends before its last pixel row"));
+            return refuseAs(OpenFailure::TooLarge, sizeReason(size));
+        const qint64 fileSize = file.size();
+        const QString cutOff = QStringLiteral("the file ends before its last pixel row");
+        if (layout->pixelEnd > fileSize)
+            return refuseAs(OpenFailure::NotAPicture, cutOff);
         // The own-task kind itself is decoded directly, far faster than Qt's
         // general bitmap reader; every other bitmap goes to Qt.
-        // Mapped, the file's pages are read in place instead of copied first.
-        if (uchar* mapped = file.map(0, layout->pixelEnd)) {
-            const auto plain =
-                decodePlainBmp(QByteArray::fromRawData(reinterpret_cast<const char*>(mapped),
-                                                       qsizetype(layout->pixelEnd)),
-                               kBoardSide);
-            file.unmap(mapped);
-            if (plain)
-                return plain;
-        } else if (file.seek(0)) {
-            if (auto plain = decodePlainBmp(file.read(layout->pixelEnd), kBoardSide))
-                return plain;
+        std::optional<QImage> plain;
+        switch (decodePlainFile(file, head, fileSize, kBoardSide, plain)) {
+        case FileDecode::Decoded:
+            return plain;
+        case FileDecode::Short:
+            return refuseAs(OpenFailure::NotAPicture, cutOff);
+        case FileDecode::NotPlain:
+            break;
         }
     }
 
     // The extension alone decides the reader, as the file dialog promised.
+    ReaderComplaints complaints;
+    const auto refuseRead = [&](const QString& reason,
+                                OpenFailure why = OpenFailure::NotAPicture) {
+        return refuseAs(why, complaints.reason(reason));
+    };
     QImageReader reader(path, kind);
     reader.setAutoDetectImageFormat(false);
     reader.setAllocationLimit(kAllocationLimitMB);
-    if (!reader.canRead())
-        return refuseAs(readerFailure(reader, info), reader.errorString());
-    if (kind != "bmp" && tooLarge(reader.size()))
-        return refuseSize(reader.size());
+    if (!reader.canRead()) {
+        // A reader that does not recognise the data gives no reason of its
+        // own ("Unknown error").
+        if (reader.error() == QImageReader::UnknownError)
+            return refuseRead(QStringLiteral("the data is no %1 picture")
+                                  .arg(QString::fromLatin1(kind.toUpper())));
+        return refuseRead(reader.errorString(), readerFailure(reader, info));
+    }
+    const QSize size = reader.size();
+    if (kind != "bmp" && tooLarge(size))
+        return refuseRead(sizeReason(size), OpenFailure::TooLarge);
+    if (kind == "jpg" || kind == "jpeg") {
+        // The decoder reads every scan before the first row comes out.
+        const qint64 pixels = size.isValid()
+                                  ? std::max<qint64>(1, qint64(size.width()) * size.height())
+                                  : kLargestPixels;
+        const int most = int(std::min<qint64>(kMostJpegScans, kScanPixels / pixels));
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return refuseRead(file.errorString(), file.exists() ? OpenFailure::Unreadable
+                                                                : OpenFailure::Missing);
+        if (countJpegScans(file, most + 1) > most)
+            return refuseRead(QStringLiteral("the JPEG has more than %1 scans").arg(most));
+    }
+    // Only the part the board shows is kept; readers that can decode just
+    // that part spare the rest of the picture's memory.
+    if (size.isValid() && (size.width() > kBoardSide || size.height() > kBoardSide))
+        reader.setClipRect(
+            QRect(0, 0, std::min(size.width(), kBoardSide), std::min(size.height(), kBoardSide)));
 
     QImage picture = reader.read();
     if (picture.isNull())
-        return refuseAs(readerFailure(reader, info), reader.errorString());
+        return refuseRead(reader.errorString(), readerFailure(reader, info));
     if (picture.width() > kBoardSide || picture.height() > kBoardSide)
         picture = picture.copy(0, 0, std::min(picture.width(), kBoardSide),
                                std::min(picture.height(), kBoardSide));

@@ -13,6 +13,16 @@ namespace BitmapFile {
 constexpr int kAllocationLimitMB = 256;
 // The board image's extent: opened pictures are cut there.
 constexpr int kBoardSide = 601;
+// Pictures announcing more pixels than a camera photograph of 6000 x 4000
+// are refused before decoding: only their top-left corner would show on the
+// board, and decoding them would cost seconds and far more memory than the
+// allocation limit (a JPEG decoder's buffers lie outside it).
+constexpr qint64 kLargestPixels = qint64(6000) * 4000;
+// Each scan of a JPEG passes over the whole picture. Encoders write about
+// ten; a JPEG with more than these many scans, or more than their share of
+// kScanPixels for its size (16 for the largest picture), is refused.
+constexpr int kMostJpegScans = 100;
+constexpr qint64 kScanPixels = 16 * kLargestPixels;
 
 // The picture as a Windows bitmap file: "BM", a 40-byte information header,
 // 24 bits per pixel, uncompressed, bottom row first.
@@ -49,7 +59,9 @@ enum class OpenFailure {
 };
 
 // Reads a picture, its kind chosen by the extension, into the canvas format,
-// cut at kBoardSide x kBoardSide. Nothing when it cannot be read; the reason
-// goes to the standard error stream as one line, and its kind to `failure`.
+// cut at kBoardSide x kBoardSide. Pictures beyond kLargestPixels and JPEGs
+// of too many scans are refused before decoding. Nothing when it cannot be
+// read; the reason goes to the standard error stream as one line, and its
+// kind to `failure`.
 std::optional<QImage> open(const QString& path, OpenFailure* failure = nullptr);
 } // namespace BitmapFile

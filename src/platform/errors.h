@@ -25,3 +25,8 @@ QString errorText(const std::exception& e);
 // The error box ends a message with a full stop unless its last character
 // sorts at or before the full stop itself ("…setzen" gets one, "…!" not).
 QString withFullStop(const QString& message);
+
+// The text with its control characters (line breaks, escape sequences)
+// written as escapes: a file name or a reason shown on one line of the
+// standard error stream stays one plain line.
+QString oneLine(const QString& text);

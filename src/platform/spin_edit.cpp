@@ -4,11 +4,29 @@
 
 #include <algorithm>
 
+SpinEdit::SpinEdit(QWidget* parent) : QSpinBox(parent)
+{
+    // Latin digits in every locale, as the window has always shown them:
+    // the spin box would otherwise write the locale's own ("٧").
+    setLocale(QLocale::c());
+}
+
+std::optional<int> SpinEdit::number(const QString& text) const
+{
+    // What the field shows, or the digits of the user's own locale typed in.
+    const QString trimmed = text.trimmed();
+    for (const QLocale& reading : {locale(), QLocale()}) {
+        bool ok = false;
+        const int value = reading.toInt(trimmed, &ok);
+        if (ok)
+            return value;
+    }
+    return std::nullopt;
+}
+
 int SpinEdit::textValue() const
 {
-    bool ok = false;
-    const int value = lineEdit()->text().trimmed().toInt(&ok);
-    return ok ? value : minimum();
+    return number(lineEdit()->text()).value_or(minimum());
 }
 
 QValidator::State SpinEdit::validate(QString& input, int&) const
@@ -21,16 +39,13 @@ QValidator::State SpinEdit::validate(QString& input, int&) const
         if (!c.isDigit() && !(i == 0 && (c == QLatin1Char('-') || c == QLatin1Char('+'))))
             return QValidator::Invalid;
     }
-    bool ok = false;
-    text.toInt(&ok);
     // Within the range the text is a value; outside it stands as typed
     // until the field loses the focus.
-    return ok ? QValidator::Acceptable : QValidator::Invalid;
+    return number(text) ? QValidator::Acceptable : QValidator::Invalid;
 }
 
 int SpinEdit::valueFromText(const QString& text) const
 {
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok ? std::clamp(value, minimum(), maximum()) : minimum();
+    const std::optional<int> value = number(text);
+    return value ? std::clamp(*value, minimum(), maximum()) : minimum();
 }

@@ -2,14 +2,55 @@
 
 #include "platform/errors.h"
 
+#include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include <limits>
 #include <memory>
 
 namespace {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+// The files QSettings reads for the store: the application's and the
+// organisation's, the user's own and the system's defaults.
+QStringList storeFiles()
+{
+    QStringList files;
+    for (const QString& folder :
+         QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation)) {
+        const QString organisation = folder + QLatin1Char('/') + UserStore::organisation();
+        files << organisation + QLatin1Char('/') + UserStore::application() +
+                     QStringLiteral(".conf")
+              << organisation + QStringLiteral(".conf");
+    }
+    return files;
+}
+
+// A FIFO among them would block QSettings' open() for good, a device may
+// never end, and a write would replace either with a plain file; a folder
+// cannot be written. Any such file makes the store one that cannot be used.
+bool usableFiles()
+{
+    for (const QString& file : storeFiles()) {
+        const QFileInfo info(file);
+        if (info.exists() && !info.isFile())
+            return false;
+    }
+    return true;
+}
+#else
+bool usableFiles()
+{
+    return true;
+}
+#endif
+
+// Nothing when the store cannot be used: it then holds no values, and
+// writing to it fails.
 std::unique_ptr<QSettings> openStore()
 {
+    if (!usableFiles())
+        return nullptr;
     return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
                                        UserStore::organisation(), UserStore::application());
 }
@@ -22,12 +63,16 @@ QString withName(const char* pattern, const QString& name)
 
 bool UserStore::valueExists(const QString& name) const
 {
-    return openStore()->contains(name);
+    const auto store = openStore();
+    return store && store->contains(name);
 }
 
 std::int32_t UserStore::readInteger(const QString& name) const
 {
-    const QVariant value = openStore()->value(name);
+    const auto store = openStore();
+    if (!store)
+        throw PinnwerkError(withName("Konnte Daten für '%1' nicht holen", name));
+    const QVariant value = store->value(name);
     bool ok = false;
     qlonglong number = 0;
     QString text;
@@ -60,15 +105,18 @@ std::int32_t UserStore::readInteger(const QString& name) const
 void UserStore::writeInteger(const QString& name, std::int32_t value)
 {
     const auto store = openStore();
+    if (!store)
+        throw PinnwerkError(withName("Konnte Daten für '%1' nicht setzen", name));
     // A value the user's own store already holds as written is not written
     // again: every start writes the language back, and a write takes a lock
     // file and two flushes to disk, which on a slow disk outlast the rest of
-    // start-up. Only the user's own file counts, not the organisation's or
-    // the system's defaults behind it. A store that cannot be written or
-    // does not read cleanly is written all the same, so its failure still
-    // shows or its file is mended.
+    // start-up. Nor is it reported when the store cannot be written (a
+    // centrally managed, read-only profile): nothing needs writing. Only the
+    // user's own file counts, not the organisation's or the system's
+    // defaults behind it. A store that does not read cleanly is written all
+    // the same, so that its file is mended.
     store->setFallbacksEnabled(false);
-    const bool held = store->status() == QSettings::NoError && store->isWritable() &&
+    const bool held = store->status() == QSettings::NoError &&
                       store->value(name).toString() == QString::number(value);
     if (held)
         return;
@@ -85,5 +133,6 @@ void UserStore::writeInteger(const QString& name, std::int32_t value)
 
 QString UserStore::readText(const QString& name, const QString& fallback) const
 {
-    return openStore()->value(name, fallback).toString();
+    const auto store = openStore();
+    return store ? store->value(name, fallback).toString() : fallback;
 }

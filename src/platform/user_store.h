@@ -10,6 +10,9 @@
 // $XDG_CONFIG_HOME/Velkorund/Pinnwerk.conf). Each use opens the store
 // afresh, as the window opens its key for every read and write.
 //
+// A store whose file is no plain file (a folder, a FIFO, a device, a
+// socket) is never opened: it holds no values and cannot be written.
+//
 // Failures raise PinnwerkError with the window's own texts.
 class UserStore {
 public:
@@ -22,7 +25,8 @@ public:
     // stored data is longer than an integer's four bytes.
     std::int32_t readInteger(const QString& name) const;
     // Throws "Konnte Daten für '<name>' nicht setzen" when the store cannot
-    // be written. A value the store already holds as written is left as it is.
+    // be written. A value the store already holds as written is left as it
+    // is, and then even a store that cannot be written reports nothing.
     void writeInteger(const QString& name, std::int32_t value);
 
     QString readText(const QString& name, const QString& fallback) const;

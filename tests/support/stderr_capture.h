@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryFile>
+#include <QtGlobal>
 
 #include <cstdio>
 #include <unistd.h>
@@ -30,4 +31,26 @@ public:
 private:
     QTemporaryFile m_file;
     int m_saved = -1;
+};
+
+// Catches what reaches Qt's message handler meanwhile. In the program that
+// handler writes to the standard error stream; under Qt Test it does not,
+// so StderrCapture alone misses it.
+class QtMessageCapture {
+public:
+    QtMessageCapture() : m_previous(qInstallMessageHandler(keep)) { messages().clear(); }
+    ~QtMessageCapture() { qInstallMessageHandler(m_previous); }
+    QStringList lines() const { return messages(); }
+
+private:
+    static QStringList& messages()
+    {
+        static QStringList all;
+        return all;
+    }
+    static void keep(QtMsgType, const QMessageLogContext&, const QString& text)
+    {
+        messages() << text;
+    }
+    QtMessageHandler m_previous;
 };
