@@ -159,6 +159,11 @@ QImage BoardDocument::render() const
 
     std::optional<std::vector<Band>> bandsForFills;
     for (auto node = pending.rbegin(); node != pending.rend(); ++node) {
+        // Runs of lines are drawn with one painter.
+        if (std::holds_alternative<Segment>((*node)->operation))
+            canvas.beginLines();
+        else
+            canvas.endLines();
         if (const auto* fill = std::get_if<Fill>(&(*node)->operation)) {
             if (!bandsForFills)
                 bandsForFills = bands();
@@ -168,9 +173,12 @@ QImage BoardDocument::render() const
         } else {
             apply((*node)->operation, canvas);
         }
-        if ((*node)->count % kCheckpoint == 0)
+        if ((*node)->count % kCheckpoint == 0) {
+            canvas.endLines();
             (*node)->rendered = canvas.bitmap();
+        }
     }
+    canvas.endLines();
     return canvas.bitmap();
 }
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 Canvas::Canvas() = default;
 
@@ -30,7 +31,10 @@ QRect Canvas::lineTo(QPoint point)
     if (from == point || m_bitmap.isNull())
         return {};
 
-    QPainter painter(&m_bitmap);
+    std::optional<QPainter> own;
+    if (!m_batch)
+        own.emplace(&m_bitmap);
+    QPainter& painter = m_batch ? *m_batch : *own;
     painter.setRenderHint(QPainter::Antialiasing, false);
     // A typed width may be any number; past twice the board's diagonal a
     // line looks the same, and the stroker need not work on more.
@@ -46,6 +50,19 @@ QRect Canvas::lineTo(QPoint point)
     const int margin = width / 2 + 2;
     return QRect(from, point).normalized().adjusted(-margin, -margin, margin, margin);
 }
+
+void Canvas::beginLines()
+{
+    if (!m_batch && !m_bitmap.isNull())
+        m_batch = std::make_unique<QPainter>(&m_bitmap);
+}
+
+void Canvas::endLines()
+{
+    m_batch.reset();
+}
+
+Canvas::~Canvas() = default;
 
 void Canvas::setBrush(const QColor& color, Qt::BrushStyle style)
 {

@@ -5,7 +5,10 @@
 #include <QPoint>
 #include <QRect>
 
+#include <memory>
 #include <vector>
+
+class QPainter;
 
 // The drawing surface of a bitmap, as the board uses it: a solid pen that is
 // never antialiased (every band pixel carries exactly the pen colour, which
@@ -20,6 +23,9 @@ public:
     static constexpr QImage::Format kFormat = QImage::Format_RGB32;
 
     Canvas();
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
 
     QImage& bitmap() { return m_bitmap; }
     const QImage& bitmap() const { return m_bitmap; }
@@ -41,6 +47,12 @@ public:
     // Returns the area of the bitmap that may have changed.
     QRect lineTo(QPoint point);
 
+    // Between these, lines share one painter: a replay of many lines is
+    // spared setting one up for each, and draws the same pixels. Nothing but
+    // lines may be drawn in between.
+    void beginLines();
+    void endLines();
+
     void setBrush(const QColor& color, Qt::BrushStyle style);
     QColor brushColor() const { return m_brushColor; }
     Qt::BrushStyle brushStyle() const { return m_brushStyle; }
@@ -60,6 +72,7 @@ public:
     void copyFrom(const QImage& picture) { copyPixels(picture, m_bitmap); }
 
 private:
+    std::unique_ptr<QPainter> m_batch;
     QImage m_bitmap;
     QColor m_penColor = Qt::black;
     int m_penWidth = 1;
