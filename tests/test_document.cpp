@@ -224,25 +224,26 @@ void DocumentTests::historyWalksBackAndForth()
 {
     QList<int> shown; // operation counts of the documents put onto the board
     QList<size_t> pins;
-    BoardHistory history([&](const BoardMoment& moment) {
-        shown << moment.document.operationCount();
-        pins << moment.recordedPins.size();
+    BoardHistory history([&](const BoardHistory::Moment& moment) {
+        shown << moment->document.operationCount();
+        pins << moment->recordedPins.size();
     });
 
+    const auto moment = [](const BoardMoment& m) { return std::make_shared<const BoardMoment>(m); };
     BoardMoment now;
     BoardMoment before = now;
     now.document.reset(Pictures::board());
-    history.record(QStringLiteral("reset"), before, now);
+    history.record(QStringLiteral("reset"), moment(before), moment(now));
     const int band = now.document.newBand();
     for (int step = 1; step <= 3; ++step) {
         before = now;
         now.document.addSegment({kBand, band, pin(step - 1, 0), pin(step, 0), qRgb(255, 0, 0), 1, true});
         now.recordedPins.push_back(pin(step, 0));
-        history.record(QStringLiteral("press"), before, now);
+        history.record(QStringLiteral("press"), moment(before), moment(now));
     }
     BoardMoment measured = now;
     measured.recordedPins.clear(); // the board did not change: no step
-    history.record(QStringLiteral("nothing changed"), now, measured);
+    history.record(QStringLiteral("nothing changed"), moment(now), moment(measured));
     QCOMPARE(history.count(), 4);
     QVERIFY(shown.isEmpty()); // recording shows nothing: the board already has it
 
@@ -259,7 +260,7 @@ void DocumentTests::historyWalksBackAndForth()
     // A new change after undoing drops the steps that were undone.
     BoardMoment branch;
     branch.document.reset(Pictures::board());
-    history.record(QStringLiteral("press"), BoardMoment(), branch);
+    history.record(QStringLiteral("press"), moment(BoardMoment()), moment(branch));
     QVERIFY(!history.canRedo());
     QCOMPARE(history.count(), 3);
 }

@@ -49,7 +49,7 @@ Control* place(Control* control, const char* name, int x, int y, int w, int h)
 
 TForm1::TForm1(const Services& services, QWidget* parent)
     : QWidget(parent), m_services(services), m_guard(*services.messages),
-      m_history([this](const BoardMoment& moment) { showMoment(moment); })
+      m_history([this](const BoardHistory::Moment& moment) { showMoment(moment); })
 {
     setObjectName(QStringLiteral("Form1"));
     m_pixelsPerInch = logicalDpiY() > 0 ? logicalDpiY() : 96;

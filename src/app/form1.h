@@ -225,7 +225,7 @@ public:
     void RedoStep();
     BoardHistory& history() { return m_history; }
     // The board as the history's current step holds it.
-    const BoardMoment& historyMoment() const { return m_bands.lastMoment; }
+    const BoardMoment& historyMoment() const { return *m_bands.lastMoment; }
 
     // The screen's logical resolution, which the window adopted when created.
     int pixelsPerInch() const;
@@ -255,16 +255,16 @@ private:
         bool byKey = false;
         bool holdingHighlight = false;
         bool historyReady = false;
-        BoardMoment lastMoment;
+        BoardHistory::Moment lastMoment = std::make_shared<const BoardMoment>();
     };
     std::optional<QPoint> cornerTarget() const;
     void dropCorner();
     void showDocument(const BoardDocument& document);
     void followRecording(const std::vector<QPoint>& before, const std::vector<QPoint>& after);
     void paintBandOverlay(QPainter& painter) const;
-    BoardMoment currentMoment() const;
+    BoardHistory::Moment currentMoment() const;
     void recordStep();
-    void showMoment(const BoardMoment& moment);
+    void showMoment(const BoardHistory::Moment& moment);
     void buildBandControls();
 
     void buildControls();

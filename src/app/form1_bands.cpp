@@ -334,9 +334,10 @@ void TForm1::paintBandOverlay(QPainter& painter) const
     }
 }
 
-BoardMoment TForm1::currentMoment() const
+BoardHistory::Moment TForm1::currentMoment() const
 {
-    return BoardMoment{canvas().document(), state.BandPoints, state.TaskCode};
+    return std::make_shared<const BoardMoment>(
+        BoardMoment{canvas().document(), state.BandPoints, state.TaskCode});
 }
 
 void TForm1::recordStep()
@@ -346,25 +347,25 @@ void TForm1::recordStep()
     if (!m_bands.historyReady || m_bands.holdingHighlight ||
         m_bands.drag == BandTools::Drag::Pending || m_bands.drag == BandTools::Drag::Stretch)
         return;
-    const BoardMoment now = currentMoment();
-    if (now.document.sameAs(m_bands.lastMoment.document))
+    if (canvas().document().sameAs(m_bands.lastMoment->document))
         return;
+    const BoardHistory::Moment now = currentMoment();
     m_history.record(QString(), m_bands.lastMoment, now);
     m_bands.lastMoment = now;
     // A band that is gone cannot stay picked.
-    if (m_bands.selected && !now.document.band(m_bands.selected))
+    if (m_bands.selected && !now->document.band(m_bands.selected))
         selectBand(0);
 }
 
-void TForm1::showMoment(const BoardMoment& moment)
+void TForm1::showMoment(const BoardHistory::Moment& moment)
 {
     endBand();
     m_bands.drag = BandTools::Drag::None;
-    showDocument(moment.document);
-    replaceRecording(moment.recordedPins);
-    state.TaskCode = moment.taskCode;
+    showDocument(moment->document);
+    replaceRecording(moment->recordedPins);
+    state.TaskCode = moment->taskCode;
     m_bands.lastMoment = moment;
-    if (m_bands.selected && !moment.document.band(m_bands.selected))
+    if (m_bands.selected && !moment->document.band(m_bands.selected))
         selectBand(0);
 }
 

@@ -5,8 +5,8 @@
 namespace {
 class BoardStep final : public QUndoCommand {
 public:
-    BoardStep(const QString& text, BoardMoment before, BoardMoment after,
-              const std::function<void(const BoardMoment&)>& show)
+    BoardStep(const QString& text, BoardHistory::Moment before, BoardHistory::Moment after,
+              const std::function<void(const BoardHistory::Moment&)>& show)
         : QUndoCommand(text), m_before(std::move(before)), m_after(std::move(after)), m_show(show)
     {
         static int lastNumber = 0;
@@ -23,14 +23,14 @@ public:
     }
 
 private:
-    BoardMoment m_before;
-    BoardMoment m_after;
-    const std::function<void(const BoardMoment&)>& m_show;
+    BoardHistory::Moment m_before;
+    BoardHistory::Moment m_after;
+    const std::function<void(const BoardHistory::Moment&)>& m_show;
     bool m_done = false;
 };
 } // namespace
 
-BoardHistory::BoardHistory(std::function<void(const BoardMoment&)> show) : m_show(std::move(show))
+BoardHistory::BoardHistory(std::function<void(const Moment&)> show) : m_show(std::move(show))
 {
 }
 
@@ -40,9 +40,9 @@ int BoardHistory::stepNumber(int index) const
     return step ? step->number : 0;
 }
 
-void BoardHistory::record(const QString& text, const BoardMoment& before, const BoardMoment& after)
+void BoardHistory::record(const QString& text, const Moment& before, const Moment& after)
 {
-    if (before.document.sameAs(after.document))
+    if (!before || !after || before->document.sameAs(after->document))
         return;
     m_stack.push(new BoardStep(text, before, after, m_show));
 }

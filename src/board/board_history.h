@@ -8,6 +8,7 @@
 #include <QPoint>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 // The board at one moment of the history: what is on it, the pins recorded
@@ -23,12 +24,17 @@ struct BoardMoment {
 // operations, a step costs a few pointers, not two pictures.
 class BoardHistory {
 public:
+    using Moment = std::shared_ptr<const BoardMoment>;
+
     // `show` puts a moment onto the board when a step is undone or redone.
-    explicit BoardHistory(std::function<void(const BoardMoment&)> show);
+    explicit BoardHistory(std::function<void(const Moment&)> show);
+
+    // Moments are shared: the moment after one step is the moment before the
+    // next, kept once.
 
     // Records a change the board has already made; a change that left the
     // document as it was is no step.
-    void record(const QString& text, const BoardMoment& before, const BoardMoment& after);
+    void record(const QString& text, const Moment& before, const Moment& after);
     bool canUndo() const { return m_stack.canUndo(); }
     bool canRedo() const { return m_stack.canRedo(); }
     void undo() { m_stack.undo(); }
@@ -43,6 +49,6 @@ public:
     QUndoStack& stack() { return m_stack; }
 
 private:
-    std::function<void(const BoardMoment&)> m_show;
+    std::function<void(const Moment&)> m_show;
     QUndoStack m_stack;
 };
