@@ -135,7 +135,9 @@ BoardKind BoardKind::makeIsometric()
     const double rowStep = kTriangle * kSqrt3 / 2;
     // Axial coordinates: q along a row, r down-right; the hexagon holds
     // every point with |q|, |r| and |q + r| at most n.
-    auto inside = [n](int q, int r) { return std::abs(q) <= n && std::abs(r) <= n && std::abs(q + r) <= n; };
+    auto inside = [n](int q, int r) {
+        return std::abs(q) <= n && std::abs(r) <= n && std::abs(q + r) <= n;
+    };
     for (int r = -n; r <= n; ++r)
         for (int q = -n; q <= n; ++q)
             if (inside(q, r)) {
@@ -297,7 +299,8 @@ std::optional<QPoint> BoardKind::snap(QPoint press) const
     std::optional<QPoint> nearest;
     double best = m_catchRadius;
     for (const QPoint pin : m_pins) {
-        const double distance = std::hypot(double(press.x() - pin.x()), double(press.y() - pin.y()));
+        const double distance =
+            std::hypot(double(press.x() - pin.x()), double(press.y() - pin.y()));
         if (distance < best) {
             best = distance;
             nearest = pin;

@@ -97,7 +97,8 @@ QString exactText(const Length& length)
     QString text;
     for (const auto& [radicand, coefficient] : length.terms)
         if (coefficient > 0)
-            text += (text.isEmpty() ? QString() : QStringLiteral(" + ")) + term(radicand, coefficient);
+            text +=
+                (text.isEmpty() ? QString() : QStringLiteral(" + ")) + term(radicand, coefficient);
     for (const auto& [radicand, coefficient] : length.terms)
         if (coefficient < 0)
             text += (text.isEmpty() ? QString::fromUtf8("−") : QString::fromUtf8(" − ")) +
@@ -234,8 +235,7 @@ QString report(const BoardDocument::Band& band, bool german, int unit, int squar
         const QString amount = numerator % 2 == 0 ? QString::number(numerator / 2)
                                                   : decimal(inside, german);
         const long long divisor = std::max(1LL, gcd(numerator, denominator));
-        areaText =
-            shareText(amount, squares, numerator / divisor, denominator / divisor, german);
+        areaText = shareText(amount, squares, numerator / divisor, denominator / divisor, german);
     } else {
         areaText = units(QString::fromUtf8("≈ ") + decimal(inside, german), false, german);
     }
@@ -318,9 +318,11 @@ QString report(const BoardDocument::Band& band, const BoardKind& kind, bool germ
     if (share) {
         const QString amount = exact->denominator == 1 ? QString::number(exact->rational)
                                                        : decimal(exact->value(), german);
-        areaText = shareText(amount, kind.wholeArea(), share->numerator, share->denominator, german);
+        areaText =
+            shareText(amount, kind.wholeArea(), share->numerator, share->denominator, german);
     } else {
-        areaText = units(QString::fromUtf8("≈ ") + decimal(area(band, kind), german), false, german);
+        areaText =
+            units(QString::fromUtf8("≈ ") + decimal(area(band, kind), german), false, german);
     }
     return closedReport(areaText, around, german);
 }
