@@ -135,8 +135,9 @@ BoardKind BoardKind::makeIsometric()
     const double rowStep = kTriangle * kSqrt3 / 2;
     // Axial coordinates: q along a row, r down-right; the hexagon holds
     // every point with |q|, |r| and |q + r| at most n.
-    auto inside = [n](int q, int r) {
-        return std::abs(q) <= n && std::abs(r) <= n && std::abs(q + r) <= n;
+    auto inside = [](int q, int r) {
+        return std::abs(q) <= kHexagonSide && std::abs(r) <= kHexagonSide &&
+               std::abs(q + r) <= kHexagonSide;
     };
     for (int r = -n; r <= n; ++r)
         for (int q = -n; q <= n; ++q)
