@@ -20,6 +20,24 @@ function(pinnwerk_add_pictures target)
     FILES
       ${dir}/feld.bmp)
 
+  # The pictures of the other boards: PNG files, decoded only when their
+  # board is first chosen, so that they cost the start nothing.
+  qt_add_resources(${target} boards
+    PREFIX /pictures
+    OPTIONS --no-compress
+    BASE ${dir}
+    FILES
+      ${dir}/boards/board_3x3.png
+      ${dir}/boards/board_4x4.png
+      ${dir}/boards/board_6x6.png
+      ${dir}/boards/board_7x7.png
+      ${dir}/boards/board_8x8.png
+      ${dir}/boards/board_9x9.png
+      ${dir}/boards/board_10x10.png
+      ${dir}/boards/board_11x11.png
+      ${dir}/boards/board_isometric.png
+      ${dir}/boards/board_circle.png)
+
   # The board's first snapshot, taken at every start, is the photograph with
   # a white column beside it; made from the photograph at build time and
   # carried ready to show, it costs the start nothing.

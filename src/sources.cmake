@@ -10,6 +10,7 @@ set(pinnwerk_model_sources
   board/board.cpp board/board.h
   board/board_document.cpp board/board_document.h
   board/board_history.cpp board/board_history.h
+  board/board_kind.cpp board/board_kind.h
   board/board_state.h
   board/pictures.cpp board/pictures.h
   board/pin_grid.cpp board/pin_grid.h

@@ -1,11 +1,17 @@
 // Generates the pictures Pinnwerk ships with: the board photograph, the
-// window background, the icon set and the worksheet board.
+// pictures of the other boards, the window background, the icon set and the
+// worksheet board.
 //
 // Everything is computed from fixed seeds with our own hash/PRNG so that a
 // rerun produces the same bytes (std::rand and <random> distributions differ
 // between standard library versions).
 //
+// The other boards' nails sit at the pins of src/board/board_kind.cpp,
+// which is built in from there.
+//
 // Usage: make_pictures <outdir>
+
+#include "board/board_kind.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -508,10 +514,11 @@ bool nailHead(const Nail& n, float x, float y, Rgb& out)
     return true;
 }
 
-// Raised frame: returns false if (x,y) is on the board surface.
-bool frameAt(float x, float y, Rgb& out)
+// Raised frame of a board of W x H pixels: returns false if (x,y) is on the
+// board surface.
+bool frameAt(float x, float y, Rgb& out, float W = kFeldW, float H = kFeldH)
 {
-    const float W = kFeldW, H = kFeldH, F = kFrame;
+    const float F = kFrame;
     float d[4] = {y, H - y, x, W - x}; // top, bottom, left, right
     int side = int(std::min_element(d, d + 4) - d);
     float m = d[side];
@@ -599,7 +606,7 @@ Rgb wear(Rgb c, float x, float y)
     return c;
 }
 
-Rgb boardAt(float x, float y, const std::vector<Knot>& knots)
+Rgb boardAt(float x, float y, const std::vector<Knot>& knots, float W = kFeldW, float H = kFeldH)
 {
     // Three glued planks, grain running left to right.
     static const Grain planks[3] = {
@@ -609,7 +616,7 @@ Rgb boardAt(float x, float y, const std::vector<Knot>& knots)
     };
     const float seams[2] = {214.0f, 395.0f};
     int p = y < seams[0] ? 0 : (y < seams[1] ? 1 : 2);
-    float along = p == 2 ? kFeldW - x : x; // planks are not all laid the same way round
+    float along = p == 2 ? W - x : x; // planks are not all laid the same way round
     Rgb c = woodAt(along, y, planks[p], knotWarp(x, y, knots));
     c = applyKnots(c, x, y, knots, 900);
     c = wear(c, x, y);
@@ -622,21 +629,23 @@ Rgb boardAt(float x, float y, const std::vector<Knot>& knots)
     // Shadow of the raised frame along the top and left, and a little
     // darkening in every inner corner.
     const float F = kFrame;
-    float dt = y - F, dl = x - F, db = (kFeldH - F) - y, dr = (kFeldW - F) - x;
+    float dt = y - F, dl = x - F, db = (H - F) - y, dr = (W - F) - x;
     float cast = std::max(1.0f - smoothstep(1.0f, 7.5f, dt), 1.0f - smoothstep(1.0f, 6.5f, dl));
     float ao = std::exp(-std::min(std::min(dt, dl), std::min(db, dr)) / 1.6f);
     return c * ((1.0f - 0.42f * cast) * (1.0f - 0.22f * ao));
 }
 
-bool makeFeld(const std::string& dir, const std::vector<Nail>& nails)
+// The board with its nails, photographed: W x H pixels, R, G, B top-down.
+// `nearest` gives the nail nearest a point, whose head and shadow fall there.
+template <typename Nearest>
+std::vector<uint8_t> photographBoard(int W, int H, const std::vector<Knot>& knots, Nearest nearest,
+                                     uint64_t noiseSeed)
 {
-    const int W = kFeldW, H = kFeldH;
-    const std::vector<Knot> knots{{372.0f, 247.0f, 12.0f, 8.0f}, {118.0f, 497.0f, 5.5f, 4.0f}};
     std::vector<uint8_t> rgb(size_t(W) * H * 3);
-    Rng rng(0xFE1Dull);
+    Rng rng(noiseSeed);
     for (int py = 0; py < H; ++py)
         for (int px = 0; px < W; ++px) {
-            const Nail& near = nearestNail(nails, px + 0.5f, py + 0.5f);
+            const Nail& near = nearest(px + 0.5f, py + 0.5f);
             float cd = std::hypot(px + 0.5f - near.x, py + 0.5f - near.y);
             int ss = cd < near.radius + 2.0f ? 4 : 2; // finer sampling over the round heads
             Rgb acc;
@@ -644,8 +653,8 @@ bool makeFeld(const std::string& dir, const std::vector<Nail>& nails)
                 for (int sx = 0; sx < ss; ++sx) {
                     float x = px + (sx + 0.5f) / ss, y = py + (sy + 0.5f) / ss;
                     Rgb c;
-                    if (!frameAt(x, y, c)) {
-                        c = boardAt(x, y, knots);
+                    if (!frameAt(x, y, c, float(W), float(H))) {
+                        c = boardAt(x, y, knots, float(W), float(H));
                         Rgb head;
                         if (nailHead(near, x, y, head))
                             c = head;
@@ -672,7 +681,85 @@ bool makeFeld(const std::string& dir, const std::vector<Nail>& nails)
             o[1] = to8(c.g);
             o[2] = to8(c.b);
         }
-    return writeBmp32TopDown(dir + "/feld.bmp", W, H, rgb);
+    return rgb;
+}
+
+bool makeFeld(const std::string& dir, const std::vector<Nail>& nails)
+{
+    const std::vector<Knot> knots{{372.0f, 247.0f, 12.0f, 8.0f}, {118.0f, 497.0f, 5.5f, 4.0f}};
+    const auto rgb = photographBoard(
+        kFeldW, kFeldH, knots,
+        [&nails](float x, float y) -> const Nail& { return nearestNail(nails, x, y); }, 0xFE1Dull);
+    return writeBmp32TopDown(dir + "/feld.bmp", kFeldW, kFeldH, rgb);
+}
+
+// ---------------------------------------------------------------------------
+// The other boards: the same wood and frame, 601 x 601 so that they cover
+// the whole board image, each with its nails hammered in carefully at its
+// pins (within a pixel) and knots of its own that no nail went through.
+
+constexpr int kBoardSide = 601;
+
+bool makeOtherBoard(const std::string& dir, const BoardKind& kind)
+{
+    const uint64_t seed = 0xB0A4D000ull + uint64_t(kind.number());
+    Rng rng(seed);
+    std::vector<Nail> nails;
+    for (const QPoint pin : kind.pins()) {
+        Nail n;
+        n.x = float(pin.x()) + 0.5f + (rng.uniform() - 0.5f) * 1.2f;
+        n.y = float(pin.y()) + 0.5f + (rng.uniform() - 0.5f) * 1.2f;
+        n.radius = 5.0f + rng.uniform() * 0.7f;
+        n.tint = rng.uniform();
+        n.seed = uint32_t(rng.next());
+        nails.push_back(n);
+    }
+    std::vector<Knot> knots;
+    for (int tries = 0; knots.size() < 2 && tries < 1000; ++tries) {
+        const Knot k{40.0f + rng.uniform() * 520.0f, 40.0f + rng.uniform() * 520.0f,
+                     knots.empty() ? 10.0f + rng.uniform() * 3.0f : 5.0f + rng.uniform(),
+                     knots.empty() ? 7.0f + rng.uniform() * 2.0f : 4.0f};
+        bool clear = true;
+        for (const Nail& n : nails)
+            clear = clear && std::hypot(n.x - k.x, n.y - k.y) > 2.6f * k.rx + n.radius;
+        if (clear)
+            knots.push_back(k);
+    }
+    const auto nearest = [&nails](float x, float y) -> const Nail& {
+        size_t best = 0;
+        float bestDistance = 1e9f;
+        for (size_t i = 0; i < nails.size(); ++i) {
+            const float d =
+                (x - nails[i].x) * (x - nails[i].x) + (y - nails[i].y) * (y - nails[i].y);
+            if (d < bestDistance) {
+                bestDistance = d;
+                best = i;
+            }
+        }
+        return nails[best];
+    };
+    const auto rgb = photographBoard(kBoardSide, kBoardSide, knots, nearest, seed ^ 0xFE1Dull);
+    QImage image(kBoardSide, kBoardSide, QImage::Format_RGB32);
+    for (int y = 0; y < kBoardSide; ++y)
+        for (int x = 0; x < kBoardSide; ++x) {
+            const uint8_t* c = &rgb[(size_t(y) * kBoardSide + x) * 3];
+            image.setPixel(x, y, qRgb(c[0], c[1], c[2]));
+        }
+    const std::string path = dir + "/" + kind.pictureName().toStdString();
+    if (!image.save(QString::fromStdString(path), "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool makeOtherBoards(const std::string& dir)
+{
+    bool ok = true;
+    for (const BoardKind* kind : BoardKind::all())
+        if (!kind->isStandard())
+            ok = makeOtherBoard(dir, *kind) && ok;
+    return ok;
 }
 
 // ---------------------------------------------------------------------------
@@ -966,15 +1053,17 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const std::string dir = argv[1];
-    if (!QDir().mkpath(QString::fromStdString(dir + "/icons"))) {
-        std::fprintf(stderr, "cannot create %s/icons\n", dir.c_str());
-        return 1;
-    }
+    for (const char* folder : {"/icons", "/boards"})
+        if (!QDir().mkpath(QString::fromStdString(dir + folder))) {
+            std::fprintf(stderr, "cannot create %s%s\n", dir.c_str(), folder);
+            return 1;
+        }
 
     const std::vector<Nail> nails = placeNails();
     bool ok = makeFeld(dir, nails);
     ok = makeBackground(dir) && ok;
     ok = makeIcons(dir) && ok;
     ok = makeProtocolBoard(dir) && ok;
+    ok = makeOtherBoards(dir) && ok;
     return ok ? 0 : 1;
 }

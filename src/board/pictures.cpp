@@ -1,11 +1,15 @@
 #include "board/pictures.h"
 
+#include "board/board_kind.h"
+
 #include "platform/bitmap_file.h"
 #include "platform/canvas.h"
 #include "platform/errors.h"
 #include "platform/jpeg_image.h"
 
 #include <QResource>
+
+#include <map>
 
 namespace {
 // `inPlace` tells whether the bytes are the program's own, there for the
@@ -43,11 +47,42 @@ QImage bitmapResource(const QString& name)
 }
 } // namespace
 
+namespace {
+// The other boards' pictures, decoded on first use. Only the GUI thread
+// asks for them.
+std::map<int, QImage>& decodedBoards()
+{
+    static std::map<int, QImage> boards;
+    return boards;
+}
+} // namespace
+
 namespace Pictures {
 const QImage& board()
 {
     static const QImage picture = bitmapResource(QStringLiteral("feld.bmp"));
     return picture;
+}
+
+const QImage& boardFor(const BoardKind& kind)
+{
+    if (kind.isStandard())
+        return board();
+    auto& boards = decodedBoards();
+    const auto found = boards.find(kind.number());
+    if (found != boards.end())
+        return found->second;
+    const QString name = kind.pictureName();
+    QImage image;
+    if (!image.loadFromData(resource(name), "PNG") || image.width() != BitmapFile::kBoardSide ||
+        image.height() != BitmapFile::kBoardSide)
+        throw PinnwerkError(QStringLiteral("Bild '%1' kann nicht gelesen werden").arg(name));
+    return boards.emplace(kind.number(), image.convertToFormat(Canvas::kFormat)).first->second;
+}
+
+int decodedBoardCount()
+{
+    return int(decodedBoards().size());
 }
 
 const QImage& boardSnapshot()

@@ -1,6 +1,6 @@
 #include "measure/band_geometry.h"
 
-#include <QStringList>
+#include "board/board_kind.h"
 
 #include <algorithm>
 #include <cmath>
@@ -85,16 +85,25 @@ double area(const BoardDocument::Band& band, int unit)
 
 QString exactText(const Length& length)
 {
-    QStringList parts;
-    for (const auto& [radicand, coefficient] : length.terms) {
+    // Terms added first, then those taken away (only the circle's chords
+    // have any): "6·√6 − 6·√2".
+    auto term = [](long long radicand, long long coefficient) {
         if (radicand == 1)
-            parts << QString::number(coefficient);
-        else if (coefficient == 1)
-            parts << QStringLiteral("√%1").arg(radicand);
-        else
-            parts << QStringLiteral("%1·√%2").arg(coefficient).arg(radicand);
-    }
-    return parts.isEmpty() ? QStringLiteral("0") : parts.join(QStringLiteral(" + "));
+            return QString::number(coefficient);
+        if (coefficient == 1)
+            return QStringLiteral("√%1").arg(radicand);
+        return QStringLiteral("%1·√%2").arg(coefficient).arg(radicand);
+    };
+    QString text;
+    for (const auto& [radicand, coefficient] : length.terms)
+        if (coefficient > 0)
+            text +=
+                (text.isEmpty() ? QString() : QStringLiteral(" + ")) + term(radicand, coefficient);
+    for (const auto& [radicand, coefficient] : length.terms)
+        if (coefficient < 0)
+            text += (text.isEmpty() ? QString::fromUtf8("−") : QString::fromUtf8(" − ")) +
+                    term(radicand, -coefficient);
+    return text.isEmpty() ? QStringLiteral("0") : text;
 }
 
 std::optional<VertexRef> vertexAt(const BoardDocument& document, QPoint point)
@@ -179,17 +188,43 @@ long long gcd(long long a, long long b)
     }
     return a < 0 ? -a : a;
 }
+
+// "4 von 16 = 1/4": the amount, the whole board and the reduced fraction.
+QString shareText(const QString& amount, long long whole, long long numerator,
+                  long long denominator, bool german)
+{
+    const QString fraction = denominator == 1
+                                 ? QString::number(numerator)
+                                 : QStringLiteral("%1/%2").arg(numerator).arg(denominator);
+    return QStringLiteral("%1 %2 %3 = %4")
+        .arg(amount, german ? QStringLiteral("von") : QStringLiteral("of"))
+        .arg(whole)
+        .arg(numerator == 0 ? QStringLiteral("0") : fraction);
+}
+} // namespace
+
+namespace {
+QString openReport(const Length& around, bool german)
+{
+    return (german ? QStringLiteral("Länge: ") : QStringLiteral("Length: ")) +
+           lengthText(around, german) +
+           (german ? QString::fromUtf8(" – das Band ist nicht geschlossen.")
+                   : QString::fromUtf8(" – the band is not closed."));
+}
+
+QString closedReport(const QString& areaText, const Length& around, bool german)
+{
+    return (german ? QStringLiteral("Fläche: ") : QStringLiteral("Area: ")) + areaText +
+           (german ? QStringLiteral("\nUmfang: ") : QStringLiteral("\nPerimeter: ")) +
+           lengthText(around, german);
+}
 } // namespace
 
 QString report(const BoardDocument::Band& band, bool german, int unit, int squares)
 {
     const Length around = length(band, unit);
-    if (!isClosed(band)) {
-        return (german ? QStringLiteral("Länge: ") : QStringLiteral("Length: ")) +
-               lengthText(around, german) +
-               (german ? QString::fromUtf8(" – das Band ist nicht geschlossen.")
-                       : QString::fromUtf8(" – the band is not closed."));
-    }
+    if (!isClosed(band))
+        return openReport(around, german);
     const double inside = area(band, unit);
     QString areaText;
     // On the pins an area is a whole number of half squares.
@@ -200,19 +235,96 @@ QString report(const BoardDocument::Band& band, bool german, int unit, int squar
         const QString amount = numerator % 2 == 0 ? QString::number(numerator / 2)
                                                   : decimal(inside, german);
         const long long divisor = std::max(1LL, gcd(numerator, denominator));
-        const long long n = numerator / divisor;
-        const long long d = denominator / divisor;
-        const QString fraction = d == 1 ? QString::number(n) : QStringLiteral("%1/%2").arg(n).arg(d);
-        areaText = QStringLiteral("%1 %2 %3 = %4")
-                       .arg(amount, german ? QStringLiteral("von") : QStringLiteral("of"))
-                       .arg(squares)
-                       .arg(numerator == 0 ? QStringLiteral("0") : fraction);
+        areaText = shareText(amount, squares, numerator / divisor, denominator / divisor, german);
     } else {
         areaText = units(QString::fromUtf8("≈ ") + decimal(inside, german), false, german);
     }
-    return (german ? QStringLiteral("Fläche: ") : QStringLiteral("Area: ")) + areaText +
-           (german ? QStringLiteral("\nUmfang: ") : QStringLiteral("\nPerimeter: ")) +
-           lengthText(around, german);
+    return closedReport(areaText, around, german);
+}
+
+// The square boards are measured in pixels as the standard board always was:
+// their pins lie on a lattice of the unit, so that is exact. The isometric
+// and the circle board are measured on their pins' own coordinates.
+Length length(const BoardDocument::Band& band, const BoardKind& kind)
+{
+    if (kind.shape() == BoardKind::Shape::Square)
+        return length(band, int(kind.unitLength()));
+    Length result;
+    BoardKind::Terms doubled;
+    double pixels = 0;
+    for (size_t i = 1; i < band.vertices.size(); ++i) {
+        const QPoint from = band.vertices[i - 1];
+        const QPoint to = band.vertices[i];
+        const QPoint d = to - from;
+        pixels += std::hypot(double(d.x()), double(d.y()));
+        const auto terms = kind.doubledDistance(from, to);
+        if (!terms) {
+            result.exact = false;
+            continue;
+        }
+        for (const auto& [radicand, coefficient] : *terms)
+            doubled[radicand] += coefficient;
+    }
+    if (!result.exact) {
+        result.value = pixels / kind.unitLength();
+        return result;
+    }
+    for (const auto& [radicand, coefficient] : doubled) {
+        result.value += coefficient * std::sqrt(double(radicand)) / 2;
+        if (coefficient == 0)
+            continue;
+        // Half a root cannot be written as whole multiples: the number alone.
+        if (coefficient % 2 != 0)
+            result.exact = false;
+        result.terms[radicand] = coefficient / 2;
+    }
+    if (!result.exact)
+        result.terms.clear();
+    return result;
+}
+
+double area(const BoardDocument::Band& band, const BoardKind& kind)
+{
+    if (kind.shape() == BoardKind::Shape::Square)
+        return area(band, int(kind.unitLength()));
+    if (!isClosed(band))
+        return 0;
+    const std::vector<QPoint> corners = polygon(band);
+    if (const auto exact = kind.area(corners))
+        return exact->value();
+    long long twice = 0;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const QPoint a = corners[i];
+        const QPoint b = corners[(i + 1) % corners.size()];
+        twice += (long long)a.x() * b.y() - (long long)b.x() * a.y();
+    }
+    // A small triangle is √3/4 of its side squared; a twelfth of the
+    // twelve-sided figure a quarter of the radius squared.
+    const double unit = kind.unitLength() * kind.unitLength() *
+                        (kind.shape() == BoardKind::Shape::Isometric ? std::sqrt(3.0) / 4 : 0.25);
+    return std::fabs(double(twice)) / 2.0 / unit;
+}
+
+QString report(const BoardDocument::Band& band, const BoardKind& kind, bool german)
+{
+    if (kind.shape() == BoardKind::Shape::Square)
+        return report(band, german, int(kind.unitLength()), int(kind.wholeArea()));
+    const Length around = length(band, kind);
+    if (!isClosed(band))
+        return openReport(around, german);
+    const auto exact = band.snapped ? kind.area(polygon(band)) : std::nullopt;
+    const auto share = exact ? kind.fraction(*exact) : std::nullopt;
+    QString areaText;
+    if (share) {
+        const QString amount = exact->denominator == 1 ? QString::number(exact->rational)
+                                                       : decimal(exact->value(), german);
+        areaText =
+            shareText(amount, kind.wholeArea(), share->numerator, share->denominator, german);
+    } else {
+        areaText =
+            units(QString::fromUtf8("≈ ") + decimal(area(band, kind), german), false, german);
+    }
+    return closedReport(areaText, around, german);
 }
 
 } // namespace BandGeometry

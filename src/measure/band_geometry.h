@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+class BoardKind;
+
 // The geometry of the bands on the board: which band is where, a band's
 // figure, its perimeter and its area. Lengths are in units of the pin step.
 namespace BandGeometry {
@@ -61,5 +63,16 @@ std::optional<SegmentRef> segmentNear(const BoardDocument& document, QPoint poin
 // `squares` ("4 von 16 = 1/4"), and its perimeter ("2 + 2·√2 ≈ 4,8
 // Einheiten"); an open band's length and that it is not closed.
 QString report(const BoardDocument::Band& band, bool german, int unit, int squares);
+
+// The same on any kind of board, in its unit: on the square boards exactly
+// the rules above with the board's pin step and squares; on the isometric
+// and the circle board from the pins' exact coordinates, where an area
+// with a part in √3 (on the circle) is given rounded, and so is a length
+// with half a root in it (a chord of one or five steps on the circle,
+// unless they add up to whole multiples). A band that leaves the pins is
+// measured in pixels and rounded.
+Length length(const BoardDocument::Band& band, const BoardKind& kind);
+double area(const BoardDocument::Band& band, const BoardKind& kind);
+QString report(const BoardDocument::Band& band, const BoardKind& kind, bool german);
 
 } // namespace BandGeometry
