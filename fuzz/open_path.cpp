@@ -37,9 +37,11 @@ public:
     {
         last = text;
         ++count;
+        ++errors;
     }
     QString last;
     int count = 0;
+    int errors = 0;
 };
 
 // The open dialog answers with the fuzzed file, the save dialog with the
@@ -128,11 +130,18 @@ void run(const char* extension, const std::uint8_t* data, std::size_t size)
     f.ResetBoard();
     f.endBand();
     w.messages.count = 0;
+    w.messages.errors = 0;
 
     w.dialogs.openName = input;
+    const QImage before = f.canvas().bitmap();
     f.runGuarded([&form2] { form2.Button2Click(); });
-    if (w.messages.count != 0)
-        broken("opening showed a box:", w.messages.last);
+    // A file that cannot be opened is named in one box that says why, and
+    // the board stays as it was; nothing may fail with the error box.
+    if (w.messages.errors != 0 || w.messages.count > 1)
+        broken("opening showed an error box or more than one box:", w.messages.last);
+    if (w.messages.count == 1 && f.canvas().bitmap() != before)
+        broken("a refused file changed the board:", w.messages.last);
+    w.messages.count = 0;
 
     const QImage& opened = f.canvas().bitmap();
     if (opened.isNull() || opened.format() != Canvas::kFormat || opened.width() > 601 ||

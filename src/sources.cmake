@@ -17,6 +17,7 @@ set(pinnwerk_model_sources
   lang/captions.cpp lang/captions.h
   measure/area.cpp measure/area.h
   measure/band_geometry.cpp measure/band_geometry.h
+  measure/share_picture.cpp measure/share_picture.h
   outside/home_page.cpp outside/home_page.h
   outside/protocol_sheet.cpp outside/protocol_sheet.h
   platform/bitmap_file.cpp platform/bitmap_file.h

@@ -7,6 +7,8 @@
 #include <optional>
 
 #include "board/board_history.h"
+#include "app/form2.h"
+#include "board/board_kind.h"
 #include "board/board_state.h"
 #include "platform/board_image.h"
 #include "platform/handler_guard.h"
@@ -29,7 +31,7 @@ class TForm2;
 // The main window. Its controls and handlers carry the names of the window
 // definition, which the stored language and the other windows rely on.
 // Handlers are defined in src/app, one file for each aspect (form1_*.cpp).
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, public OwnTasksHost {
     Q_OBJECT
 public:
     explicit TForm1(const Services& services, QWidget* parent = nullptr);
@@ -132,7 +134,16 @@ public:
 
     // Runs a handler as an event would: an escaped error ends it and shows
     // the standard error box.
-    void runGuarded(const std::function<void()>& handler);
+    void runGuarded(const std::function<void()>& handler) override;
+
+    // What the own-tasks window asks of this one (form1_own_tasks.cpp).
+    QImage boardPicture() const override;
+    const BoardKind& ownTaskBoard() const override { return *m_kind; }
+    void openOntoBoard(const QImage& picture, const BoardKind& kind) override;
+    void endBandForOwnTask() override;
+    Language language() const override;
+    void clearTextBox() override;
+    QScreen* hostScreen() const override { return screen(); }
 
     // Working controls from code, as the window's handlers do. Each runs the
     // control's handler at once and to its end; an error it raises ends the
@@ -220,6 +231,15 @@ public:
     void applyBandTexts(bool english);
     int selectedBand() const;
     void selectBand(int band);
+    // The kind of board the bands are stretched on (the 5 x 5 board unless
+    // another was chosen); choosing one puts its fresh board up, as one step,
+    // and keeps the choice for the next start beside the language.
+    const BoardKind& boardKind() const { return *m_kind; }
+    void chooseBoard(const BoardKind& kind);
+    // The share a closed figure of pins has of the board, as a picture.
+    QImage sharePicture(const std::vector<QPoint>& corners) const;
+    void measureOtherBoard(const std::vector<QPoint>& recorded);
+
     // Many-step undo and redo through everything done to the board.
     void UndoStep();
     void RedoStep();
@@ -275,5 +295,6 @@ private:
     HandlerGuard m_guard;
     BandTools m_bands;
     BoardHistory m_history;
+    const BoardKind* m_kind = &BoardKind::standard();
     int m_pixelsPerInch = 96;
 };

@@ -13,7 +13,7 @@ void TForm1::Image1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int 
     canvas().setPenWidth(SpinEdit1->textValue());
     if (RadioButton3->isChecked()) {
         ++state.ClickCount;
-        const auto pin = PinGrid::snap(QPoint(X, Y));
+        const auto pin = m_kind->snap(QPoint(X, Y));
         if (!pin)
             return;
         if (state.ClickCount == 1) {

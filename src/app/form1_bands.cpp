@@ -2,12 +2,16 @@
 
 #include "board/pin_grid.h"
 #include "measure/band_geometry.h"
+#include "measure/share_picture.h"
 #include "platform/messages.h"
+#include "platform/user_store.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QPainter>
 #include <QRadioButton>
+
+#include <cmath>
 
 // Working with bands beyond the window's own presses: stretching a band by
 // dragging, picking a band to move a corner, fill, measure or remove it, and
@@ -18,8 +22,6 @@ namespace {
 // How near a corner or line a press must be to pick it, in board pixels.
 constexpr double kPickCorner = 16;
 constexpr double kPickLine = 6;
-// The board's unit squares.
-constexpr int kSquares = 16;
 
 QPen bandPen(QRgb colour, int width)
 {
@@ -37,17 +39,25 @@ void TForm1::applyBandTexts(bool english)
         const char* fill;
         const char* remove;
         const char* pin;
+        const char* pinOf;
     };
     static const Texts kGerman{"Bänder bearbeiten", "messen", "füllen", "entfernen",
-                               "Nagel: Spalte %1, Reihe %2"};
-    static const Texts kEnglish{"edit bands", "measure", "fill", "remove", "Pin: column %1, row %2"};
+                               "Nagel: Spalte %1, Reihe %2", "Nagel %1 von %2"};
+    static const Texts kEnglish{"edit bands", "measure", "fill", "remove", "Pin: column %1, row %2",
+                                "Pin %1 of %2"};
     const Texts& texts = english ? kEnglish : kGerman;
     EditBandsBox->setText(QString::fromUtf8(texts.edit));
     MeasureBandButton->setText(QString::fromUtf8(texts.measure));
     FillBandButton->setText(QString::fromUtf8(texts.fill));
     RemoveBandButton->setText(QString::fromUtf8(texts.remove));
     const QString pin = QString::fromUtf8(texts.pin);
-    Image1->setPinName([pin](int column, int row) { return pin.arg(column).arg(row); });
+    const QString pinOf = QString::fromUtf8(texts.pinOf);
+    // On square boards a pin is read out by its column and row; on the others
+    // by its place among the pins.
+    Image1->setPinName([this, pin, pinOf](int column, int row, int index, int count) {
+        return boardKind().shape() == BoardKind::Shape::Square ? pin.arg(column).arg(row)
+                                                               : pinOf.arg(index).arg(count);
+    });
 }
 
 bool TForm1::editingBands() const
@@ -107,7 +117,7 @@ void TForm1::Image1Release(Qt::MouseButton button, int X, int Y)
     // board), the gesture goes on as a second press there.
     QPoint target(X, Y);
     if (RadioButton3->isChecked()) {
-        const auto pin = PinGrid::snap(target);
+        const auto pin = m_kind->snap(target);
         if (!pin || *pin == canvas().penPosition())
             return;
         target = *pin;
@@ -171,7 +181,7 @@ std::optional<QPoint> TForm1::cornerTarget() const
         return std::nullopt;
     std::optional<QPoint> target = m_bands.pointer;
     if (band->snapped)
-        target = PinGrid::snap(m_bands.pointer);
+        target = m_kind->snap(m_bands.pointer);
     else if (!Image1->rect().contains(m_bands.pointer))
         target.reset();
     if (target && *target == band->vertices[size_t(m_bands.vertex)])
@@ -222,8 +232,11 @@ void TForm1::MeasureBandClick()
     const auto band = canvas().document().band(m_bands.selected);
     if (!band)
         return;
-    m_services.messages->message(BandGeometry::report(*band, RadioButton1->isChecked(),
-                                                      PinGrid::kStep, kSquares));
+    const QString text = BandGeometry::report(*band, *m_kind, RadioButton1->isChecked());
+    if (band->snapped && BandGeometry::isClosed(*band))
+        m_services.messages->messageWithPicture(text, sharePicture(BandGeometry::polygon(*band)));
+    else
+        m_services.messages->message(text);
 }
 
 void TForm1::FillBandClick()
@@ -250,6 +263,34 @@ void TForm1::RemoveBandClick()
     showDocument(canvas().document().withoutBand(band->id));
     followRecording(band->vertices, {});
     selectBand(0);
+}
+
+void TForm1::chooseBoard(const BoardKind& kind)
+{
+    if (&kind == m_kind)
+        return;
+    m_kind = &kind;
+    endBand();
+    m_bands.drag = BandTools::Drag::None;
+    selectBand(0);
+    state.TaskCode = 0;
+    ResetBoard();
+    Image1->setPins(kind.pins());
+    UserStore().writeInteger(QStringLiteral("brd"), kind.number());
+}
+
+QImage TForm1::sharePicture(const std::vector<QPoint>& corners) const
+{
+    const auto area = m_kind->area(corners);
+    const auto fraction = area ? m_kind->fraction(*area) : std::nullopt;
+    const SharePicture::Whole whole = m_kind->shape() == BoardKind::Shape::Circle
+                                          ? SharePicture::Whole::Circle
+                                          : SharePicture::Whole::Bar;
+    if (fraction)
+        return SharePicture::draw(fraction->numerator, fraction->denominator, whole);
+    // A share that is no fraction of whole parts: drawn as it is near enough.
+    const double value = area ? area->value() / double(m_kind->wholeArea()) : 0;
+    return SharePicture::draw(std::llround(value * 1000), 1000, whole);
 }
 
 void TForm1::showDocument(const BoardDocument& document)

@@ -4,7 +4,7 @@
 
 void TForm1::ResetBoard()
 {
-    canvas().setBitmap(Pictures::board());
+    canvas().setBitmap(Pictures::boardFor(*m_kind));
     Image1->invalidate();
     // Nothing of the old bands is on the board any more.
     replaceRecording();

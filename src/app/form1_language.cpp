@@ -13,7 +13,7 @@
 #include <QTranslator>
 
 namespace {
-enum class Language { German, English };
+enum class CaptionLanguage { German, English };
 
 // Qt's own texts (the colour and file dialogs, the buttons of the message
 // boxes) in German or in Qt's own English, from the translations installed
@@ -21,18 +21,18 @@ enum class Language { German, English };
 // Qt's texts are then English.
 bool useQtTexts(bool german);
 
-void applyCaptions(QWidget* window, Language language)
+void applyCaptions(QWidget* window, CaptionLanguage language)
 {
     for (const CaptionRow& row : captionTable()) {
         auto* control = window->findChild<QAbstractButton*>(QString::fromLatin1(row.control));
         if (control)
-            control->setText(language == Language::German ? row.german : row.english);
+            control->setText(language == CaptionLanguage::German ? row.german : row.english);
     }
 }
 
 // Both appliers: the running task is written again (in the language now
 // checked), then the captions and Qt's own texts, then the stored number.
-void applyLanguage(TForm1& form, Language language)
+void applyLanguage(TForm1& form, CaptionLanguage language)
 {
     if (form.state.TaskCode == 1)
         form.Button6Click();
@@ -41,10 +41,10 @@ void applyLanguage(TForm1& form, Language language)
     if (form.state.TaskCode == 3)
         form.Button9Click();
     applyCaptions(&form, language);
-    form.applyBandTexts(language == Language::English);
-    useQtTexts(language == Language::German);
+    form.applyBandTexts(language == CaptionLanguage::English);
+    useQtTexts(language == CaptionLanguage::German);
     UserStore store;
-    store.writeInteger(QStringLiteral("lng"), language == Language::German ? 1 : 2);
+    store.writeInteger(QStringLiteral("lng"), language == CaptionLanguage::German ? 1 : 2);
 }
 
 bool useQtTexts(bool german)
@@ -70,12 +70,12 @@ bool useQtTexts(bool german)
 
 void TForm1::Button22Click()
 {
-    applyLanguage(*this, Language::German);
+    applyLanguage(*this, CaptionLanguage::German);
 }
 
 void TForm1::Button21Click()
 {
-    applyLanguage(*this, Language::English);
+    applyLanguage(*this, CaptionLanguage::English);
 }
 
 void TForm1::RadioButton1Click()

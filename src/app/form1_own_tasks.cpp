@@ -2,7 +2,11 @@
 
 #include "app/form2.h"
 
+#include "platform/user_store.h"
+
 #include <QGuiApplication>
+#include <QRadioButton>
+#include <QTextEdit>
 
 void TForm1::Button18Click()
 {
@@ -11,4 +15,50 @@ void TForm1::Button18Click()
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         Form2->raise();
     Form2->activateWindow();
+}
+
+QImage TForm1::boardPicture() const
+{
+    // A fresh white bitmap of the board image's size: where the board's own
+    // bitmap is narrower (the photograph), it stays white.
+    QImage picture(Image1->size(), Canvas::kFormat);
+    picture.fill(Qt::white);
+    copyPixels(canvas().bitmap(), picture);
+    return picture;
+}
+
+void TForm1::openOntoBoard(const QImage& picture, const BoardKind& kind)
+{
+    // The task opens on the board it was drawn on; its picture is the board.
+    if (&kind != m_kind) {
+        m_kind = &kind;
+        selectBand(0);
+        Image1->setPins(kind.pins());
+        UserStore().writeInteger(QStringLiteral("brd"), kind.number());
+    }
+    canvas().setBitmap(picture);
+    replaceRecording(); // the bands drawn before are gone
+    Image1->invalidate();
+}
+
+void TForm1::endBandForOwnTask()
+{
+    endBand();
+    canvas().setPenWidth(3);
+    canvas().setPenColor(QColor(163, 73, 164));
+    setSpinValue(3);
+}
+
+OwnTasksHost::Language TForm1::language() const
+{
+    if (RadioButton1->isChecked())
+        return Language::German;
+    if (RadioButton2->isChecked())
+        return Language::English;
+    return Language::Neither;
+}
+
+void TForm1::clearTextBox()
+{
+    RichEdit1->clear();
 }

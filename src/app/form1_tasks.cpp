@@ -24,6 +24,8 @@ void startTask(TForm1& form, int taskCode, bool showDelete)
     BoardState& state = form.state;
     Board& canvas = form.canvas();
 
+    // Tasks are set on the 5 x 5 board.
+    form.chooseBoard(BoardKind::standard());
     state.TaskCode = task.code;
     form.endBand();
     // Runs the mode switch (fresh board, blue pen) only when free mode was on.
@@ -71,6 +73,8 @@ void TForm1::Button9Click()
 
 void TForm1::Button17Click()
 {
+    // The game is played on the 5 x 5 board.
+    chooseBoard(BoardKind::standard());
     // The game keeps the pen colour aside on its own, not in SavedPenColor.
     const QColor penColour = canvas().penColor();
     canvas().setPenWidth(TaskCatalogue::kHouseWidth);

@@ -1,6 +1,6 @@
 #include "app/form2.h"
 
-#include "app/form1.h"
+#include "board/board_kind.h"
 #include "board/pictures.h"
 #include "platform/bitmap_file.h"
 #include "platform/dialogs.h"
@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -149,8 +150,8 @@ QString ownTaskFolder(const QString& programFolder, const QString& documentsFold
             .arg(tried.join(QStringLiteral(", "))));
 }
 
-TForm2::TForm2(TForm1* form1, const Services& services, QWidget* parent)
-    : QWidget(parent, Qt::Window), Form1(form1), m_services(services)
+TForm2::TForm2(OwnTasksHost* host, const Services& services, QWidget* parent)
+    : QWidget(parent, Qt::Window), Form1(host), m_services(services)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Eigene Aufgaben"));
@@ -231,9 +232,9 @@ void TForm2::FormActivate()
         Button1->setText(QString::fromUtf8(texts.save));
         Button2->setText(QString::fromUtf8(texts.open));
     };
-    if (Form1->RadioButton1->isChecked())
+    if (Form1->language() == OwnTasksHost::Language::German)
         apply(kGerman, Memo1);
-    if (Form1->RadioButton2->isChecked())
+    if (Form1->language() == OwnTasksHost::Language::English)
         apply(kEnglish, Memo2);
     Button3->setFocus(Qt::ActiveWindowFocusReason);
 }
@@ -260,15 +261,26 @@ void TForm2::Button1Click()
     const QString name = m_services.dialogs->saveFileName(
         this, {folder, QStringLiteral("bmp"), qtFilter(kSaveFilter), QString(), false});
     if (!name.isEmpty()) {
-        // A fresh white bitmap of the board image's size: where the board's
-        // own bitmap is narrower (the photograph), it stays white.
-        QImage picture(Form1->Image1->size(), Canvas::kFormat);
-        picture.fill(Qt::white);
-        copyPixels(Form1->canvas().bitmap(), picture);
-        BitmapFile::save(picture, name);
+        // The file keeps the kind of board in header fields every bitmap
+        // reader skips, so that the task opens on the board it was drawn on.
+        QByteArray file = BitmapFile::encodeBmp24(Form1->boardPicture());
+        BoardKind::markBitmapFile(file, Form1->ownTaskBoard());
+        BitmapFile::saveFile(file, name);
     }
     hide();
 }
+
+namespace {
+// The kind of board a file was drawn on: marked in a bitmap's header, the
+// 5 x 5 board for every other file.
+const BoardKind& boardOfFile(const QString& name)
+{
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        return BoardKind::standard();
+    return BoardKind::ofBitmapFile(file.read(14));
+}
+} // namespace
 
 void TForm2::Button2Click()
 {
@@ -283,28 +295,23 @@ void TForm2::Button2Click()
             // board, pen, stroke width, text box and this window stay.
             if (!picture) {
                 const QString file = QDir::toNativeSeparators(name);
-                if (Form1->RadioButton1->isChecked())
+                if (Form1->language() == OwnTasksHost::Language::German)
                     m_services.messages->message(
                         QString::fromUtf8(failureText(kGermanFailures, failure)).arg(file));
-                else if (Form1->RadioButton2->isChecked())
+                else if (Form1->language() == OwnTasksHost::Language::English)
                     m_services.messages->message(
                         QString::fromUtf8(failureText(kEnglishFailures, failure)).arg(file));
                 return;
             }
-            Form1->canvas().setBitmap(*picture);
-            Form1->replaceRecording(); // the bands drawn before are gone
-            Form1->Image1->invalidate();
+            Form1->openOntoBoard(*picture, boardOfFile(name));
         }
-        Form1->endBand();
-        Form1->canvas().setPenWidth(3);
-        Form1->canvas().setPenColor(QColor(163, 73, 164));
-        Form1->setSpinValue(3);
+        Form1->endBandForOwnTask();
         hide();
     } catch (...) {
         // Any other error ends the open quietly; the text box is cleared all
         // the same, as after a cancelled dialog.
     }
-    Form1->RichEdit1->clear();
+    Form1->clearTextBox();
 }
 
 void TForm2::Button3Click()
@@ -325,7 +332,7 @@ void TForm2::showEvent(QShowEvent* event)
     // Centred on the screen of the main window when first shown.
     if (!m_placed) {
         m_placed = true;
-        QScreen* screen = Form1->screen() ? Form1->screen() : QGuiApplication::primaryScreen();
+        QScreen* screen = Form1->hostScreen() ? Form1->hostScreen() : QGuiApplication::primaryScreen();
         if (screen) {
             QRect area = geometry();
             area.moveCenter(screen->availableGeometry().center());

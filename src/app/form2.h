@@ -3,9 +3,36 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 #include "platform/services.h"
 
-class TForm1;
+class BoardKind;
+class QImage;
+class QScreen;
+
+// What the own-tasks window needs of the main window, and nothing more.
+class OwnTasksHost {
+public:
+    enum class Language { German, English, Neither };
+
+    virtual ~OwnTasksHost() = default;
+    // The board as the board image shows it, at the image's size: white
+    // where the board's bitmap does not reach.
+    virtual QImage boardPicture() const = 0;
+    // The kind of board it is drawn on.
+    virtual const BoardKind& ownTaskBoard() const = 0;
+    // Puts an opened picture onto the board, drawn on the given kind of board.
+    virtual void openOntoBoard(const QImage& picture, const BoardKind& kind) = 0;
+    // Ends the band in progress and sets the own tasks' pen for the next.
+    virtual void endBandForOwnTask() = 0;
+    virtual Language language() const = 0;
+    virtual void clearTextBox() = 0;
+    // Runs a handler as the main window runs its own.
+    virtual void runGuarded(const std::function<void()>& handler) = 0;
+    // The screen the main window is on, if any.
+    virtual QScreen* hostScreen() const = 0;
+};
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -24,7 +51,7 @@ QString ownTaskFolder(const QString& programFolder, const QString& documentsFold
 class TForm2 : public QWidget {
     Q_OBJECT
 public:
-    TForm2(TForm1* form1, const Services& services, QWidget* parent = nullptr);
+    TForm2(OwnTasksHost* host, const Services& services, QWidget* parent = nullptr);
 
     // The folder of the running program, ending in the path separator.
     QString ProgramFolder;
@@ -60,7 +87,7 @@ private:
     void ensureControls();
     QString taskFolder() const;
 
-    TForm1* Form1;
+    OwnTasksHost* Form1;
     Services m_services;
     bool m_placed = false;
 };

@@ -454,7 +454,12 @@ QByteArray encodeBmp24(const QImage& picture)
 
 void save(const QImage& picture, const QString& path)
 {
-    const QString reason = saveWhole(path, encodeBmp24(picture));
+    saveFile(encodeBmp24(picture), path);
+}
+
+void saveFile(const QByteArray& file, const QString& path)
+{
+    const QString reason = saveWhole(path, file);
     if (!reason.isEmpty())
         throw PinnwerkError(QStringLiteral("Die Datei '%1' kann nicht gespeichert werden: %2")
                                 .arg(QDir::toNativeSeparators(path), reason));

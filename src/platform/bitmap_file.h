@@ -32,6 +32,8 @@ QByteArray encodeBmp24(const QImage& picture);
 // only once the new one is complete; a failure leaves it untouched and
 // throws PinnwerkError.
 void save(const QImage& picture, const QString& path);
+// Writes a file's bytes (an encoded bitmap) as save does.
+void saveFile(const QByteArray& file, const QString& path);
 
 // Decodes the common kind of Windows bitmap directly: uncompressed
 // (BI_RGB), 8 bits per pixel with a colour table, or 24 or 32 bits per

@@ -8,6 +8,8 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 
 BoardImage::BoardImage(QWidget* parent) : QWidget(parent)
 {
@@ -16,6 +18,62 @@ BoardImage::BoardImage(QWidget* parent) : QWidget(parent)
     // Reached with Tab for drawing from the keyboard; a click does not take
     // the focus from the control that has it, as before.
     setFocusPolicy(Qt::TabFocus);
+    for (int row = 0; row < int(PinGrid::kRowY.size()); ++row)
+        for (int column = 0; column < int(PinGrid::kColumnX.size()); ++column)
+            m_pins.push_back(PinGrid::pin(column, row));
+}
+
+namespace {
+// The rank of a value among the distinct values of a coordinate.
+int rank(const std::vector<QPoint>& pins, int value, bool ofX)
+{
+    std::vector<int> values;
+    for (const QPoint& p : pins)
+        values.push_back(ofX ? p.x() : p.y());
+    std::sort(values.begin(), values.end());
+    values.erase(std::unique(values.begin(), values.end()), values.end());
+    return int(std::lower_bound(values.begin(), values.end(), value) - values.begin());
+}
+} // namespace
+
+void BoardImage::setPins(std::vector<QPoint> pins)
+{
+    if (pins.empty())
+        return;
+    update(cursorRect());
+    m_pins = std::move(pins);
+    m_cursor = 0;
+    update(cursorRect());
+    if (hasFocus())
+        announcePin();
+}
+
+QPoint BoardImage::cursorPoint() const
+{
+    return m_pins[m_cursor];
+}
+
+QPoint BoardImage::cursorPin() const
+{
+    return QPoint(rank(m_pins, cursorPoint().x(), true), rank(m_pins, cursorPoint().y(), false));
+}
+
+void BoardImage::setCursorPin(QPoint columnAndRow)
+{
+    for (std::size_t i = 0; i < m_pins.size(); ++i)
+        if (rank(m_pins, m_pins[i].x(), true) == columnAndRow.x() &&
+            rank(m_pins, m_pins[i].y(), false) == columnAndRow.y())
+            moveCursorTo(i);
+}
+
+void BoardImage::moveCursorTo(std::size_t index)
+{
+    if (index == m_cursor || index >= m_pins.size())
+        return;
+    update(cursorRect());
+    m_cursor = index;
+    update(cursorRect());
+    announcePin();
 }
 
 void BoardImage::paintEvent(QPaintEvent* event)
@@ -46,23 +104,10 @@ void BoardImage::paintEvent(QPaintEvent* event)
 
 QRect BoardImage::cursorRect() const
 {
-    const QPoint centre = PinGrid::pin(m_cursorPin.x(), m_cursorPin.y());
-    return QRect(centre - QPoint(22, 22), QSize(45, 45));
+    return QRect(cursorPoint() - QPoint(22, 22), QSize(45, 45));
 }
 
-void BoardImage::setCursorPin(QPoint pin)
-{
-    pin.setX(std::clamp(pin.x(), 0, int(PinGrid::kColumnX.size()) - 1));
-    pin.setY(std::clamp(pin.y(), 0, int(PinGrid::kRowY.size()) - 1));
-    if (pin == m_cursorPin)
-        return;
-    update(cursorRect());
-    m_cursorPin = pin;
-    update(cursorRect());
-    announcePin();
-}
-
-void BoardImage::setPinName(std::function<QString(int, int)> name)
+void BoardImage::setPinName(std::function<QString(int, int, int, int)> name)
 {
     m_pinName = std::move(name);
     if (hasFocus())
@@ -74,7 +119,9 @@ void BoardImage::announcePin()
     if (!m_pinName)
         return;
     // Columns and rows are counted from 1 for the listener.
-    setAccessibleDescription(m_pinName(m_cursorPin.x() + 1, m_cursorPin.y() + 1));
+    const QPoint at = cursorPin();
+    setAccessibleDescription(
+        m_pinName(at.x() + 1, at.y() + 1, int(m_cursor) + 1, int(m_pins.size())));
     QAccessibleEvent event(this, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
 }
@@ -130,7 +177,7 @@ void BoardImage::keyPressEvent(QKeyEvent* event)
         if (event->isAutoRepeat())
             break;
         // A press and release on the pin, in the order the mouse gives them.
-        const QPoint at = PinGrid::pin(m_cursorPin.x(), m_cursorPin.y());
+        const QPoint at = cursorPoint();
         m_pressedByKey = true;
         emit mouseDown(Qt::LeftButton, Qt::NoModifier, at.x(), at.y());
         emit clicked();
@@ -144,9 +191,26 @@ void BoardImage::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (!step.isNull()) {
-        setCursorPin(m_cursorPin + step);
+        // The nearest pin that lies that way, more that way than aside.
+        const QPoint from = cursorPoint();
+        std::optional<std::size_t> best;
+        double bestCost = 0;
+        for (std::size_t i = 0; i < m_pins.size(); ++i) {
+            const QPoint d = m_pins[i] - from;
+            const int along = d.x() * step.x() + d.y() * step.y();
+            const int aside = std::abs(d.x() * step.y() - d.y() * step.x());
+            if (along <= 0 || aside > 2 * along)
+                continue;
+            const double cost = along + 2.0 * aside;
+            if (!best || cost < bestCost) {
+                best = i;
+                bestCost = cost;
+            }
+        }
+        if (best)
+            moveCursorTo(*best);
         // Whatever follows the pointer follows the pin cursor too.
-        const QPoint at = PinGrid::pin(m_cursorPin.x(), m_cursorPin.y());
+        const QPoint at = cursorPoint();
         m_pressedByKey = true;
         emit cursorMoved(at.x(), at.y());
         m_pressedByKey = false;

@@ -5,6 +5,7 @@
 #include "board/board.h"
 
 #include <functional>
+#include <vector>
 
 // The board picture on the window: shows its bitmap at natural size from the
 // top-left corner (no scaling; where the bitmap is smaller, the window shows
@@ -32,13 +33,18 @@ public:
     // Drawn over the bitmap at every repaint, never into it.
     void setOverlay(std::function<void(QPainter&)> overlay) { m_overlay = std::move(overlay); }
 
-    // The pin under the keyboard cursor (column and row from 0).
-    QPoint cursorPin() const { return m_cursorPin; }
-    void setCursorPin(QPoint pin);
+    // The pins the keyboard's cursor goes to, in board pixels (the 5 x 5
+    // board's until told otherwise).
+    void setPins(std::vector<QPoint> pins);
+    // The pin under the keyboard cursor as its column and row from 0 (the
+    // ranks of its x and y among the pins').
+    QPoint cursorPin() const;
+    void setCursorPin(QPoint columnAndRow);
     // True while the signals of a key press on the pin cursor are delivered.
     bool pressedByKey() const { return m_pressedByKey; }
-    // What a screen reader says for a pin under the cursor.
-    void setPinName(std::function<QString(int column, int row)> name);
+    // What a screen reader says for the pin under the cursor, given its
+    // column and row from 1 and its place among the pins from 1.
+    void setPinName(std::function<QString(int column, int row, int index, int count)> name);
 
 signals:
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
@@ -60,10 +66,13 @@ protected:
 private:
     void announcePin();
     QRect cursorRect() const;
+    QPoint cursorPoint() const;
+    void moveCursorTo(std::size_t index);
 
     Board m_board;
     std::function<void(QPainter&)> m_overlay;
-    std::function<QString(int, int)> m_pinName;
-    QPoint m_cursorPin{0, 0};
+    std::function<QString(int, int, int, int)> m_pinName;
+    std::vector<QPoint> m_pins;
+    std::size_t m_cursor = 0;
     bool m_pressedByKey = false;
 };

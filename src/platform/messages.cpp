@@ -1,6 +1,8 @@
 #include "platform/messages.h"
 
+#include <QImage>
 #include <QMessageBox>
+#include <QPixmap>
 
 namespace {
 void showBox(QMessageBox::Icon icon, const QString& text)
@@ -14,6 +16,13 @@ void showBox(QMessageBox::Icon icon, const QString& text)
 void QtMessages::message(const QString& text)
 {
     showBox(QMessageBox::NoIcon, text);
+}
+
+void QtMessages::messageWithPicture(const QString& text, const QImage& picture)
+{
+    QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok);
+    box.setIconPixmap(QPixmap::fromImage(picture));
+    box.exec();
 }
 
 void QtMessages::error(const QString& text)

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QImage;
 class QWidget;
 
 // Every box the program shows: a modal box with one OK button, captioned
@@ -13,6 +14,13 @@ public:
     virtual void message(const QString& text) = 0;
     // The standard error box; the text arrives with its full stop already.
     virtual void error(const QString& text) = 0;
+    // The plain message box with a picture beside the text (a measured
+    // share of the board); where no picture can be shown, the text alone.
+    virtual void messageWithPicture(const QString& text, const QImage& picture)
+    {
+        (void)picture;
+        message(text);
+    }
     // A question with the buttons Yes and No; true for Yes. Where nobody can
     // be asked, the text is shown and the answer is No.
     virtual bool ask(const QString& text)
@@ -25,6 +33,7 @@ public:
 class QtMessages final : public Messages {
 public:
     void message(const QString& text) override;
+    void messageWithPicture(const QString& text, const QImage& picture) override;
     void error(const QString& text) override;
     bool ask(const QString& text) override;
 };
