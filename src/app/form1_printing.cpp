@@ -85,6 +85,7 @@ void saveSheetPdf(const QString& fileName)
     if (!file.commit())
         throw PinnwerkError(file.errorString());
 }
+
 // The save dialog for the sheet as a PDF file, and the file written; a
 // failure is named in a box.
 void saveSheetThroughDialog(TForm1& form, const PrintTexts& texts)

@@ -30,7 +30,11 @@ MainWindow::MainWindow(TForm1* form, QWidget* parent) : QMainWindow(parent), m_f
     setWindowTitle(form->windowTitle());
     setWindowIcon(form->windowIcon());
     const QSize client = form->size();
+    // The control the window starts with keeps the focus in its new frame.
+    QWidget* focus = form->focusWidget();
     setCentralWidget(form);
+    if (focus)
+        focus->setFocus();
     m_scaleAtStart = WindowScale::stored();
     buildMenus();
     takeOverShortcuts();
