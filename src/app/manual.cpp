@@ -17,6 +17,8 @@
 
 namespace {
 constexpr int kPictureSize = 300;
+// Bands as wide as the window's widest, so that they show at half size.
+constexpr int kWidth = 9;
 
 QPoint pin(QPoint columnRow)
 {
@@ -53,16 +55,14 @@ void markPicked(QPainter& painter, const BoardDocument::Band& band)
 // A mouse pointer with its tip at `tip`.
 void drawPointer(QPainter& painter, QPointF tip)
 {
+    // Twice a pointer's size: the picture is shown at half the board's.
     QPainterPath arrow;
     arrow.moveTo(tip);
-    arrow.lineTo(tip + QPointF(0, 34));
-    arrow.lineTo(tip + QPointF(9, 26));
-    arrow.lineTo(tip + QPointF(16, 40));
-    arrow.lineTo(tip + QPointF(22, 37));
-    arrow.lineTo(tip + QPointF(15, 24));
-    arrow.lineTo(tip + QPointF(26, 24));
+    for (QPointF corner : {QPointF(0, 34), QPointF(9, 26), QPointF(16, 40), QPointF(22, 37),
+                           QPointF(15, 24), QPointF(26, 24)})
+        arrow.lineTo(tip + 2 * corner);
     arrow.closeSubpath();
-    painter.setPen(QPen(Qt::black, 2));
+    painter.setPen(QPen(Qt::black, 4));
     painter.setBrush(Qt::white);
     painter.drawPath(arrow);
 }
@@ -108,28 +108,28 @@ QImage ManualDialog::illustration(ManualPage::Picture picture, bool english)
     int band = 0;
     switch (picture) {
     case Picture::Drawing:
-        band = drawBand(board, Qt::blue, 3, {{1, 1}, {3, 1}, {1, 3}, {1, 1}});
+        band = drawBand(board, Qt::blue, kWidth, {{1, 1}, {3, 1}, {1, 3}, {1, 1}});
         break;
     case Picture::Stretching:
-        band = drawBand(board, Qt::red, 3, {{1, 3}, {1, 1}});
+        band = drawBand(board, Qt::red, kWidth, {{1, 3}, {1, 1}});
         break;
     case Picture::Measuring:
-        band = drawBand(board, QColor(0, 128, 0), 3, {{1, 1}, {3, 1}, {3, 3}, {1, 3}, {1, 1}});
+        band = drawBand(board, QColor(0, 128, 0), kWidth, {{1, 1}, {3, 1}, {3, 3}, {1, 3}, {1, 1}});
         break;
     case Picture::Tasks:
-        drawBand(board, Qt::yellow, 3, {{0, 0}, {2, 0}, {2, 2}, {0, 2}, {0, 0}});
-        band = drawBand(board, Qt::blue, 3, {{2, 2}, {4, 2}, {4, 3}, {2, 3}, {2, 2}});
+        drawBand(board, Qt::yellow, kWidth, {{0, 0}, {2, 0}, {2, 2}, {0, 2}, {0, 0}});
+        band = drawBand(board, Qt::blue, kWidth, {{2, 2}, {4, 2}, {4, 3}, {2, 3}, {2, 2}});
         break;
     case Picture::EditingBands:
-        band = drawBand(board, Qt::blue, 3, {{1, 1}, {3, 1}, {3, 3}, {1, 3}, {1, 1}});
+        band = drawBand(board, Qt::blue, kWidth, {{1, 1}, {3, 1}, {3, 3}, {1, 3}, {1, 1}});
         board.show(board.document().withFill(band, QColor(Qt::blue).rgb()));
         break;
     case Picture::Undo:
-        drawBand(board, Qt::blue, 3, {{0, 4}, {2, 2}, {4, 4}});
-        band = drawBand(board, Qt::red, 3, {{1, 1}, {3, 1}});
+        drawBand(board, Qt::blue, kWidth, {{0, 3}, {2, 1}, {4, 3}});
+        band = drawBand(board, Qt::red, kWidth, {{1, 1}, {3, 1}});
         break;
     case Picture::OwnTasks:
-        drawBand(board, QColor(163, 73, 164), 3, {{1, 1}, {3, 1}, {3, 3}, {1, 1}});
+        drawBand(board, QColor(163, 73, 164), kWidth, {{1, 1}, {3, 1}, {3, 3}, {1, 1}});
         board.paint([english](QPainter& painter) {
             QFont font = painter.font();
             font.setPixelSize(28);
@@ -155,7 +155,7 @@ QImage ManualDialog::illustration(ManualPage::Picture picture, bool english)
     case Picture::Stretching: {
         // The line follows the pointer from the pressed pin until it is let go.
         const QPointF pointer(430, 170);
-        painter.setPen(QPen(Qt::red, 3, Qt::DashLine));
+        painter.setPen(QPen(Qt::red, kWidth, Qt::DashLine));
         painter.drawLine(pin({1, 1}), pointer);
         drawPointer(painter, pointer);
         break;
@@ -172,13 +172,13 @@ QImage ManualDialog::illustration(ManualPage::Picture picture, bool english)
     case Picture::EditingBands:
         if (drawn)
             markPicked(painter, *drawn);
-        drawArrow(painter, pin({3, 3}), pin({4, 4}) - QPoint(10, 10), Qt::white);
-        drawPointer(painter, pin({4, 4}));
+        drawArrow(painter, pin({3, 3}), pin({4, 3}) - QPoint(12, 0), Qt::white);
+        drawPointer(painter, pin({4, 3}));
         break;
     case Picture::Undo:
         if (drawn)
             markPicked(painter, *drawn);
-        drawCaption(painter, image.rect().adjusted(0, -380, 0, -380),
+        drawCaption(painter, image.rect(),
                     english ? QStringLiteral("Ctrl+Z  ↶     ↷  Ctrl+Y")
                             : QStringLiteral("Strg+Z  ↶     ↷  Strg+Y"));
         break;
