@@ -104,16 +104,16 @@ void MainWindow::buildMenus()
                 [f, handler = std::move(handler)] { f->runGuarded(handler); });
         return action;
     };
-    const auto ownTasks = [f](void (TForm2::*handler)()) {
-        return [f, handler] {
-            if (f->Form2)
-                (f->Form2->*handler)();
-        };
-    };
-
     QMenu* file = addMenu("menuFile");
-    addAction(file, "actionOpenTask", {QKeySequence::Open}, ownTasks(&TForm2::Button2Click));
-    addAction(file, "actionSaveTask", {QKeySequence::Save}, ownTasks(&TForm2::Button1Click));
+    // The own-tasks window's own "öffnen" and "speichern".
+    addAction(file, "actionOpenTask", {QKeySequence::Open}, [f] {
+        if (f->Form2)
+            f->Form2->Button2Click();
+    });
+    addAction(file, "actionSaveTask", {QKeySequence::Save}, [f] {
+        if (f->Form2)
+            f->Form2->Button1Click();
+    });
     file->addSeparator();
     addAction(file, "actionExportPng", {}, [this] { ExportPngClick(); });
     file->addSeparator();
