@@ -15,6 +15,7 @@ set(pinnwerk_model_sources
   board/pictures.cpp board/pictures.h
   board/pin_grid.cpp board/pin_grid.h
   lang/captions.cpp lang/captions.h
+  lang/menu_texts.cpp lang/menu_texts.h
   measure/area.cpp measure/area.h
   measure/band_geometry.cpp measure/band_geometry.h
   measure/share_picture.cpp measure/share_picture.h
@@ -67,7 +68,10 @@ set(pinnwerk_app_sources
   app/form1_startup.cpp
   app/form1_tasks.cpp
   app/form1_text_on_board.cpp
-  app/form2.cpp app/form2.h)
+  app/form2.cpp app/form2.h
+  app/main_window.cpp app/main_window.h
+  app/manual.cpp app/manual.h
+  app/window_scale.cpp app/window_scale.h)
 
 # Prefixes each list with a folder, for a build outside src/.
 function(pinnwerk_sources_in folder)

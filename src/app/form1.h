@@ -212,6 +212,10 @@ public:
     // Home page and protocol sheet (form1_home_page.cpp, form1_printing.cpp).
     void Button13Click();
     void Button11Click();
+    // The menu's printing: the sheet after the print dialog, and the sheet
+    // as a PDF file through the save dialog.
+    void PrintWithDialogClick();
+    void SavePdfClick();
 
     // Working with bands (form1_bands.cpp). The board's press and release go
     // to the window's own handlers unless bands are being edited; a drag

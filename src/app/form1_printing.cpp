@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 
 #include <exception>
+#include <functional>
 
 namespace {
 // What a failed print tells, in each language. %1 is the printer's name in
@@ -74,18 +75,44 @@ void saveSheetPdf(const QString& fileName)
     if (!reason.isEmpty())
         throw PinnwerkError(reason);
 }
-} // namespace
 
-void TForm1::Button11Click()
+// The save dialog for the sheet as a PDF file, and the file written; a
+// failure is named in a box.
+void saveSheetThroughDialog(TForm1& form, const PrintTexts& texts)
+{
+    FileDialogOptions options;
+    options.initialDir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    options.defaultExt = QStringLiteral("pdf");
+    options.filter = QStringLiteral("PDF (*.pdf)");
+    options.fileName = tr8(texts.pdfName);
+    options.confirmOverwrite = true;
+    const QString fileName = form.services().dialogs->saveFileName(&form, options);
+    if (fileName.isEmpty())
+        return;
+    try {
+        saveSheetPdf(fileName);
+    } catch (const PinnwerkError& e) {
+        form.services().messages->error(
+            tr8(texts.saveFailed).arg(QDir::toNativeSeparators(fileName), e.message()));
+    }
+}
+
+const PrintTexts& printTexts(const TForm1& form)
+{
+    return form.RadioButton2->isChecked() ? kEnglish : kGerman;
+}
+
+// Prints through `print`; when there is no printer to be had here, or it
+// will not print, the sheet can still be had as a file.
+void printOrOfferPdf(TForm1& form, const std::function<void(SheetPrinter&)>& print)
 {
     PrintError::Cause cause = PrintError::Cause::Refused;
     QString printer;
     try {
-        if (!m_services.printer)
+        if (!form.services().printer)
             throw PrintError(PrintError::Cause::ModuleMissing, QString(),
                              QStringLiteral("no printer service"));
-        m_services.printer->print(
-            [](QPagedPaintDevice& device) { ProtocolSheet::printPage(device); });
+        print(*form.services().printer);
         return;
     } catch (const PrintError& e) {
         cause = e.cause();
@@ -94,25 +121,31 @@ void TForm1::Button11Click()
         // The printer took the job and then failed with it.
     }
 
-    // There is no printer to be had here, or it will not print: the sheet
-    // can still be had as a file.
-    const PrintTexts& texts = RadioButton2->isChecked() ? kEnglish : kGerman;
-    if (!m_services.messages->ask(causeText(texts, cause, printer) + QStringLiteral("\n\n") +
-                                  tr8(texts.offerPdf)))
+    const PrintTexts& texts = printTexts(form);
+    if (!form.services().messages->ask(causeText(texts, cause, printer) + QStringLiteral("\n\n") +
+                                       tr8(texts.offerPdf)))
         return;
-    FileDialogOptions options;
-    options.initialDir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    options.defaultExt = QStringLiteral("pdf");
-    options.filter = QStringLiteral("PDF (*.pdf)");
-    options.fileName = tr8(texts.pdfName);
-    options.confirmOverwrite = true;
-    const QString fileName = m_services.dialogs->saveFileName(this, options);
-    if (fileName.isEmpty())
-        return;
-    try {
-        saveSheetPdf(fileName);
-    } catch (const PinnwerkError& e) {
-        m_services.messages->error(
-            tr8(texts.saveFailed).arg(QDir::toNativeSeparators(fileName), e.message()));
-    }
+    saveSheetThroughDialog(form, texts);
+}
+
+void paintSheet(QPagedPaintDevice& device)
+{
+    ProtocolSheet::printPage(device);
+}
+} // namespace
+
+void TForm1::Button11Click()
+{
+    printOrOfferPdf(*this, [](SheetPrinter& printer) { printer.print(paintSheet); });
+}
+
+void TForm1::PrintWithDialogClick()
+{
+    printOrOfferPdf(*this,
+                    [this](SheetPrinter& printer) { printer.printWithDialog(this, paintSheet); });
+}
+
+void TForm1::SavePdfClick()
+{
+    saveSheetThroughDialog(*this, printTexts(*this));
 }

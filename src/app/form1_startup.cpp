@@ -48,6 +48,7 @@ void TForm1::FormCreate()
 void TForm1::Button5Click()
 {
     // The snapshots hold no cached copies besides their pixels in Qt, so
-    // closing is all that is left.
-    close();
+    // closing is all that is left: of the top-level window, which is the
+    // window with the menu bar where there is one.
+    window()->close();
 }

@@ -1,5 +1,7 @@
 #include "app/first_paint_watcher.h"
 #include "app/form1.h"
+#include "app/main_window.h"
+#include "app/window_scale.h"
 #include "outside/outside_services.h"
 #include "outside/protocol_sheet.h"
 #include "platform/dialogs.h"
@@ -17,6 +19,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 bool g_starting = true;
@@ -97,8 +100,14 @@ int main(int argc, char** argv)
     if (writingPdf && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
+    // The window's size, as the user chose it; Qt takes it only at the start.
+    std::optional<WindowScale::AtStart> scale;
+    if (!writingPdf)
+        scale.emplace();
     QApplication app(argc, argv);
     g_starting = false;
+    if (scale)
+        scale->restoreEnvironment();
     QApplication::setApplicationName(QStringLiteral("Pinnwerk"));
     QApplication::setOrganizationName(QStringLiteral("Velkorund"));
     QApplication::setApplicationVersion(QStringLiteral(PINNWERK_VERSION));
@@ -131,6 +140,8 @@ int main(int argc, char** argv)
     TForm1 form1(services);
     TForm2 form2(&form1, services);
     form1.Form2 = &form2;
+    // The menu bar above the window's client area.
+    MainWindow mainWindow(&form1);
 
     std::unique_ptr<FirstPaintWatcher> watcher;
     if (parser.isSet(screenshotOption) || parser.isSet(firstPaintOption)) {
@@ -139,10 +150,10 @@ int main(int argc, char** argv)
     }
 
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = form1.frameGeometry();
+        QRect frame = mainWindow.frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
-        form1.move(frame.topLeft());
+        mainWindow.move(frame.topLeft());
     }
-    form1.show();
+    mainWindow.show();
     return app.exec();
 }

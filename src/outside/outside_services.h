@@ -38,12 +38,24 @@ private:
     QString m_printer;
 };
 
+class QWidget;
+
 // Prints pages on the default printer without a dialog. Throws PrintError
 // when printing cannot start or the printer refuses the job.
 class SheetPrinter {
 public:
     virtual ~SheetPrinter() = default;
     virtual void print(const std::function<void(QPagedPaintDevice&)>& paint) = 0;
+    // The same after the print dialog over `parent`; false when the dialog
+    // was cancelled. A printer that has no dialog cannot print this way.
+    virtual bool printWithDialog(QWidget* parent,
+                                 const std::function<void(QPagedPaintDevice&)>& paint)
+    {
+        Q_UNUSED(parent);
+        Q_UNUSED(paint);
+        throw PrintError(PrintError::Cause::ModuleMissing, QString(),
+                         QStringLiteral("no print dialog"));
+    }
 };
 
 // The desktop's browser, through the desktop's own handler for web addresses.
@@ -53,7 +65,8 @@ public:
 };
 
 // The system's default printer, in full-page mode so that the painting
-// reaches the paper's corner; one job per call, no dialog. The printing
+// reaches the paper's corner; one job per call, no dialog, or the printer
+// and copies chosen in the print dialog. The printing
 // itself is in the printing module, loaded from `moduleFolders` (the first
 // that holds it) on the first print.
 class QtSheetPrinter final : public SheetPrinter {
@@ -66,8 +79,13 @@ public:
     {
     }
     void print(const std::function<void(QPagedPaintDevice&)>& paint) override;
+    bool printWithDialog(QWidget* parent,
+                         const std::function<void(QPagedPaintDevice&)>& paint) override;
 
 private:
+    void loadModule();
+
     QStringList m_moduleFolders;
     PrintSheetFunction m_printSheet = nullptr;
+    PrintSheetWithDialogFunction m_printSheetWithDialog = nullptr;
 };

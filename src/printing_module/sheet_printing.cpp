@@ -4,8 +4,25 @@
 
 #include "printing_module/sheet_printing.h"
 
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+
+namespace {
+void prepare(QPrinter& printer)
+{
+    printer.setFullPage(true);
+    printer.setDocName(QStringLiteral("Protokollbogen für das Pinnwerk"));
+}
+
+PrintFailure printOn(QPrinter& printer, const SheetPainter& paint)
+{
+    paint(printer);
+    if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted)
+        return PrintFailure::Refused;
+    return PrintFailure::None;
+}
+} // namespace
 
 extern "C" Q_DECL_EXPORT PrintFailure pinnwerkPrintSheet(const SheetPainter& paint,
                                                          QString& printerName)
@@ -17,11 +34,31 @@ extern "C" Q_DECL_EXPORT PrintFailure pinnwerkPrintSheet(const SheetPainter& pai
     QPrinter printer(info, QPrinter::HighResolution);
     if (!printer.isValid())
         return PrintFailure::NotReady;
-    printer.setFullPage(true);
+    prepare(printer);
     printer.setCopyCount(1);
-    printer.setDocName(QStringLiteral("Protokollbogen für das Pinnwerk"));
-    paint(printer);
-    if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted)
-        return PrintFailure::Refused;
-    return PrintFailure::None;
+    return printOn(printer, paint);
+}
+
+extern "C" Q_DECL_EXPORT PrintFailure pinnwerkPrintSheetWithDialog(const SheetPainter& paint,
+                                                                   QString& printerName,
+                                                                   QWidget* parent)
+{
+    // Without any printer the dialog would offer nothing to print on.
+    if (QPrinterInfo::availablePrinters().isEmpty())
+        return PrintFailure::NoPrinter;
+    QPrinter printer(QPrinter::HighResolution);
+    prepare(printer);
+    QPrintDialog dialog(&printer, parent);
+    // One page: there is no range or selection to choose.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    if (dialog.exec() != QDialog::Accepted)
+        return PrintFailure::Cancelled;
+    printerName = printer.printerName();
+    if (!printer.isValid())
+        return PrintFailure::NotReady;
+    // The dialog may have switched to a file; the sheet keeps its own page.
+    prepare(printer);
+    return printOn(printer, paint);
 }

@@ -88,7 +88,24 @@ void RecordingPrinter::print(const std::function<void(QPagedPaintDevice&)>& pain
     ++jobs;
 }
 
-Program::Program()
+bool RecordingPrinter::printWithDialog(QWidget*,
+                                       const std::function<void(QPagedPaintDevice&)>& paint)
+{
+    ++dialogs;
+    if (!dialogAnswer)
+        return false;
+    if (fail)
+        throw PrintError(*fail, QStringLiteral("Laser"), QStringLiteral("printing failed"));
+    QByteArray sink;
+    QBuffer buffer(&sink);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    paint(writer);
+    ++dialogJobs;
+    return true;
+}
+
+Program::Program(Window window) : m_window(window)
 {
     services.messages = &messages;
     services.dialogs = &dialogs;
@@ -98,6 +115,7 @@ Program::Program()
 
 Program::~Program()
 {
+    mainWindow.reset();
     form2.reset();
     form1.reset();
 }
@@ -107,8 +125,22 @@ void Program::start()
     form1 = std::make_unique<TForm1>(services);
     form2 = std::make_unique<TForm2>(form1.get(), services);
     form1->Form2 = form2.get();
+    if (m_window == Window::WithMenu) {
+        mainWindow = std::make_unique<MainWindow>(form1.get());
+        mainWindow->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow.get()));
+        return;
+    }
     form1->show();
     QVERIFY(QTest::qWaitForWindowExposed(form1.get()));
+}
+
+void Program::choose(const char* entry)
+{
+    QAction* action = mainWindow->action(entry);
+    QVERIFY2(action, entry);
+    QVERIFY2(action->isEnabled(), entry);
+    action->trigger();
 }
 
 void Program::pressBoard(int x, int y, Qt::MouseButton button)

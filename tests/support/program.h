@@ -4,13 +4,14 @@
 // dialogs, driven as a person would drive them.
 
 #include "app/form1.h"
+#include "app/form2.h"
+#include "app/main_window.h"
 #include "outside/outside_services.h"
 #include "platform/dialogs.h"
 #include "platform/messages.h"
-#include "app/form2.h"
 
-#include <QColor>
 #include <QCheckBox>
+#include <QColor>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -76,15 +77,24 @@ public:
 class RecordingPrinter final : public SheetPrinter {
 public:
     void print(const std::function<void(QPagedPaintDevice&)>& paint) override;
+    // The print dialog is answered with `dialogAnswer`: true prints.
+    bool printWithDialog(QWidget* parent,
+                         const std::function<void(QPagedPaintDevice&)>& paint) override;
     int jobs = 0;
+    int dialogs = 0;    // print dialogs shown
+    int dialogJobs = 0; // jobs printed after the dialog
+    bool dialogAnswer = true;
     // When set, every print fails with this cause at the printer "Laser".
     std::optional<PrintError::Cause> fail;
 };
 
-// The running program: both windows, created in the program's order.
+// The running program: both windows, created in the program's order, and
+// with Window::WithMenu the top-level window with the menu bar around the
+// main window, as the program shows it.
 class Program {
 public:
-    Program();
+    enum class Window { Bare, WithMenu };
+    explicit Program(Window window = Window::Bare);
     ~Program();
 
     RecordingMessages messages;
@@ -94,11 +104,16 @@ public:
     Services services;
     std::unique_ptr<TForm1> form1;
     std::unique_ptr<TForm2> form2;
+    std::unique_ptr<MainWindow> mainWindow; // with Window::WithMenu
 
     // Creates and shows the windows (runs start-up).
     void start();
 
     TForm1& f() { return *form1; }
+    MainWindow& menu() { return *mainWindow; }
+    // Chooses a menu entry by its object name, as a click on it does; fails
+    // the test when the entry is disabled.
+    void choose(const char* entry);
     BoardState& state() { return form1->state; }
     const QImage& board() { return form1->canvas().bitmap(); }
     QRgb boardPixel(int x, int y) { return board().pixel(x, y) & 0xffffff; }
@@ -109,6 +124,9 @@ public:
     void clickWith(QWidget* control, Qt::MouseButton button = Qt::LeftButton);
     // The control worked from the keyboard: focus and space.
     void pressKey(QWidget* control);
+
+private:
+    Window m_window;
 };
 
 // The per-user store the tests use: a folder of its own, emptied by reset.

@@ -1,0 +1,321 @@
+#include "app/main_window.h"
+
+#include "app/form1.h"
+#include "app/form2.h"
+#include "app/manual.h"
+#include "app/window_scale.h"
+#include "lang/menu_texts.h"
+#include "platform/dialogs.h"
+#include "platform/messages.h"
+
+#include <QActionGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QImageWriter>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <QShortcut>
+#include <QStandardPaths>
+
+#include <functional>
+
+MainWindow::MainWindow(TForm1* form, QWidget* parent) : QMainWindow(parent), m_form(form)
+{
+    setObjectName(QStringLiteral("MainWindow"));
+    // The title and icon are the window's own; they belong on the frame.
+    setWindowTitle(form->windowTitle());
+    setWindowIcon(form->windowIcon());
+    const QSize client = form->size();
+    // The control the window starts with keeps the focus in its new frame.
+    QWidget* focus = form->focusWidget();
+    setCentralWidget(form);
+    if (focus)
+        focus->setFocus();
+    m_scaleAtStart = WindowScale::stored();
+    buildMenus();
+    takeOverShortcuts();
+    resize(client.width(), client.height() + menuBar()->sizeHint().height());
+
+    // The language is which of "Deutsch" and "English" is checked; the
+    // window's own handler has applied it by the time these run.
+    for (QRadioButton* language : {form->RadioButton1, form->RadioButton2})
+        connect(language, &QRadioButton::toggled, this, [this] { applyMenuTexts(); });
+    // What can be done follows the history, the band picked and the
+    // window's own buttons.
+    QUndoStack& stack = form->history().stack();
+    connect(&stack, &QUndoStack::indexChanged, this, [this] { updateStates(); });
+    connect(&stack, &QUndoStack::canUndoChanged, this, [this] { updateStates(); });
+    connect(&stack, &QUndoStack::canRedoChanged, this, [this] { updateStates(); });
+    connect(form->EditBandsBox, &QCheckBox::toggled, this, [this] { updateStates(); });
+    for (QWidget* control :
+         {static_cast<QWidget*>(form->Button3), static_cast<QWidget*>(form->Button12),
+          static_cast<QWidget*>(form->Button24), static_cast<QWidget*>(form->RemoveBandButton),
+          static_cast<QWidget*>(form->MeasureBandButton),
+          static_cast<QWidget*>(form->FillBandButton)})
+        control->installEventFilter(this);
+    applyMenuTexts();
+}
+
+MainWindow::~MainWindow()
+{
+    // The form belongs to whoever made it.
+    if (m_form && centralWidget() == m_form) {
+        takeCentralWidget();
+        m_form->setParent(nullptr);
+    }
+}
+
+QAction* MainWindow::action(const char* name) const
+{
+    return findChild<QAction*>(QString::fromLatin1(name));
+}
+
+QMenu* MainWindow::menu(const char* name) const
+{
+    return findChild<QMenu*>(QString::fromLatin1(name));
+}
+
+bool MainWindow::english() const
+{
+    return !m_form->RadioButton1->isChecked() && m_form->RadioButton2->isChecked();
+}
+
+void MainWindow::buildMenus()
+{
+    TForm1* f = m_form;
+    const auto addMenu = [this](const char* name) {
+        QMenu* menu = menuBar()->addMenu(QString::fromLatin1(name));
+        menu->setObjectName(QString::fromLatin1(name));
+        connect(menu, &QMenu::aboutToShow, this, [this] { updateStates(); });
+        return menu;
+    };
+    // Every entry runs as an event of the window does, so an error ends it
+    // in the standard error box and the board's history records the step.
+    const auto addAction = [this, f](QMenu* menu, const char* name, const QList<QKeySequence>& keys,
+                                     std::function<void()> handler) {
+        QAction* action = menu->addAction(QString::fromLatin1(name));
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcuts(keys);
+        connect(action, &QAction::triggered, this,
+                [f, handler = std::move(handler)] { f->runGuarded(handler); });
+        return action;
+    };
+    QMenu* file = addMenu("menuFile");
+    // The own-tasks window's own "öffnen" and "speichern".
+    addAction(file, "actionOpenTask", {QKeySequence::Open}, [f] {
+        if (f->Form2)
+            f->Form2->Button2Click();
+    });
+    addAction(file, "actionSaveTask", {QKeySequence::Save}, [f] {
+        if (f->Form2)
+            f->Form2->Button1Click();
+    });
+    file->addSeparator();
+    addAction(file, "actionExportPng", {}, [this] { ExportPngClick(); });
+    file->addSeparator();
+    addAction(file, "actionPrint", {QKeySequence(Qt::CTRL | Qt::Key_P)},
+              [f] { f->PrintWithDialogClick(); });
+    addAction(file, "actionSavePdf", {}, [f] { f->SavePdfClick(); });
+    file->addSeparator();
+    addAction(file, "actionQuit", {QKeySequence(Qt::CTRL | Qt::Key_Q)},
+              [f] { f->clickFromCode(f->Button5); });
+
+    QMenu* edit = addMenu("menuEdit");
+    addAction(edit, "actionUndo", {QKeySequence(Qt::CTRL | Qt::Key_Z)}, [f] { f->UndoStep(); });
+    addAction(edit, "actionRedo",
+              {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
+              [f] { f->RedoStep(); });
+    edit->addSeparator();
+    QAction* editBands = addAction(edit, "actionEditBands", {}, [f] {
+        // The entry shows the box's state; choosing it ticks or clears the box.
+        f->clickFromCode(f->EditBandsBox);
+    });
+    editBands->setCheckable(true);
+    addAction(edit, "actionFillBand", {}, [f] { f->clickFromCode(f->FillBandButton); });
+    addAction(edit, "actionRemoveBand", {QKeySequence(Qt::Key_Delete)},
+              [f] { f->clickFromCode(f->RemoveBandButton); });
+    edit->addSeparator();
+    // "löschen", or "löschen rückgängig" where the window shows that button
+    // in its place.
+    addAction(edit, "actionClear", {},
+              [f] { f->clickFromCode(f->Button12->isVisibleTo(f) ? f->Button12 : f->Button3); });
+
+    QMenu* measure = addMenu("menuMeasure");
+    addAction(measure, "actionArea", {}, [f] { f->clickFromCode(f->Button25); });
+    addAction(measure, "actionBandMeasure", {}, [f] { f->clickFromCode(f->MeasureBandButton); });
+
+    QMenu* view = addMenu("menuView");
+    addAction(view, "actionGuideLines", {}, [f] { f->clickFromCode(f->Button23); });
+    addAction(view, "actionHalfDiagonals", {}, [f] { f->clickFromCode(f->Button24); });
+    view->addSeparator();
+    QMenu* scale = view->addMenu(QStringLiteral("menuScale"));
+    scale->setObjectName(QStringLiteral("menuScale"));
+    m_scales = new QActionGroup(this);
+    m_scales->setExclusive(true);
+    for (int percent : WindowScale::kChoices) {
+        const QByteArray name = "actionScale" + QByteArray::number(percent);
+        QAction* choice =
+            addAction(scale, name.constData(), {}, [this, percent] { ScaleClick(percent); });
+        choice->setCheckable(true);
+        choice->setChecked(percent == m_scaleAtStart);
+        choice->setData(percent);
+        m_scales->addAction(choice);
+    }
+
+    QMenu* help = addMenu("menuHelp");
+    addAction(help, "actionHint", {QKeySequence(Qt::Key_F1)},
+              [f] { f->clickFromCode(f->Button26); });
+    addAction(help, "actionManual", {}, [this] { ManualClick(); });
+    help->addSeparator();
+    addAction(help, "actionAbout", {}, [this] { AboutClick(); });
+}
+
+void MainWindow::takeOverShortcuts()
+{
+    // The window's own keys for what the menu now offers would make each
+    // key ambiguous, and an ambiguous key does nothing: the menu takes them.
+    QList<QKeySequence> menuKeys;
+    for (QAction* entry : findChildren<QAction*>())
+        menuKeys << entry->shortcuts();
+    for (QShortcut* shortcut : m_form->findChildren<QShortcut*>())
+        if (menuKeys.contains(shortcut->key()))
+            delete shortcut;
+}
+
+void MainWindow::applyMenuTexts()
+{
+    if (!m_form->RadioButton1->isChecked() && !m_form->RadioButton2->isChecked())
+        return; // "svenska" or "Esperanto" for a moment: English follows
+    const bool inEnglish = english();
+    for (const MenuTextRow& row : menuTextTable()) {
+        const QString text = inEnglish ? row.english : row.german;
+        if (QMenu* named = menu(row.name))
+            named->setTitle(text);
+        else if (QAction* entry = action(row.name))
+            entry->setText(text);
+    }
+    for (QAction* choice : m_scales->actions())
+        choice->setText(menuText("scaleNow", inEnglish).arg(choice->data().toInt()));
+    if (m_manual)
+        m_manual->setEnglish(inEnglish);
+    updateStates();
+}
+
+void MainWindow::updateStates()
+{
+    TForm1* f = m_form;
+    action("actionUndo")->setEnabled(f->history().canUndo());
+    action("actionRedo")->setEnabled(f->history().canRedo());
+    const bool picked =
+        f->selectedBand() != 0 && f->canvas().document().band(f->selectedBand()).has_value();
+    for (const char* name : {"actionFillBand", "actionRemoveBand", "actionBandMeasure"})
+        action(name)->setEnabled(picked);
+    action("actionEditBands")->setChecked(f->EditBandsBox->isChecked());
+    action("actionEditBands")->setEnabled(f->EditBandsBox->isEnabled());
+    action("actionHalfDiagonals")->setEnabled(f->Button24->isEnabled());
+    QAction* clear = action("actionClear");
+    clear->setText((f->Button12->isVisibleTo(f) ? f->Button12 : f->Button3)->text());
+    for (const char* name : {"actionOpenTask", "actionSaveTask"})
+        action(name)->setEnabled(f->Form2 != nullptr);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::EnabledChange:
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
+        updateStates();
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    // The window's own closing (the own-tasks window goes with it) runs as
+    // it did when the window was the top-level one.
+    QCloseEvent forwarded;
+    QCoreApplication::sendEvent(m_form, &forwarded);
+    if (!forwarded.isAccepted()) {
+        event->ignore();
+        return;
+    }
+    if (m_manual)
+        m_manual->close();
+    event->accept();
+}
+
+void MainWindow::ExportPngClick()
+{
+    const bool inEnglish = english();
+    FileDialogOptions options;
+    options.initialDir = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    options.defaultExt = QStringLiteral("png");
+    options.filter = QStringLiteral("PNG (*.png)");
+    options.fileName = menuText("exportName", inEnglish);
+    options.confirmOverwrite = true;
+    const QString fileName = m_form->services().dialogs->saveFileName(m_form, options);
+    if (fileName.isEmpty())
+        return;
+    // Written whole or not at all: a file of that name stays as it was
+    // until the new picture is complete.
+    QSaveFile file(fileName);
+    QString reason;
+    if (file.open(QIODevice::WriteOnly)) {
+        QImageWriter writer(&file, "png");
+        if (!writer.write(m_form->canvas().bitmap()))
+            reason = writer.errorString();
+        else if (!file.commit())
+            reason = file.errorString();
+    } else {
+        reason = file.errorString();
+    }
+    if (reason.isEmpty())
+        return;
+    file.cancelWriting();
+    m_form->services().messages->error(
+        menuText("exportFailed", inEnglish).arg(QDir::toNativeSeparators(fileName), reason));
+}
+
+void MainWindow::ScaleClick(int percent)
+{
+    // The choice shows what is stored, also when storing failed.
+    const auto showStored = [this] {
+        const int stored = WindowScale::stored();
+        for (QAction* choice : m_scales->actions())
+            choice->setChecked(choice->data().toInt() == stored);
+    };
+    try {
+        WindowScale::store(percent);
+    } catch (...) {
+        showStored();
+        throw;
+    }
+    showStored();
+    if (percent != m_scaleAtStart)
+        m_form->services().messages->message(menuText("scaleLater", english()).arg(percent));
+}
+
+void MainWindow::ManualClick()
+{
+    if (!m_manual)
+        m_manual = new ManualDialog(this);
+    m_manual->setEnglish(english());
+    m_manual->show();
+    m_manual->raise();
+    m_manual->activateWindow();
+}
+
+void MainWindow::AboutClick()
+{
+    m_form->services().messages->message(
+        menuText("about", english())
+            .arg(QStringLiteral(PINNWERK_VERSION), QString::fromLatin1(qVersion())));
+}

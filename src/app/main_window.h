@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QMainWindow>
+
+class QAction;
+class QActionGroup;
+class QMenu;
+class TForm1;
+class ManualDialog;
+
+// The program's top-level window: the menu bar above the main window's
+// client area, which it shows unchanged as its central widget. Every entry
+// works the window's own controls and handlers, as their buttons do. The
+// window keeps TForm1 but does not own it: whoever made the form deletes it.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(TForm1* form, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    TForm1* form() const { return m_form; }
+    // An entry or menu by its object name ("actionUndo", "menuEdit").
+    QAction* action(const char* name) const;
+    QMenu* menu(const char* name) const;
+    // The manual, made when first opened.
+    ManualDialog* manual() const { return m_manual; }
+
+    // The texts in the window's language: German while "Deutsch" is
+    // checked, English while "English" is.
+    void applyMenuTexts();
+    // Which entries can be used now, from the window's state.
+    void updateStates();
+
+    // The entries' handlers beside those of the window's controls.
+    void ExportPngClick();
+    void ScaleClick(int percent);
+    void ManualClick();
+    void AboutClick();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildMenus();
+    void takeOverShortcuts();
+    bool english() const;
+
+    TForm1* m_form;
+    ManualDialog* m_manual = nullptr;
+    QActionGroup* m_scales = nullptr;
+    int m_scaleAtStart = 100;
+};
