@@ -113,7 +113,7 @@ void MenuTests::theClientAreaStaysAsItWas()
     QStringList menus;
     for (QAction* menu : p.menu().menuBar()->actions())
         menus << menu->text();
-    QCOMPARE(menus, (QStringList{"&Datei", "&Bearbeiten", "&Messen", "&Ansicht", "&Hilfe"}));
+    QCOMPARE(menus, (QStringList{"&Datei", "&Bearbeiten", "&Messen", "&Ansicht", "&Brett", "&Hilfe"}));
 }
 
 void MenuTests::entriesDoWhatTheirButtonsDo_data()
@@ -196,6 +196,7 @@ void MenuTests::textsFollowTheLanguage_data()
     row("actionHalfDiagonals", "Halbe &Diagonalen (1/2)", "Half &diagonals (1/2)");
     row("menuScale", "&Fenstergröße", "Window &size");
     row("actionScale125", "125 %", "125%");
+    row("menuBoard", "&Brett", "&Board");
     row("menuHelp", "&Hilfe", "&Help");
     row("actionHint", "Hin&weis", "&Hint", "F1");
     row("actionManual", "&Anleitung", "&Manual");

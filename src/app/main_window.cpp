@@ -4,6 +4,7 @@
 #include "app/form2.h"
 #include "app/manual.h"
 #include "app/window_scale.h"
+#include "board/board_kind.h"
 #include "lang/menu_texts.h"
 #include "platform/dialogs.h"
 #include "platform/messages.h"
@@ -166,6 +167,18 @@ void MainWindow::buildMenus()
         m_scales->addAction(choice);
     }
 
+    // The boards, each once; the one on the board is checked.
+    QMenu* boards = addMenu("menuBoard");
+    m_boards = new QActionGroup(this);
+    m_boards->setExclusive(true);
+    for (const BoardKind* kind : BoardKind::all()) {
+        const QByteArray name = "actionBoard" + kind->id().toLatin1();
+        QAction* choice = addAction(boards, name.constData(), {}, [f, kind] { f->chooseBoard(*kind); });
+        choice->setCheckable(true);
+        choice->setData(kind->number());
+        m_boards->addAction(choice);
+    }
+
     QMenu* help = addMenu("menuHelp");
     addAction(help, "actionHint", {QKeySequence(Qt::Key_F1)},
               [f] { f->clickFromCode(f->Button26); });
@@ -200,6 +213,9 @@ void MainWindow::applyMenuTexts()
     }
     for (QAction* choice : m_scales->actions())
         choice->setText(menuText("scaleNow", inEnglish).arg(choice->data().toInt()));
+    for (QAction* choice : m_boards->actions())
+        if (const BoardKind* kind = BoardKind::fromNumber(choice->data().toInt()))
+            choice->setText(kind->name(!inEnglish));
     if (m_manual)
         m_manual->setEnglish(inEnglish);
     updateStates();
@@ -208,6 +224,8 @@ void MainWindow::applyMenuTexts()
 void MainWindow::updateStates()
 {
     TForm1* f = m_form;
+    for (QAction* choice : m_boards->actions())
+        choice->setChecked(choice->data().toInt() == f->boardKind().number());
     action("actionUndo")->setEnabled(f->history().canUndo());
     action("actionRedo")->setEnabled(f->history().canRedo());
     const bool picked =

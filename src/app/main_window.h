@@ -49,5 +49,6 @@ private:
     TForm1* m_form;
     ManualDialog* m_manual = nullptr;
     QActionGroup* m_scales = nullptr;
+    QActionGroup* m_boards = nullptr;
     int m_scaleAtStart = 100;
 };

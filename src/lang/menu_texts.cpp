@@ -30,6 +30,7 @@ const std::vector<MenuTextRow>& menuTextTable()
         {"actionHalfDiagonals", QStringLiteral("Halbe &Diagonalen (1/2)"),
          QStringLiteral("Half &diagonals (1/2)")},
         {"menuScale", QStringLiteral("&Fenstergröße"), QStringLiteral("Window &size")},
+        {"menuBoard", QStringLiteral("&Brett"), QStringLiteral("&Board")},
         {"menuHelp", QStringLiteral("&Hilfe"), QStringLiteral("&Help")},
         {"actionHint", QStringLiteral("Hin&weis"), QStringLiteral("&Hint")},
         {"actionManual", QStringLiteral("&Anleitung"), QStringLiteral("&Manual")},

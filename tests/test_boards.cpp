@@ -1,0 +1,217 @@
+// The other boards through the real window: chosen in the menu, kept for the
+// next start, one step of the history, measured in their own unit with the
+// share shown as a picture, tasks back on the 5 x 5 board, and own tasks
+// opening on the board they were drawn on.
+#include "support/program.h"
+
+#include "board/board_kind.h"
+#include "board/pictures.h"
+#include "board/pin_grid.h"
+#include "platform/bitmap_file.h"
+#include "platform/user_store.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QTemporaryDir>
+
+namespace {
+// Presses the pins one by one, a band from the first to the last.
+void pressPins(Program& p, const std::vector<QPoint>& pins)
+{
+    for (const QPoint& at : pins)
+        p.pressBoard(at.x(), at.y());
+}
+
+// A recording of the messages with their pictures.
+struct Shown {
+    QString text;
+    QImage picture;
+};
+class PictureMessages final : public Messages {
+public:
+    void message(const QString& text) override { shown.push_back({text, QImage()}); }
+    void messageWithPicture(const QString& text, const QImage& picture) override
+    {
+        shown.push_back({text, picture});
+    }
+    void error(const QString& text) override { shown.push_back({QStringLiteral("error: ") + text, {}}); }
+    QList<Shown> shown;
+};
+} // namespace
+
+class BoardsTests : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { TestStore::reset(); }
+
+    void choosingABoardPutsItUp_data();
+    void choosingABoardPutsItUp();
+    void theChoiceIsThereAtTheNextStart();
+    void measuringOnOtherBoards_data();
+    void measuringOnOtherBoards();
+    void tasksAndTheGameGoBackToTheStandardBoard();
+    void ownTaskOpensOnItsBoard();
+};
+
+void BoardsTests::choosingABoardPutsItUp_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<int>("pinsCount");
+    QTest::newRow("3 x 3") << "3x3" << 9;
+    QTest::newRow("11 x 11") << "11x11" << 121;
+    QTest::newRow("isometric") << "isometric" << 61;
+    QTest::newRow("circle") << "circle" << 13;
+}
+
+void BoardsTests::choosingABoardPutsItUp()
+{
+    QFETCH(QString, id);
+    QFETCH(int, pinsCount);
+    Program p(Program::Window::WithMenu);
+    p.start();
+    pressPins(p, {PinGrid::pin(0, 0), PinGrid::pin(1, 1)});
+    const QImage before = p.board().copy();
+    const int steps = p.f().history().count();
+
+    p.choose(qPrintable(QStringLiteral("actionBoard") + id));
+    const BoardKind& kind = *BoardKind::fromId(id);
+    QCOMPARE(&p.f().boardKind(), &kind);
+    QCOMPARE(int(kind.pins().size()), pinsCount);
+    QCOMPARE(p.board(), Pictures::boardFor(kind).convertToFormat(p.board().format()));
+    QVERIFY(p.menu().findChild<QAction*>(QStringLiteral("actionBoard") + id)->isChecked());
+    QCOMPARE(UserStore().readInteger(QStringLiteral("brd")), kind.number());
+
+    // A press near a pin of this board snaps to it and is drawn from there on.
+    const QPoint a = kind.pins()[1];
+    const QPoint b = kind.pins()[kind.pins().size() - 2];
+    pressPins(p, {a + QPoint(3, -2), b + QPoint(-2, 3)});
+    QCOMPARE(p.state().BandPoints, (std::vector<QPoint>{a, a, b}));
+    QCOMPARE(p.boardPixel((a.x() + b.x()) / 2, (a.y() + b.y()) / 2), 0x0000ffu);
+
+    // Choosing the board was one step, the two presses one each.
+    QCOMPARE(p.f().history().count(), steps + 3);
+    p.choose("actionUndo");
+    p.choose("actionUndo");
+    p.choose("actionUndo");
+    QCOMPARE(p.board(), before);
+}
+
+void BoardsTests::theChoiceIsThereAtTheNextStart()
+{
+    {
+        Program p(Program::Window::WithMenu);
+        p.start();
+        p.choose("actionBoardcircle");
+    }
+    Program again;
+    again.start();
+    QCOMPARE(&again.f().boardKind(), &BoardKind::circle());
+    QCOMPARE(again.board(), Pictures::boardFor(BoardKind::circle()).convertToFormat(again.board().format()));
+    // The window's first undo snapshot is of that board, too.
+    QCOMPARE(again.state().UndoImageA.copy(0, 0, 601, 601), again.board());
+}
+
+void BoardsTests::measuringOnOtherBoards_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QList<int>>("pins"); // indices into the kind's pins
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("filledPercent"); // of the share picture's bar or circle
+    // On 4 x 4 pins (9 squares) a third: a 3 x 1 strip.
+    QTest::newRow("a third on 4 x 4") << "4x4" << QList<int>{0, 3, 7, 4, 0}
+                                      << QString::fromUtf8("3 Einheit/en von 9 möglichen. = 1/3")
+                                      << 33;
+    // On the circle a sixth: from the centre round two twelfths.
+    QTest::newRow("a sixth of the circle")
+        << "circle" << QList<int>{0, 1, 2, 3, 0}
+        << QString::fromUtf8("2 Einheit/en von 12 möglichen. = 1/6") << 17;
+}
+
+void BoardsTests::measuringOnOtherBoards()
+{
+    QFETCH(QString, id);
+    QFETCH(QList<int>, pins);
+    QFETCH(QString, message);
+    QFETCH(int, filledPercent);
+    PictureMessages messages;
+    Program p(Program::Window::WithMenu);
+    p.services.messages = &messages;
+    p.start();
+    p.choose(qPrintable(QStringLiteral("actionBoard") + id));
+    const BoardKind& kind = p.f().boardKind();
+    for (int index : pins)
+        p.pressBoard(kind.pins()[size_t(index)].x(), kind.pins()[size_t(index)].y());
+    messages.shown.clear();
+    p.clickWith(p.f().Button25);
+    QCOMPARE(messages.shown.size(), 1);
+    QCOMPARE(messages.shown.front().text, message);
+    // The picture: about that share of it is in the share's colour.
+    const QImage picture = messages.shown.front().picture;
+    QVERIFY(!picture.isNull());
+    int filled = 0;
+    int whole = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            if (c.alpha() < 255)
+                continue;
+            if (std::abs(c.red() - 230) < 12 && std::abs(c.green() - 120) < 12 && c.blue() < 50)
+                ++filled;
+            else if (c.red() > 240 && c.green() > 240)
+                ++whole;
+        }
+    const int percent = 100 * filled / std::max(1, filled + whole);
+    QVERIFY2(std::abs(percent - filledPercent) <= 4, qPrintable(QString::number(percent)));
+}
+
+void BoardsTests::tasksAndTheGameGoBackToTheStandardBoard()
+{
+    Program p(Program::Window::WithMenu);
+    p.start();
+    p.choose("actionBoardisometric");
+    p.clickWith(p.f().Button9); // task 3
+    QVERIFY(p.f().boardKind().isStandard());
+    QCOMPARE(p.state().TaskCode, 3);
+    QVERIFY(p.menu().findChild<QAction*>(QStringLiteral("actionBoard5x5"))->isChecked());
+    p.choose("actionBoard7x7");
+    p.clickWith(p.f().Button17); // the game
+    QVERIFY(p.f().boardKind().isStandard());
+    QCOMPARE(p.state().TaskCode, 6);
+}
+
+void BoardsTests::ownTaskOpensOnItsBoard()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("dreiecke.bmp"));
+    Program p;
+    p.start();
+    p.form2->ProgramFolder = dir.path() + QLatin1Char('/');
+    p.f().chooseBoard(BoardKind::isometric());
+    const BoardKind& kind = BoardKind::isometric();
+    pressPins(p, {kind.pins()[0], kind.pins()[10]});
+    const QImage drawn = p.f().boardPicture();
+    p.clickWith(p.f().Button18);
+    p.dialogs.saveNames.push_back(file);
+    p.clickWith(p.form2->Button1);
+
+    // Back on the 5 x 5 board, the task opens on the triangles it was drawn on.
+    p.f().chooseBoard(BoardKind::standard());
+    p.clickWith(p.f().Button18);
+    p.dialogs.openNames.push_back(file);
+    p.clickWith(p.form2->Button2);
+    QCOMPARE(&p.f().boardKind(), &kind);
+    QCOMPARE(p.board(), drawn);
+    pressPins(p, {kind.pins()[20] + QPoint(2, 2)});
+    QCOMPARE(p.state().BandPoints, (std::vector<QPoint>{kind.pins()[20], kind.pins()[20]}));
+
+    // A file from before (no board in its header) opens on the 5 x 5 board.
+    const QString plain = dir.filePath(QStringLiteral("alt.bmp"));
+    BitmapFile::save(drawn, plain);
+    p.clickWith(p.f().Button18);
+    p.dialogs.openNames.push_back(plain);
+    p.clickWith(p.form2->Button2);
+    QVERIFY(p.f().boardKind().isStandard());
+}
+
+PINNWERK_TEST_MAIN(BoardsTests)
+#include "test_boards.moc"
