@@ -7,6 +7,7 @@
 #include "board/board_kind.h"
 #include "board/pictures.h"
 #include "board/pin_grid.h"
+#include "outside/protocol_sheet.h"
 #include "platform/bitmap_file.h"
 #include "platform/user_store.h"
 
@@ -51,6 +52,7 @@ private slots:
     void measuringOnOtherBoards();
     void tasksAndTheGameGoBackToTheStandardBoard();
     void ownTaskOpensOnItsBoard();
+    void theSheetShowsTheChosenBoard();
 };
 
 void BoardsTests::choosingABoardPutsItUp_data()
@@ -211,6 +213,30 @@ void BoardsTests::ownTaskOpensOnItsBoard()
     p.dialogs.openNames.push_back(plain);
     p.clickWith(p.form2->Button2);
     QVERIFY(p.f().boardKind().isStandard());
+}
+
+void BoardsTests::theSheetShowsTheChosenBoard()
+{
+    // The darkness of a point of cell 2's board, given as a share of it.
+    const auto darkAt = [](double fx, double fy) {
+        constexpr double kPixelsPerMm = 12;
+        const QImage page = ProtocolSheet::picture(kPixelsPerMm);
+        const QRectF cell = ProtocolSheet::layout().picture(2);
+        const QPointF at = (cell.topLeft() + QPointF(cell.width() * fx, cell.height() * fy)) *
+                           kPixelsPerMm;
+        return qGray(page.pixel(at.toPoint())) < 80;
+    };
+    Program p(Program::Window::WithMenu);
+    p.start();
+    // The 5 x 5 board has a pin in its top-left corner and in its middle.
+    QVERIFY(darkAt(0.105, 0.105));
+    QVERIFY(darkAt(0.505, 0.505));
+    p.choose("actionBoardcircle");
+    // The circle board has its centre pin, and none in the corner.
+    QVERIFY(!darkAt(0.105, 0.105));
+    QVERIFY(darkAt(0.505, 0.505));
+    p.choose("actionBoard5x5");
+    QVERIFY(darkAt(0.105, 0.105));
 }
 
 PINNWERK_TEST_MAIN(BoardsTests)

@@ -79,6 +79,7 @@ TForm1::TForm1(const Services& services, QWidget* parent)
     if (!m_kind->isStandard()) {
         Image1->board().setBitmap(Pictures::boardFor(*m_kind));
         Image1->setPins(m_kind->pins());
+        ProtocolSheet::setBoard(*m_kind);
     }
     runGuarded([this] { FormCreate(); });
     // The history starts with the board as start-up left it; from here on,

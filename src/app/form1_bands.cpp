@@ -3,6 +3,7 @@
 #include "board/pin_grid.h"
 #include "measure/band_geometry.h"
 #include "measure/share_picture.h"
+#include "outside/protocol_sheet.h"
 #include "platform/messages.h"
 #include "platform/user_store.h"
 
@@ -270,6 +271,7 @@ void TForm1::chooseBoard(const BoardKind& kind)
     if (&kind == m_kind)
         return;
     m_kind = &kind;
+    ProtocolSheet::setBoard(kind);
     endBand();
     m_bands.drag = BandTools::Drag::None;
     selectBand(0);

@@ -2,6 +2,7 @@
 
 #include "app/form2.h"
 
+#include "outside/protocol_sheet.h"
 #include "platform/user_store.h"
 
 #include <QGuiApplication>
@@ -32,6 +33,7 @@ void TForm1::openOntoBoard(const QImage& picture, const BoardKind& kind)
     // The task opens on the board it was drawn on; its picture is the board.
     if (&kind != m_kind) {
         m_kind = &kind;
+        ProtocolSheet::setBoard(kind);
         selectBand(0);
         Image1->setPins(kind.pins());
         UserStore().writeInteger(QStringLiteral("brd"), kind.number());

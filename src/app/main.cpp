@@ -1,5 +1,6 @@
 #include "app/first_paint_watcher.h"
 #include "app/form1.h"
+#include "board/board_kind.h"
 #include "app/main_window.h"
 #include "app/window_scale.h"
 #include "outside/outside_services.h"
@@ -7,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
+#include "platform/user_store.h"
 #include "app/form2.h"
 
 #include <QApplication>
@@ -115,6 +117,15 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("de.velkorund.Pinnwerk"));
 
     if (writingPdf) {
+        // The sheet shows the board last chosen, as it does when printed.
+        try {
+            UserStore store;
+            if (store.valueExists(QStringLiteral("brd")))
+                if (const BoardKind* kind =
+                        BoardKind::fromNumber(store.readInteger(QStringLiteral("brd"))))
+                    ProtocolSheet::setBoard(*kind);
+        } catch (const std::exception&) {
+        }
         const QString file = parser.value(protocolPdfOption);
         const QString reason = ProtocolSheet::savePdf(file);
         if (!reason.isEmpty()) {

@@ -1,5 +1,7 @@
 #include "outside/protocol_sheet.h"
 
+#include "board/board_kind.h"
+
 #include "platform/errors.h"
 #include "platform/safe_save.h"
 
@@ -11,6 +13,9 @@
 #include <QPdfWriter>
 
 namespace ProtocolSheet {
+#include <algorithm>
+#include <map>
+
 namespace {
 constexpr double kPointMm = 25.4 / 72;
 // Single line spacing of the serif font, as a word processor sets it.
@@ -62,9 +67,38 @@ Layout makeLayout()
     return l;
 }
 
+const BoardKind* g_board = &BoardKind::standard();
+
+// The 5 x 5 board is the picture the program carries; every other board is
+// drawn the same way from its pins: black pins on pale wood, the pins'
+// extent from 10 to 90 of the picture's 100 pixels.
+QImage drawnBoard(const BoardKind& kind)
+{
+    QImage picture(100, 100, QImage::Format_RGB32);
+    picture.fill(QColor(0xE7, 0xD3, 0xB2));
+    QRectF extent;
+    for (const QPoint& pin : kind.pins())
+        extent |= QRectF(pin, QSizeF(0.01, 0.01));
+    const double scale = 80.0 / std::max(extent.width(), extent.height());
+    const QPointF middle = extent.center();
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x14, 0x14, 0x14));
+    for (const QPoint& pin : kind.pins())
+        painter.drawEllipse((QPointF(pin) - middle) * scale + QPointF(50.5, 50.5), 3.0, 3.0);
+    return picture;
+}
+
 const QImage& boardPicture()
 {
-    static const QImage picture(QStringLiteral(":/pictures/protocol_board.png"));
+    static const QImage standard(QStringLiteral(":/pictures/protocol_board.png"));
+    if (g_board->isStandard())
+        return standard;
+    static std::map<int, QImage> drawn;
+    QImage& picture = drawn[g_board->number()];
+    if (picture.isNull())
+        picture = drawnBoard(*g_board);
     return picture;
 }
 
@@ -229,6 +263,11 @@ void paint(QPainter& painter, const Layout& l)
     if (shows(l.footer))
         drawText(painter, l.footer, 12, Qt::AlignLeft | Qt::AlignVCenter, kFooter);
     painter.restore();
+}
+
+void setBoard(const BoardKind& kind)
+{
+    g_board = &kind;
 }
 
 void printPage(QPagedPaintDevice& device)

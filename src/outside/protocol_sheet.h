@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QImage>
+
+class BoardKind;
 #include <QMarginsF>
 #include <QRectF>
 #include <QString>
@@ -57,6 +59,10 @@ const Layout& layout();
 // The one renderer: paints the whole page on a painter whose coordinates
 // are millimetres of the page.
 void paint(QPainter& painter, const Layout& layout = ProtocolSheet::layout());
+
+// The board the sheet's 24 cells show: the one the learner works on (the
+// 5 x 5 board unless another is chosen).
+void setBoard(const BoardKind& kind);
 
 // Sets the device to one A4 portrait page without margins and paints the
 // sheet on it. Throws PinnwerkError when the device cannot be painted on.
