@@ -12,6 +12,7 @@
 #include <QImageWriter>
 #include <QPainter>
 
+#include "support/handmade_bmp.h"
 #include "support/hostile_jpeg.h"
 
 #include <algorithm>
@@ -51,27 +52,10 @@ struct Bmp {
 
 QByteArray file(const Bmp& b)
 {
-    const quint32 offset = 14 + 40 + 4 * b.masks.size() + 4 * b.palette.size();
-    QByteArray out("BM");
-    put32(out, offset + b.pixels.size());
-    put32(out, 0);
-    put32(out, offset);
-    put32(out, 40);
-    put32(out, quint32(b.width));
-    put32(out, quint32(b.height));
-    put16(out, 1);
-    put16(out, b.bpp);
-    put32(out, b.compression);
-    put32(out, b.pixels.size());
-    put32(out, 2835);
-    put32(out, 2835);
-    put32(out, b.palette.size());
-    put32(out, 0);
+    QByteArray masks;
     for (quint32 m : b.masks)
-        put32(out, m);
-    for (QRgb c : b.palette)
-        out.append(char(qBlue(c))).append(char(qGreen(c))).append(char(qRed(c))).append('\0');
-    return out + b.pixels;
+        put32(masks, m);
+    return HandmadeBmp::file(b.width, b.height, b.bpp, b.compression, b.palette, b.pixels, masks);
 }
 
 // A recognisable picture: colour bands and a diagonal.
@@ -107,7 +91,7 @@ Bmp plain(int width, int height, int bpp, bool topDown = false)
     b.bpp = quint16(bpp);
     if (bpp <= 8)
         b.palette = greyPalette(1 << bpp);
-    const int rowBytes = (width * bpp + 31) / 32 * 4;
+    const int rowBytes = int(BmpCodec::rowBytes(width, bpp));
     for (int fileRow = 0; fileRow < height; ++fileRow) {
         const int y = topDown ? fileRow : height - 1 - fileRow;
         QByteArray row(rowBytes, '\0');
@@ -143,7 +127,7 @@ Bmp bitfields(int width, int height, int bpp)
     b.compression = 3;
     b.masks = bpp == 16 ? QList<quint32>{0xf800, 0x07e0, 0x001f}
                         : QList<quint32>{0x0000ff00, 0x00ff0000, 0xff000000};
-    const int rowBytes = (width * bpp + 31) / 32 * 4;
+    const int rowBytes = int(BmpCodec::rowBytes(width, bpp));
     for (int y = height - 1; y >= 0; --y) {
         QByteArray row(rowBytes, '\0');
         for (int x = 0; x < width; ++x) {
