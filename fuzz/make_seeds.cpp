@@ -20,15 +20,9 @@
 #include <functional>
 
 namespace {
-void put16(QByteArray& out, quint16 v)
-{
-    out.append(char(v & 0xff)).append(char(v >> 8));
-}
-void put32(QByteArray& out, quint32 v)
-{
-    for (int s = 0; s < 32; s += 8)
-        out.append(char((v >> s) & 0xff));
-}
+using HandmadeBmp::append16;
+using HandmadeBmp::append32;
+
 void set32(QByteArray& out, int at, quint32 v)
 {
     for (int i = 0; i < 4; ++i)
@@ -52,10 +46,7 @@ struct Bmp {
 
 QByteArray file(const Bmp& b)
 {
-    QByteArray masks;
-    for (quint32 m : b.masks)
-        put32(masks, m);
-    return HandmadeBmp::file(b.width, b.height, b.bpp, b.compression, b.palette, b.pixels, masks);
+    return HandmadeBmp::file(b.width, b.height, b.bpp, b.compression, b.palette, b.pixels, b.masks);
 }
 
 // A recognisable picture: colour bands and a diagonal.
@@ -253,14 +244,14 @@ int main(int argc, char** argv)
     {
         // The old 12-byte core header.
         QByteArray core("BM");
-        put32(core, 14 + 12 + 6 * 3 + 4 * 2);
-        put32(core, 0);
-        put32(core, 14 + 12 + 6);
-        put32(core, 12);
-        put16(core, 3);
-        put16(core, 2);
-        put16(core, 1);
-        put16(core, 1);
+        append32(core, 14 + 12 + 6 * 3 + 4 * 2);
+        append32(core, 0);
+        append32(core, 14 + 12 + 6);
+        append32(core, 12);
+        append16(core, 3);
+        append16(core, 2);
+        append16(core, 1);
+        append16(core, 1);
         core.append("\x00\x00\x00\xff\xff\xff", 6); // two RGB triples
         core.append("\x40\0\0\0\xa0\0\0\0", 8);
         seed(QStringLiteral("valid_core_header"), core);

@@ -43,16 +43,6 @@ quint16 le16(const QByteArray& bytes, int at)
     return qFromLittleEndian<quint16>(bytes.constData() + at);
 }
 
-void append16(QByteArray& out, quint16 v)
-{
-    out.append(char(v & 0xff)).append(char(v >> 8));
-}
-void append32(QByteArray& out, quint32 v)
-{
-    for (int s = 0; s < 32; s += 8)
-        out.append(char((v >> s) & 0xff));
-}
-
 // The small test picture: 3 x 2 pixels, given as indices into kColours,
 // top row first.
 const QList<QRgb> kColours = {qRgb(0, 0, 0),   qRgb(255, 255, 255), qRgb(255, 0, 0),
@@ -91,8 +81,8 @@ QByteArray pixelArray(int bpp, bool topDown, bool rle8, const QList<int>& indice
                     used = 0;
                 }
             } else if (bpp == 16) {
-                append16(row, quint16(((qRed(c) >> 3) << 10) | ((qGreen(c) >> 3) << 5) |
-                                      (qBlue(c) >> 3)));
+                HandmadeBmp::append16(row, quint16(((qRed(c) >> 3) << 10) |
+                                                   ((qGreen(c) >> 3) << 5) | (qBlue(c) >> 3)));
             } else {
                 row.append(char(qBlue(c))).append(char(qGreen(c))).append(char(qRed(c)));
                 if (bpp == 32)

@@ -11,6 +11,17 @@
 // Bitmap files put together by hand, of any depth and compression, whose
 // bytes can then be made to lie. Shared by the tests and the fuzz seeds.
 namespace HandmadeBmp {
+// Little-endian, as every number in a bitmap file.
+inline void append16(QByteArray& out, quint16 v)
+{
+    out.append(char(v & 0xff)).append(char(v >> 8));
+}
+inline void append32(QByteArray& out, quint32 v)
+{
+    for (int s = 0; s < 32; s += 8)
+        out.append(char((v >> s) & 0xff));
+}
+
 // Writes the codec's headers for `header` over the first bytes of `file`.
 inline void putHeaders(QByteArray& file, const BmpCodec::Header& header)
 {
@@ -19,18 +30,20 @@ inline void putHeaders(QByteArray& file, const BmpCodec::Header& header)
 }
 
 // The file header and a 40-byte information header as the codec writes
-// them, then `masks` (the bytes of BI_BITFIELDS masks, or none), the colour
-// table and the pixel array as given.
+// them, then the BI_BITFIELDS `masks` (or none), the colour table and the
+// pixel array as given.
 inline QByteArray file(qint32 width, qint32 height, int bpp, quint32 compression,
                        const QList<QRgb>& palette, const QByteArray& pixels,
-                       const QByteArray& masks = {})
+                       const QList<quint32>& masks = {})
 {
-    BmpCodec::Header header = BmpCodec::describe(width, height, bpp, quint32(pixels.size()),
-                                                 quint32(palette.size()), quint32(masks.size()));
+    BmpCodec::Header header =
+        BmpCodec::describe(width, height, bpp, quint32(pixels.size()), quint32(palette.size()),
+                           quint32(4 * masks.size()));
     header.compression = compression;
     QByteArray out(BmpCodec::kHeadersSize, '\0');
     putHeaders(out, header);
-    out += masks;
+    for (quint32 mask : masks)
+        append32(out, mask);
     for (QRgb c : palette)
         out.append(char(qBlue(c))).append(char(qGreen(c))).append(char(qRed(c))).append('\0');
     return out + pixels;
