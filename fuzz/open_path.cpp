@@ -129,10 +129,16 @@ void run(const char* extension, const std::uint8_t* data, std::size_t size)
     f.endBand();
     w.messages.count = 0;
 
+    const QImage before = f.canvas().bitmap().copy();
     w.dialogs.openName = input;
     f.runGuarded([&form2] { form2.Button2Click(); });
-    if (w.messages.count != 0)
-        broken("opening showed a box:", w.messages.last);
+    // A picture that cannot be opened is refused with one box saying why,
+    // and the board stays as it was.
+    if (w.messages.count > 1)
+        broken("opening showed more than one box:", w.messages.last);
+    if (w.messages.count == 1 && f.canvas().bitmap() != before)
+        broken("a refused picture changed the board:", w.messages.last);
+    w.messages.count = 0;
 
     const QImage& opened = f.canvas().bitmap();
     if (opened.isNull() || opened.format() != Canvas::kFormat || opened.width() > 601 ||
