@@ -20,8 +20,6 @@
 #include <functional>
 
 namespace {
-using HandmadeBmp::append16;
-using HandmadeBmp::append32;
 
 void set32(QByteArray& out, int at, quint32 v)
 {
@@ -241,21 +239,9 @@ int main(int argc, char** argv)
     seed(QStringLiteral("board_601_1bpp"), file(plain(601, 601, 1)));
     seed(QStringLiteral("board_601_rle8"), file(rle(601, 601, 8, true)));
     seed(QStringLiteral("wider_640x2_24bpp"), file(plain(640, 2, 24)));
-    {
-        // The old 12-byte core header.
-        QByteArray core("BM");
-        append32(core, 14 + 12 + 6 * 3 + 4 * 2);
-        append32(core, 0);
-        append32(core, 14 + 12 + 6);
-        append32(core, 12);
-        append16(core, 3);
-        append16(core, 2);
-        append16(core, 1);
-        append16(core, 1);
-        core.append("\x00\x00\x00\xff\xff\xff", 6); // two RGB triples
-        core.append("\x40\0\0\0\xa0\0\0\0", 8);
-        seed(QStringLiteral("valid_core_header"), core);
-    }
+    seed(QStringLiteral("valid_core_header"),
+         HandmadeBmp::coreFile(3, 2, 1, QByteArray("\x00\x00\x00\xff\xff\xff", 6), // two colours
+                               QByteArray("\x40\0\0\0\xa0\0\0\0", 8)));
 
     // Cut off.
     const QByteArray whole = file(plain(16, 16, 24));

@@ -2,6 +2,7 @@
 // lying values are read as they stand, cut-off ones are refused, and what
 // the writer writes reads back, through the codec and through Qt's reader.
 #include "platform/bmp_codec.h"
+#include "support/handmade_bmp.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -39,26 +40,16 @@ Header base()
     return h;
 }
 
-// The old 12-byte core header of an OS/2 bitmap, with two colours.
+// A core-header bitmap of two colours.
 QByteArray coreFile(quint16 width, quint16 height)
 {
-    QByteArray bytes(14 + 12 + 6, '\0');
-    bytes[0] = 'B';
-    bytes[1] = 'M';
-    set32(bytes, 2, 1000);
-    set32(bytes, 10, 32);
-    set32(bytes, 14, 12);
-    set16(bytes, 18, width);
-    set16(bytes, 20, height);
-    set16(bytes, 22, 1);
-    set16(bytes, 24, 1);
-    return bytes;
+    return HandmadeBmp::coreFile(width, height, 1, QByteArray(6, '\0'), QByteArray(8, '\0'));
 }
 
 Header coreHeader(std::int32_t width, std::int32_t height)
 {
     Header h;
-    h.fileSize = 1000;
+    h.fileSize = 40;
     h.pixelOffset = 32;
     h.infoSize = 12;
     h.width = width;

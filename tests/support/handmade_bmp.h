@@ -48,4 +48,22 @@ inline QByteArray file(qint32 width, qint32 height, int bpp, quint32 compression
         out.append(char(qBlue(c))).append(char(qGreen(c))).append(char(qRed(c))).append('\0');
     return out + pixels;
 }
+
+// A bitmap with the old 12-byte core header (16-bit sizes, one plane), then
+// the colour table (three bytes an entry) and the pixel array as given.
+inline QByteArray coreFile(quint16 width, quint16 height, quint16 bpp, const QByteArray& table,
+                           const QByteArray& pixels)
+{
+    const quint32 offset = BmpCodec::kFileHeaderSize + BmpCodec::kCoreHeaderSize + table.size();
+    QByteArray out("BM");
+    append32(out, offset + pixels.size());
+    append32(out, 0);
+    append32(out, offset);
+    append32(out, BmpCodec::kCoreHeaderSize);
+    append16(out, width);
+    append16(out, height);
+    append16(out, 1);
+    append16(out, bpp);
+    return out + table + pixels;
+}
 } // namespace HandmadeBmp
