@@ -12,6 +12,7 @@
 #include <QImageWriter>
 #include <QPainter>
 
+#include "support/handmade_bmp.h"
 #include "support/hostile_jpeg.h"
 
 #include <algorithm>
@@ -19,15 +20,7 @@
 #include <functional>
 
 namespace {
-void put16(QByteArray& out, quint16 v)
-{
-    out.append(char(v & 0xff)).append(char(v >> 8));
-}
-void put32(QByteArray& out, quint32 v)
-{
-    for (int s = 0; s < 32; s += 8)
-        out.append(char((v >> s) & 0xff));
-}
+
 void set32(QByteArray& out, int at, quint32 v)
 {
     for (int i = 0; i < 4; ++i)
@@ -51,27 +44,7 @@ struct Bmp {
 
 QByteArray file(const Bmp& b)
 {
-    const quint32 offset = 14 + 40 + 4 * b.masks.size() + 4 * b.palette.size();
-    QByteArray out("BM");
-    put32(out, offset + b.pixels.size());
-    put32(out, 0);
-    put32(out, offset);
-    put32(out, 40);
-    put32(out, quint32(b.width));
-    put32(out, quint32(b.height));
-    put16(out, 1);
-    put16(out, b.bpp);
-    put32(out, b.compression);
-    put32(out, b.pixels.size());
-    put32(out, 2835);
-    put32(out, 2835);
-    put32(out, b.palette.size());
-    put32(out, 0);
-    for (quint32 m : b.masks)
-        put32(out, m);
-    for (QRgb c : b.palette)
-        out.append(char(qBlue(c))).append(char(qGreen(c))).append(char(qRed(c))).append('\0');
-    return out + b.pixels;
+    return HandmadeBmp::file(b.width, b.height, b.bpp, b.compression, b.palette, b.pixels, b.masks);
 }
 
 // A recognisable picture: colour bands and a diagonal.
@@ -107,7 +80,7 @@ Bmp plain(int width, int height, int bpp, bool topDown = false)
     b.bpp = quint16(bpp);
     if (bpp <= 8)
         b.palette = greyPalette(1 << bpp);
-    const int rowBytes = (width * bpp + 31) / 32 * 4;
+    const int rowBytes = int(BmpCodec::rowBytes(width, bpp));
     for (int fileRow = 0; fileRow < height; ++fileRow) {
         const int y = topDown ? fileRow : height - 1 - fileRow;
         QByteArray row(rowBytes, '\0');
@@ -143,7 +116,7 @@ Bmp bitfields(int width, int height, int bpp)
     b.compression = 3;
     b.masks = bpp == 16 ? QList<quint32>{0xf800, 0x07e0, 0x001f}
                         : QList<quint32>{0x0000ff00, 0x00ff0000, 0xff000000};
-    const int rowBytes = (width * bpp + 31) / 32 * 4;
+    const int rowBytes = int(BmpCodec::rowBytes(width, bpp));
     for (int y = height - 1; y >= 0; --y) {
         QByteArray row(rowBytes, '\0');
         for (int x = 0; x < width; ++x) {
@@ -266,21 +239,9 @@ int main(int argc, char** argv)
     seed(QStringLiteral("board_601_1bpp"), file(plain(601, 601, 1)));
     seed(QStringLiteral("board_601_rle8"), file(rle(601, 601, 8, true)));
     seed(QStringLiteral("wider_640x2_24bpp"), file(plain(640, 2, 24)));
-    {
-        // The old 12-byte core header.
-        QByteArray core("BM");
-        put32(core, 14 + 12 + 6 * 3 + 4 * 2);
-        put32(core, 0);
-        put32(core, 14 + 12 + 6);
-        put32(core, 12);
-        put16(core, 3);
-        put16(core, 2);
-        put16(core, 1);
-        put16(core, 1);
-        core.append("\x00\x00\x00\xff\xff\xff", 6); // two RGB triples
-        core.append("\x40\0\0\0\xa0\0\0\0", 8);
-        seed(QStringLiteral("valid_core_header"), core);
-    }
+    seed(QStringLiteral("valid_core_header"),
+         HandmadeBmp::coreFile(3, 2, 1, QByteArray("\x00\x00\x00\xff\xff\xff", 6), // two colours
+                               QByteArray("\x40\0\0\0\xa0\0\0\0", 8)));
 
     // Cut off.
     const QByteArray whole = file(plain(16, 16, 24));

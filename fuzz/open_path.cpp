@@ -132,6 +132,7 @@ void run(const char* extension, const std::uint8_t* data, std::size_t size)
     w.messages.count = 0;
     w.messages.errors = 0;
 
+    const QImage before = f.canvas().bitmap().copy();
     w.dialogs.openName = input;
     const QImage before = f.canvas().bitmap();
     f.runGuarded([&form2] { form2.Button2Click(); });

@@ -22,6 +22,7 @@ set(pinnwerk_model_sources
   outside/home_page.cpp outside/home_page.h
   outside/protocol_sheet.cpp outside/protocol_sheet.h
   platform/bitmap_file.cpp platform/bitmap_file.h
+  platform/bmp_codec.cpp platform/bmp_codec.h
   platform/canvas.cpp platform/canvas.h
   platform/errors.cpp platform/errors.h
   platform/flood_fill.cpp platform/flood_fill.h

@@ -1,6 +1,7 @@
 // The own-tasks window: its texts, saving the board as a bitmap file and
 // opening pictures back onto the board.
 #include "support/files.h"
+#include "support/handmade_bmp.h"
 #include "support/program.h"
 #include "support/stderr_capture.h"
 
@@ -42,42 +43,6 @@ quint16 le16(const QByteArray& bytes, int at)
     return qFromLittleEndian<quint16>(bytes.constData() + at);
 }
 
-void append16(QByteArray& out, quint16 v)
-{
-    out.append(char(v & 0xff)).append(char(v >> 8));
-}
-void append32(QByteArray& out, quint32 v)
-{
-    for (int s = 0; s < 32; s += 8)
-        out.append(char((v >> s) & 0xff));
-}
-
-// A bitmap file put together by hand: the two headers, the colour table and
-// the pixel array as given.
-QByteArray bmpFile(qint32 width, qint32 height, int bpp, int compression,
-                   const QList<QRgb>& palette, const QByteArray& pixels)
-{
-    QByteArray out("BM");
-    const quint32 offset = 14 + 40 + 4 * palette.size();
-    append32(out, offset + pixels.size());
-    append32(out, 0);
-    append32(out, offset);
-    append32(out, 40);
-    append32(out, quint32(width));
-    append32(out, quint32(height));
-    append16(out, 1);
-    append16(out, quint16(bpp));
-    append32(out, quint32(compression));
-    append32(out, pixels.size());
-    append32(out, 2835);
-    append32(out, 2835);
-    append32(out, palette.size());
-    append32(out, 0);
-    for (QRgb c : palette)
-        out.append(char(qBlue(c))).append(char(qGreen(c))).append(char(qRed(c))).append('\0');
-    return out + pixels;
-}
-
 // The small test picture: 3 x 2 pixels, given as indices into kColours,
 // top row first.
 const QList<QRgb> kColours = {qRgb(0, 0, 0),   qRgb(255, 255, 255), qRgb(255, 0, 0),
@@ -116,8 +81,8 @@ QByteArray pixelArray(int bpp, bool topDown, bool rle8, const QList<int>& indice
                     used = 0;
                 }
             } else if (bpp == 16) {
-                append16(row, quint16(((qRed(c) >> 3) << 10) | ((qGreen(c) >> 3) << 5) |
-                                      (qBlue(c) >> 3)));
+                HandmadeBmp::append16(row, quint16(((qRed(c) >> 3) << 10) |
+                                                   ((qGreen(c) >> 3) << 5) | (qBlue(c) >> 3)));
             } else {
                 row.append(char(qBlue(c))).append(char(qGreen(c))).append(char(qRed(c)));
                 if (bpp == 32)
@@ -142,8 +107,8 @@ QByteArray testBitmap(int bpp, bool topDown = false, bool rle8 = false)
     QList<QRgb> palette;
     if (bpp <= 8)
         palette = kColours.mid(0, std::min<qsizetype>(kColours.size(), 1 << bpp));
-    return bmpFile(3, topDown ? -2 : 2, bpp, rle8 ? 1 : 0, palette,
-                   pixelArray(bpp, topDown, rle8, indices));
+    return HandmadeBmp::file(3, topDown ? -2 : 2, bpp, rle8 ? 1 : 0, palette,
+                             pixelArray(bpp, topDown, rle8, indices));
 }
 
 QByteArray encoded(const QImage& picture, const char* format)
@@ -407,7 +372,7 @@ void OwnTasksTests::failedOpenKeepsBoardPenAndWindow_data()
     const QByteArray good = BitmapFile::encodeBmp24(boardAsSaved());
     QByteArray corrupt = good;
     corrupt[14] = char(0x77); // no known information header size
-    QByteArray gigantic = bmpFile(100000, 100000, 24, 0, {}, QByteArray(64, '\x7f'));
+    QByteArray gigantic = HandmadeBmp::file(100000, 100000, 24, 0, {}, QByteArray(64, '\x7f'));
     const QString notAPicture =
         QString::fromUtf8("Die Datei „%1“ ist kein Bild, das Pinnwerk öffnen kann.");
     const QString tooLarge =
@@ -716,20 +681,13 @@ void OwnTasksTests::directDecodingAgreesWithQt()
         const int table = bits == 8 ? 4 * 200 : 0; // a table of 200 colours
         QByteArray file(54 + table + rowBytes * size.height(), '\0');
         uchar* at = reinterpret_cast<uchar*>(file.data());
-        at[0] = 'B';
-        at[1] = 'M';
-        qToLittleEndian<quint32>(quint32(file.size()), at + 2);
-        qToLittleEndian<quint32>(quint32(54 + table), at + 10);
-        qToLittleEndian<quint32>(40, at + 14);
-        qToLittleEndian<quint32>(bits == 8 ? 200 : 0, at + 46);
-        qToLittleEndian<qint32>(size.width(), at + 18);
-        qToLittleEndian<qint32>(topDown ? -size.height() : size.height(), at + 22);
-        qToLittleEndian<quint16>(1, at + 26);
-        qToLittleEndian<quint16>(quint16(bits), at + 28);
         for (int i = 54; i < file.size(); ++i)
             at[i] = uchar(next() >> 24);
         for (int i = 54 + table; bits == 8 && i < file.size(); ++i)
             at[i] = uchar(at[i] % 200); // indices within the table
+        HandmadeBmp::putHeaders(
+            file, BmpCodec::describe(size.width(), topDown ? -size.height() : size.height(), bits,
+                                     quint32(rowBytes * size.height()), bits == 8 ? 200 : 0));
 
         const auto direct = BitmapFile::decodePlainBmp(file, BitmapFile::kBoardSide);
         QVERIFY(direct.has_value());
@@ -747,14 +705,8 @@ void OwnTasksTests::directDecodingAgreesWithQt()
     }
     // Rows that the headers announce but the data does not hold are refused.
     QByteArray cut(54 + 4, '\0');
-    cut[0] = 'B';
-    cut[1] = 'M';
-    qToLittleEndian<quint32>(54, cut.data() + 10);
-    qToLittleEndian<quint32>(40, cut.data() + 14);
-    qToLittleEndian<qint32>(4, cut.data() + 18);
-    qToLittleEndian<qint32>(4, cut.data() + 22);
-    qToLittleEndian<quint16>(1, cut.data() + 26);
-    qToLittleEndian<quint16>(quint16(bits), cut.data() + 28);
+    HandmadeBmp::putHeaders(
+        cut, BmpCodec::describe(4, 4, bits, quint32(BmpCodec::rowBytes(4, bits) * 4)));
     QVERIFY(!BitmapFile::decodePlainBmp(cut, BitmapFile::kBoardSide));
 }
 
@@ -795,15 +747,9 @@ void OwnTasksTests::readyPicturesAreShownWithoutDecoding()
         ++offset;
     file.resize(offset + (complete ? pixelBytes : pixelBytes - 1));
     uchar* at = reinterpret_cast<uchar*>(file.data());
-    at[0] = 'B';
-    at[1] = 'M';
-    qToLittleEndian<quint32>(quint32(file.size()), at + 2);
-    qToLittleEndian<quint32>(quint32(offset), at + 10);
-    qToLittleEndian<quint32>(40, at + 14);
-    qToLittleEndian<qint32>(size.width(), at + 18);
-    qToLittleEndian<qint32>(topDown ? -size.height() : size.height(), at + 22);
-    qToLittleEndian<quint16>(1, at + 26);
-    qToLittleEndian<quint16>(quint16(bits), at + 28);
+    HandmadeBmp::putHeaders(file, BmpCodec::describe(size.width(),
+                                                     topDown ? -size.height() : size.height(), bits,
+                                                     quint32(pixelBytes), 0, quint32(offset - 54)));
     for (int i = offset; i < file.size(); ++i)
         at[i] = uchar(i * 37);
     if (bits == 32)

@@ -12,6 +12,7 @@
 // Usage: make_pictures <outdir>
 
 #include "board/board_kind.h"
+#include "platform/bmp_codec.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -176,39 +177,14 @@ bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes)
     return ok;
 }
 
-void put16(std::vector<uint8_t>& b, uint32_t v)
-{
-    b.push_back(uint8_t(v));
-    b.push_back(uint8_t(v >> 8));
-}
-void put32(std::vector<uint8_t>& b, uint32_t v)
-{
-    put16(b, v & 0xFFFF);
-    put16(b, v >> 16);
-}
-
 // A negative height stores the rows top-down. `gap` bytes of zeros follow
 // the headers and the colour table, before the pixels.
 void bmpHeaders(std::vector<uint8_t>& b, int w, int h, int bpp, uint32_t paletteEntries,
                 uint32_t imageBytes, uint32_t gap = 0)
 {
-    const uint32_t offset = 14 + 40 + paletteEntries * 4 + gap;
-    b.push_back('B');
-    b.push_back('M');
-    put32(b, offset + imageBytes);
-    put32(b, 0);
-    put32(b, offset);
-    put32(b, 40);
-    put32(b, uint32_t(w));
-    put32(b, uint32_t(h)); // positive: rows stored bottom-up; negative: top-down
-    put16(b, 1);
-    put16(b, uint32_t(bpp));
-    put32(b, 0); // BI_RGB
-    put32(b, imageBytes);
-    put32(b, 2835); // 72 dpi
-    put32(b, 2835);
-    put32(b, paletteEntries);
-    put32(b, 0);
+    const auto headers =
+        BmpCodec::write(BmpCodec::describe(w, h, bpp, imageBytes, paletteEntries, gap));
+    b.insert(b.end(), headers.begin(), headers.end());
 }
 
 void bmpGap(std::vector<uint8_t>& b, uint32_t gap)

@@ -10,6 +10,8 @@
 // puts a 4-byte length before the file, so there they lie 64 bytes from the
 // start of the data, on a whole-pixel boundary.
 
+#include "platform/bmp_codec.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -17,29 +19,6 @@
 #include <vector>
 
 namespace {
-std::uint32_t get32(const std::vector<unsigned char>& b, std::size_t at)
-{
-    return std::uint32_t(b[at]) | std::uint32_t(b[at + 1]) << 8 | std::uint32_t(b[at + 2]) << 16 |
-           std::uint32_t(b[at + 3]) << 24;
-}
-
-std::uint16_t get16(const std::vector<unsigned char>& b, std::size_t at)
-{
-    return std::uint16_t(b[at] | b[at + 1] << 8);
-}
-
-void put32(std::vector<unsigned char>& b, std::uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        b.push_back(static_cast<unsigned char>(v >> (8 * i)));
-}
-
-void put16(std::vector<unsigned char>& b, std::uint16_t v)
-{
-    b.push_back(static_cast<unsigned char>(v));
-    b.push_back(static_cast<unsigned char>(v >> 8));
-}
-
 int fail(const char* why)
 {
     std::fprintf(stderr, "start_snapshot: %s\n", why);
@@ -56,16 +35,17 @@ int main(int argc, char** argv)
         return fail("cannot read the photograph");
     const std::vector<unsigned char> photo((std::istreambuf_iterator<char>(in)),
                                            std::istreambuf_iterator<char>());
-    if (photo.size() < 54 || photo[0] != 'B' || photo[1] != 'M')
+    const auto header = BmpCodec::parse(photo.data(), photo.size());
+    if (!header)
         return fail("the photograph is not a bitmap");
-    const std::uint32_t offset = get32(photo, 10);
-    if (offset < 54)
+    const std::uint32_t offset = header->pixelOffset;
+    if (offset < BmpCodec::kHeadersSize)
         return fail("the photograph's pixels overlap its headers");
-    const auto width = std::int32_t(get32(photo, 18));
-    const auto signedHeight = std::int32_t(get32(photo, 22));
-    if (get16(photo, 28) != 32 || get32(photo, 30) != 0 || width <= 0 || signedHeight >= 0)
+    const std::int32_t width = header->width;
+    if (header->bpp != 32 || header->compression != BmpCodec::kRgb || width <= 0 ||
+        !header->topDown())
         return fail("the photograph is not a top-down 32-bit bitmap");
-    const std::uint32_t height = std::uint32_t(-signedHeight);
+    const auto height = std::uint32_t(header->rows());
     const std::size_t rowBytes = std::size_t(width) * 4;
     if (offset + rowBytes * height > photo.size())
         return fail("the photograph is cut short");
@@ -75,27 +55,16 @@ int main(int argc, char** argv)
         if (photo[at] != 0xFF)
             return fail("a pixel of the photograph does not end in 0xFF");
 
-    constexpr std::uint32_t kOffset = 60;
+    constexpr std::uint32_t kGap = 60 - BmpCodec::kHeadersSize;
     const std::uint32_t outWidth = std::uint32_t(width) + 1;
-    const std::uint32_t pixelBytes = outWidth * 4 * height;
-    std::vector<unsigned char> out;
-    out.push_back('B');
-    out.push_back('M');
-    put32(out, kOffset + pixelBytes);
-    put32(out, 0);
-    put32(out, kOffset);
-    put32(out, 40);
-    put32(out, outWidth);
-    put32(out, std::uint32_t(signedHeight)); // top-down, as the photograph
-    put16(out, 1);
-    put16(out, 32);
-    put32(out, 0); // BI_RGB
-    put32(out, pixelBytes);
-    put32(out, get32(photo, 38));
-    put32(out, get32(photo, 42));
-    put32(out, 0);
-    put32(out, 0);
-    out.resize(kOffset, 0);
+    // Top-down, as the photograph, and at its resolution.
+    BmpCodec::Header snapshot = BmpCodec::describe(std::int32_t(outWidth), header->height, 32,
+                                                   outWidth * 4 * height, 0, kGap);
+    snapshot.xPixelsPerMetre = header->xPixelsPerMetre;
+    snapshot.yPixelsPerMetre = header->yPixelsPerMetre;
+    const auto headers = BmpCodec::write(snapshot);
+    std::vector<unsigned char> out(headers.begin(), headers.end());
+    out.resize(snapshot.pixelOffset, 0);
     for (std::uint32_t y = 0; y < height; ++y) {
         const auto row = photo.begin() + std::ptrdiff_t(offset + y * rowBytes);
         out.insert(out.end(), row, row + std::ptrdiff_t(rowBytes));

@@ -1,5 +1,6 @@
 #include "platform/bitmap_file.h"
 
+#include "platform/bmp_codec.h"
 #include "platform/canvas.h"
 #include "platform/errors.h"
 #include "platform/jpeg_image.h"
@@ -24,20 +25,11 @@
 #include <unistd.h>
 
 namespace {
-constexpr int kFileHeaderSize = 14;
-constexpr int kInfoHeaderSize = 40;
-constexpr int kPixelsPerMetre = 3780; // 96 dpi
+constexpr std::int32_t kPixelsPerMetre = 3780; // 96 dpi
 
-void put16(char*& at, quint16 value)
+std::optional<BmpCodec::Header> parseHeader(const QByteArray& head)
 {
-    *at++ = char(value & 0xff);
-    *at++ = char(value >> 8);
-}
-
-void put32(char*& at, quint32 value)
-{
-    for (int shift = 0; shift < 32; shift += 8)
-        *at++ = char((value >> shift) & 0xff);
+    return BmpCodec::parse(head.constData(), std::size_t(head.size()));
 }
 
 // What a bitmap's headers announce, read before the picture itself.
@@ -47,43 +39,18 @@ struct BmpLayout {
     qint64 pixelEnd = 0; // the file must reach this far
 };
 
-quint32 get32(const QByteArray& bytes, int at)
-{
-    quint32 value = 0;
-    for (int i = 3; i >= 0; --i)
-        value = (value << 8) | quint8(bytes[at + i]);
-    return value;
-}
-
-quint16 get16(const QByteArray& bytes, int at)
-{
-    return quint16(quint8(bytes[at]) | (quint8(bytes[at + 1]) << 8));
-}
-
 std::optional<BmpLayout> bmpLayout(const QByteArray& head)
 {
-    if (head.size() < kFileHeaderSize + 16 || !head.startsWith("BM"))
+    // Even a core header's picture has a row of four bytes after the headers.
+    if (head.size() < BmpCodec::kFileHeaderSize + 16)
         return std::nullopt;
-    const quint32 offset = get32(head, 10);
-    const quint32 infoSize = get32(head, 14);
+    const auto h = parseHeader(head);
+    if (!h)
+        return std::nullopt;
     BmpLayout layout;
-    int bpp = 0;
-    quint32 compression = 0;
-    quint32 imageSize = 0;
-    if (infoSize == 12) { // the old core header
-        layout.width = get16(head, 18);
-        layout.height = get16(head, 20);
-        bpp = get16(head, 24);
-    } else if (infoSize >= kInfoHeaderSize && head.size() >= kFileHeaderSize + kInfoHeaderSize) {
-        layout.width = qint32(get32(head, 18));
-        layout.height = std::abs(qint64(qint32(get32(head, 22))));
-        bpp = get16(head, 28);
-        compression = get32(head, 30);
-        imageSize = get32(head, 34);
-    } else {
-        return std::nullopt;
-    }
-    if (layout.width <= 0 || layout.height <= 0 || bpp <= 0 || bpp > 32)
+    layout.width = h->width;
+    layout.height = h->rows();
+    if (layout.width <= 0 || layout.height <= 0 || h->bpp == 0 || h->bpp > 32)
         return std::nullopt;
     // Far beyond any allocation limit; the size check refuses it.
     if (layout.width * layout.height > (qint64(1) << 40)) {
@@ -92,10 +59,11 @@ std::optional<BmpLayout> bmpLayout(const QByteArray& head)
     }
     // Uncompressed rows (BI_RGB, BI_BITFIELDS) have a known length; packed
     // ones at least the length the header gives.
-    const qint64 rows = compression == 0 || compression == 3
-                            ? (layout.width * bpp + 31) / 32 * 4 * layout.height
-                            : imageSize;
-    layout.pixelEnd = qint64(offset) + rows;
+    const bool uncompressed =
+        h->compression == BmpCodec::kRgb || h->compression == BmpCodec::kBitfields;
+    const qint64 rows =
+        uncompressed ? BmpCodec::rowBytes(layout.width, h->bpp) * layout.height : h->imageSize;
+    layout.pixelEnd = qint64(h->pixelOffset) + rows;
     return layout;
 }
 
@@ -248,28 +216,27 @@ struct PlainLayout {
     qint64 height;
     int bpp;
     qint64 rowBytes;
+    qint64 coloursUsed;
 };
 
 // Checks the headers in `head` against a file of `dataSize` bytes.
 std::optional<PlainLayout> plainLayout(const QByteArray& head, qint64 dataSize)
 {
-    if (head.size() < kFileHeaderSize + kInfoHeaderSize || !head.startsWith("BM"))
+    const auto h = parseHeader(head);
+    if (!h || h->infoSize < quint32(BmpCodec::kInfoHeaderSize) || h->planes != 1 ||
+        (h->bpp != 8 && h->bpp != 24 && h->bpp != 32) || h->compression != BmpCodec::kRgb ||
+        h->width <= 0 || h->height == 0)
         return std::nullopt;
     PlainLayout l;
-    l.offset = get32(head, 10);
-    l.infoSize = get32(head, 14);
-    l.width = qint32(get32(head, 18));
-    l.signedHeight = qint32(get32(head, 22));
-    const int planes = get16(head, 26);
-    l.bpp = get16(head, 28);
-    const quint32 compression = get32(head, 30);
-    if (l.infoSize < quint32(kInfoHeaderSize) || planes != 1 ||
-        (l.bpp != 8 && l.bpp != 24 && l.bpp != 32) || compression != 0 || l.width <= 0 ||
-        l.signedHeight == 0)
-        return std::nullopt;
-    l.height = std::abs(l.signedHeight);
-    l.rowBytes = (l.width * l.bpp + 31) / 32 * 4;
-    if (l.offset < kFileHeaderSize + qint64(l.infoSize) || l.width > (qint64(1) << 30) ||
+    l.offset = h->pixelOffset;
+    l.infoSize = h->infoSize;
+    l.width = h->width;
+    l.signedHeight = h->height;
+    l.height = h->rows();
+    l.bpp = h->bpp;
+    l.rowBytes = BmpCodec::rowBytes(l.width, l.bpp);
+    l.coloursUsed = h->coloursUsed;
+    if (l.offset < BmpCodec::kFileHeaderSize + qint64(l.infoSize) || l.width > (qint64(1) << 30) ||
         l.height > (qint64(1) << 30) || l.offset + l.rowBytes * l.height > dataSize)
         return std::nullopt;
     return l;
@@ -280,8 +247,8 @@ std::optional<PlainLayout> plainLayout(const QByteArray& head, qint64 dataSize)
 qint64 headBytes(const PlainLayout& l)
 {
     if (l.bpp != 8)
-        return kFileHeaderSize + kInfoHeaderSize;
-    return std::min<qint64>(l.offset, kFileHeaderSize + qint64(l.infoSize) + 256 * 4);
+        return BmpCodec::kHeadersSize;
+    return std::min<qint64>(l.offset, BmpCodec::kFileHeaderSize + qint64(l.infoSize) + 256 * 4);
 }
 
 // The file rows the picture's top maxSide rows come from, in file order.
@@ -306,9 +273,8 @@ std::optional<QImage> decodeRows(const PlainLayout& l, const QByteArray& head, c
     // many entries as it names, all 256 when it names none.
     QRgb colours[256];
     if (l.bpp == 8) {
-        const qint64 used = get32(head, 46);
-        const qint64 count = used == 0 ? 256 : used;
-        const qint64 table = kFileHeaderSize + qint64(l.infoSize);
+        const qint64 count = l.coloursUsed == 0 ? 256 : l.coloursUsed;
+        const qint64 table = BmpCodec::kFileHeaderSize + qint64(l.infoSize);
         if (count > 256 || table + count * 4 > l.offset || table + count * 4 > head.size())
             return std::nullopt;
         std::fill(std::begin(colours), std::end(colours), qRgb(0, 0, 0));
@@ -416,29 +382,15 @@ QByteArray encodeBmp24(const QImage& picture)
     const QImage source = picture.convertToFormat(Canvas::kFormat);
     const int width = source.width();
     const int height = source.height();
-    const int rowBytes = (width * 3 + 3) & ~3;
-    const quint32 pixelBytes = quint32(rowBytes) * quint32(height);
-    const quint32 offset = kFileHeaderSize + kInfoHeaderSize;
+    const int rowBytes = int(BmpCodec::rowBytes(width, 24));
+    BmpCodec::Header header =
+        BmpCodec::describe(width, height, 24, quint32(rowBytes) * quint32(height));
+    header.xPixelsPerMetre = kPixelsPerMetre;
+    header.yPixelsPerMetre = kPixelsPerMetre;
+    const auto headers = BmpCodec::write(header); // positive height: bottom row first
 
-    QByteArray file(int(offset + pixelBytes), '\0');
-    char* at = file.data();
-    *at++ = 'B';
-    *at++ = 'M';
-    put32(at, offset + pixelBytes);
-    put32(at, 0); // reserved
-    put32(at, offset);
-    put32(at, kInfoHeaderSize);
-    put32(at, quint32(width));
-    put32(at, quint32(height)); // positive: bottom row first
-    put16(at, 1);               // planes
-    put16(at, 24);              // bits per pixel
-    put32(at, 0);               // BI_RGB
-    put32(at, pixelBytes);
-    put32(at, kPixelsPerMetre);
-    put32(at, kPixelsPerMetre);
-    put32(at, 0); // colours used
-    put32(at, 0); // important colours
-
+    QByteArray file(int(header.fileSize), '\0');
+    char* at = std::copy(headers.begin(), headers.end(), file.data());
     for (int y = height - 1; y >= 0; --y) {
         const auto* row = reinterpret_cast<const QRgb*>(source.constScanLine(y));
         char* out = at;
@@ -499,7 +451,7 @@ std::optional<QImage> open(const QString& path, OpenFailure* failure)
         if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
             return refuseAs(file.exists() ? OpenFailure::Unreadable : OpenFailure::Missing,
                             file.errorString());
-        const QByteArray head = file.read(kFileHeaderSize + kInfoHeaderSize);
+        const QByteArray head = file.read(BmpCodec::kHeadersSize);
         const auto layout = bmpLayout(head);
         if (!layout)
             return refuseAs(OpenFailure::NotAPicture, QStringLiteral("unreadable bitmap header"));
@@ -526,8 +478,7 @@ std::optional<QImage> open(const QString& path, OpenFailure* failure)
 
     // The extension alone decides the reader, as the file dialog promised.
     ReaderComplaints complaints;
-    const auto refuseRead = [&](const QString& reason,
-                                OpenFailure why = OpenFailure::NotAPicture) {
+    const auto refuseRead = [&](const QString& reason, OpenFailure why = OpenFailure::NotAPicture) {
         return refuseAs(why, complaints.reason(reason));
     };
     QImageReader reader(path, kind);
@@ -552,8 +503,8 @@ std::optional<QImage> open(const QString& path, OpenFailure* failure)
         const int most = int(std::min<qint64>(kMostJpegScans, kScanPixels / pixels));
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
-            return refuseRead(file.errorString(), file.exists() ? OpenFailure::Unreadable
-                                                                : OpenFailure::Missing);
+            return refuseRead(file.errorString(),
+                              file.exists() ? OpenFailure::Unreadable : OpenFailure::Missing);
         if (countJpegScans(file, most + 1) > most)
             return refuseRead(QStringLiteral("the JPEG has more than %1 scans").arg(most));
     }
