@@ -13,6 +13,7 @@
 #                       build the fuzz targets with clang and run each for
 #                       SECONDS (default 60) on a fresh seed corpus
 #   ./build.sh locales  generate the locales the suite also runs under
+#   ./build.sh format   check that every C++ file is formatted as .clang-format says
 #   ./build.sh setup    only install the packages
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
@@ -130,6 +131,11 @@ shift || true
 case "$cmd" in
   setup)
     install_missing "${base_packages[@]}"
+    ;;
+  format)
+    install_missing clang-format git
+    git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
+    echo "Every C++ file is formatted as .clang-format says."
     ;;
   locales)
     generate_locales

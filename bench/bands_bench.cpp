@@ -121,7 +121,8 @@ void BM_Render200Bands(benchmark::State& state)
                                       pin(b % 4 + 1, b / 4 % 4 + 1), pin(b % 4, b / 4 % 4 + 1)};
             for (int i = 0; i <= 4; ++i)
                 document.addSegment({BoardDocument::Segment::Kind::Band, band, corners[(i + 3) % 4],
-                                     corners[i % 4], qRgb(b * 50 % 256, 100, 200), 1 + b % 9, true});
+                                     corners[i % 4], qRgb(b * 50 % 256, 100, 200), 1 + b % 9,
+                                     true});
         }
         return document;
     };

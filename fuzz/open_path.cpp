@@ -1,12 +1,12 @@
 #include "open_path.h"
 
 #include "app/form1.h"
+#include "app/form2.h"
 #include "outside/outside_services.h"
 #include "platform/bitmap_file.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
 #include "platform/messages.h"
-#include "app/form2.h"
 
 #include <QApplication>
 #include <QDir>

@@ -223,12 +223,12 @@ void BandTests::removeFillAndMeasureThePickedBand()
     QVERIFY(p.f().MeasureBandButton->isEnabled());
     p.messages.take();
     p.clickWith(p.f().MeasureBandButton);
-    QCOMPARE(p.messages.take(),
-             QStringList{QString::fromUtf8("Fläche: 1 von 16 = 1/16\nUmfang: 2 + 2·√2 ≈ 4,8 Einheiten")});
+    QCOMPARE(p.messages.take(), QStringList{QString::fromUtf8(
+                                    "Fläche: 1 von 16 = 1/16\nUmfang: 2 + 2·√2 ≈ 4,8 Einheiten")});
     p.clickWith(p.f().RadioButton2);
     p.clickWith(p.f().MeasureBandButton);
-    QCOMPARE(p.messages.take(),
-             QStringList{QString::fromUtf8("Area: 1 of 16 = 1/16\nPerimeter: 2 + 2·√2 ≈ 4.8 units")});
+    QCOMPARE(p.messages.take(), QStringList{QString::fromUtf8(
+                                    "Area: 1 of 16 = 1/16\nPerimeter: 2 + 2·√2 ≈ 4.8 units")});
 
     // Filled: tinted inside, the lines on top, undone in one step.
     p.clickWith(p.f().FillBandButton);
@@ -257,7 +257,7 @@ void BandTests::taskFiguresCannotBePicked()
 {
     Program p;
     p.start();
-    p.clickWith(p.f().Button6); // task 1 draws its figure
+    p.clickWith(p.f().Button6);  // task 1 draws its figure
     p.clickWith(p.f().Button23); // and the guide lines
     const QImage before = p.board().copy();
     editBands(p);
@@ -311,7 +311,7 @@ void BandTests::keyboardCarriesACorner()
     board->setCursorPin(QPoint(2, 0));
     QTest::keyClick(board, Qt::Key_Space); // picks the corner up
     QTest::keyClick(board, Qt::Key_Right);
-    QVERIFY(p.board() != expected.board); // not put down yet
+    QVERIFY(p.board() != expected.board);  // not put down yet
     QTest::keyClick(board, Qt::Key_Space); // puts it down
     QCOMPARE(p.board(), expected.board);
     QCOMPARE(p.state().BandPoints, expected.recorded);
@@ -329,12 +329,12 @@ void BandTests::undoAndRedoWalkTheWholeHistory()
     step([&] { p.pressBoard(pin(0, 0).x(), pin(0, 0).y()); });
     step([&] { p.pressBoard(pin(2, 0).x(), pin(2, 0).y()); });
     step([&] { dragWithMouse(p, pin(2, 0), pin(2, 2)); });
-    step([&] { p.clickWith(p.f().Button23); });             // guide lines
-    step([&] { p.clickWith(p.f().Button16); });             // the window's own undo
-    step([&] { p.clickWith(p.f().Button9); });              // task 3
+    step([&] { p.clickWith(p.f().Button23); }); // guide lines
+    step([&] { p.clickWith(p.f().Button16); }); // the window's own undo
+    step([&] { p.clickWith(p.f().Button9); });  // task 3
     step([&] { p.pressBoard(pin(4, 4).x(), pin(4, 4).y()); });
     step([&] { p.pressBoard(pin(3, 4).x(), pin(3, 4).y()); });
-    step([&] { p.clickWith(p.f().Button3); });              // clearing
+    step([&] { p.clickWith(p.f().Button3); }); // clearing
     // Holding the highlight shows it and takes it back: no step.
     QTest::mousePress(p.f().Button14, Qt::LeftButton);
     QTest::mouseRelease(p.f().Button14, Qt::LeftButton);
@@ -359,7 +359,7 @@ void BandTests::historyBringsBackWhatIsMeasured()
     p.start();
     for (const QPoint& at : {pin(0, 0), pin(2, 0), pin(2, 2), pin(0, 2), pin(0, 0)})
         p.pressBoard(at.x(), at.y());
-    p.pressBoard(pin(4, 4).x(), pin(4, 4).y()); // a wrong press ...
+    p.pressBoard(pin(4, 4).x(), pin(4, 4).y());              // a wrong press ...
     QTest::keyClick(&p.f(), Qt::Key_Z, Qt::ControlModifier); // ... undone
     p.messages.take();
     p.clickWith(p.f().Button25);

@@ -162,7 +162,7 @@ void BoardTests::modeSwitchClearsAndSetsBluePen()
     QCOMPARE(f.canvas().penColor(), QColor(0, 0, 255));
     QTest::mouseClick(f.RadioButton3, Qt::LeftButton);
     QVERIFY(f.Button25->isEnabled() && f.Button29->isEnabled());
-    QCOMPARE(f.state.UndoPhase, phase); // no snapshot
+    QCOMPARE(f.state.UndoPhase, phase);  // no snapshot
     QVERIFY(f.state.BandPoints.empty()); // a fresh board, a fresh recording
 
     // Selecting the mode already selected changes nothing.

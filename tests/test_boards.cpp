@@ -35,7 +35,10 @@ public:
     {
         shown.push_back({text, picture});
     }
-    void error(const QString& text) override { shown.push_back({QStringLiteral("error: ") + text, {}}); }
+    void error(const QString& text) override
+    {
+        shown.push_back({QStringLiteral("error: ") + text, {}});
+    }
     QList<Shown> shown;
 };
 } // namespace
@@ -108,7 +111,8 @@ void BoardsTests::theChoiceIsThereAtTheNextStart()
     Program again;
     again.start();
     QCOMPARE(&again.f().boardKind(), &BoardKind::circle());
-    QCOMPARE(again.board(), Pictures::boardFor(BoardKind::circle()).convertToFormat(again.board().format()));
+    QCOMPARE(again.board(),
+             Pictures::boardFor(BoardKind::circle()).convertToFormat(again.board().format()));
     // The window's first undo snapshot is of that board, too.
     QCOMPARE(again.state().UndoImageA.copy(0, 0, 601, 601), again.board());
 }
@@ -120,9 +124,9 @@ void BoardsTests::measuringOnOtherBoards_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("filledPercent"); // of the share picture's bar or circle
     // On 4 x 4 pins (9 squares) a third: a 3 x 1 strip.
-    QTest::newRow("a third on 4 x 4") << "4x4" << QList<int>{0, 3, 7, 4, 0}
-                                      << QString::fromUtf8("3 Einheit/en von 9 möglichen. = 1/3")
-                                      << 33;
+    QTest::newRow("a third on 4 x 4")
+        << "4x4" << QList<int>{0, 3, 7, 4, 0}
+        << QString::fromUtf8("3 Einheit/en von 9 möglichen. = 1/3") << 33;
     // On the circle a sixth: from the centre round two twelfths.
     QTest::newRow("a sixth of the circle")
         << "circle" << QList<int>{0, 1, 2, 3, 0}
@@ -222,8 +226,8 @@ void BoardsTests::theSheetShowsTheChosenBoard()
         constexpr double kPixelsPerMm = 12;
         const QImage page = ProtocolSheet::picture(kPixelsPerMm);
         const QRectF cell = ProtocolSheet::layout().picture(2);
-        const QPointF at = (cell.topLeft() + QPointF(cell.width() * fx, cell.height() * fy)) *
-                           kPixelsPerMm;
+        const QPointF at =
+            (cell.topLeft() + QPointF(cell.width() * fx, cell.height() * fy)) * kPixelsPerMm;
         return qGray(page.pixel(at.toPoint())) < 80;
     };
     Program p(Program::Window::WithMenu);

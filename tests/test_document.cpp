@@ -237,7 +237,8 @@ void DocumentTests::historyWalksBackAndForth()
     const int band = now.document.newBand();
     for (int step = 1; step <= 3; ++step) {
         before = now;
-        now.document.addSegment({kBand, band, pin(step - 1, 0), pin(step, 0), qRgb(255, 0, 0), 1, true});
+        now.document.addSegment(
+            {kBand, band, pin(step - 1, 0), pin(step, 0), qRgb(255, 0, 0), 1, true});
         now.recordedPins.push_back(pin(step, 0));
         history.record(QStringLiteral("press"), moment(before), moment(now));
     }
@@ -476,10 +477,10 @@ void DocumentTests::reportForALearner_data()
         << Points{pin(0, 0), pin(1, 0)} << true
         << utf8("Länge: 1 Einheit – das Band ist nicht geschlossen.")
         << utf8("Length: 1 unit – the band is not closed.");
-    QTest::newRow("free band")
-        << Points{QPoint(0, 0), QPoint(129, 0), QPoint(129, 100), QPoint(0, 0)} << false
-        << utf8("Fläche: ≈ 0,4 Einheiten\nUmfang: ≈ 3,0 Einheiten")
-        << utf8("Area: ≈ 0.4 units\nPerimeter: ≈ 3.0 units");
+    QTest::newRow("free band") << Points{QPoint(0, 0), QPoint(129, 0), QPoint(129, 100),
+                                         QPoint(0, 0)}
+                               << false << utf8("Fläche: ≈ 0,4 Einheiten\nUmfang: ≈ 3,0 Einheiten")
+                               << utf8("Area: ≈ 0.4 units\nPerimeter: ≈ 3.0 units");
 }
 
 void DocumentTests::reportForALearner()

@@ -551,9 +551,10 @@ void FaultsTests::costlyPicturesAreRefused()
     QCOMPARE(diagnostics.size(), 1);
     QVERIFY2(diagnostics[0].contains(reason), qPrintable(diagnostics[0]));
     // The learner is told in plain words.
-    const QString box = reason.contains(QLatin1String("too large"))
-                            ? QString::fromUtf8("Das Bild „%1“ ist zu groß, Pinnwerk kann es nicht öffnen.")
-                            : QString::fromUtf8("Die Datei „%1“ ist kein Bild, das Pinnwerk öffnen kann.");
+    const QString box =
+        reason.contains(QLatin1String("too large"))
+            ? QString::fromUtf8("Das Bild „%1“ ist zu groß, Pinnwerk kann es nicht öffnen.")
+            : QString::fromUtf8("Die Datei „%1“ ist kein Bild, das Pinnwerk öffnen kann.");
     QCOMPARE(p.messages.take(), QStringList{box.arg(file)});
     QCOMPARE(p.board(), board);
     QVERIFY(p.form2->isVisible());

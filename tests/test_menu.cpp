@@ -113,7 +113,8 @@ void MenuTests::theClientAreaStaysAsItWas()
     QStringList menus;
     for (QAction* menu : p.menu().menuBar()->actions())
         menus << menu->text();
-    QCOMPARE(menus, (QStringList{"&Datei", "&Bearbeiten", "&Messen", "&Ansicht", "&Brett", "&Hilfe"}));
+    QCOMPARE(menus,
+             (QStringList{"&Datei", "&Bearbeiten", "&Messen", "&Ansicht", "&Brett", "&Hilfe"}));
 }
 
 void MenuTests::entriesDoWhatTheirButtonsDo_data()

@@ -537,8 +537,10 @@ void OutsideTests::missingPrintingModuleRefusesToPrint()
         QFAIL("printed without its module");
     } catch (const PrintError& e) {
         QCOMPARE(e.cause(), PrintError::Cause::ModuleMissing);
-        QVERIFY2(e.message().startsWith(QStringLiteral("Das Druckmodul fehlt")), qPrintable(e.message()));
-        QVERIFY2(e.message().contains(QStringLiteral("pinnwerk_printing")), qPrintable(e.message()));
+        QVERIFY2(e.message().startsWith(QStringLiteral("Das Druckmodul fehlt")),
+                 qPrintable(e.message()));
+        QVERIFY2(e.message().contains(QStringLiteral("pinnwerk_printing")),
+                 qPrintable(e.message()));
     }
     QVERIFY(!painted);
     printingNamesTheCause(

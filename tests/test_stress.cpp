@@ -6,9 +6,9 @@
 #include "board/pin_grid.h"
 
 #include <QApplication>
-#include <QPointingDevice>
 #include <QDir>
 #include <QFile>
+#include <QPointingDevice>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -117,7 +117,9 @@ QString Driver::walkTheHistory()
             return broken;
     }
     if (history.index() != history.count() || history.count() < end)
-        return QStringLiteral("redo ended at step %1 of %2").arg(history.index()).arg(history.count());
+        return QStringLiteral("redo ended at step %1 of %2")
+            .arg(history.index())
+            .arg(history.count());
     return {};
 }
 
@@ -207,7 +209,7 @@ QString Driver::dragOnBoard()
 // The keyboard on the board: the pin cursor and its presses.
 QString Driver::keysOnBoard()
 {
-    static const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,    Qt::Key_Down,
+    static const Qt::Key keys[] = {Qt::Key_Left,  Qt::Key_Right,  Qt::Key_Up,    Qt::Key_Down,
                                    Qt::Key_Space, Qt::Key_Return, Qt::Key_Delete};
     f.Image1->setFocus(Qt::TabFocusReason);
     QStringList pressed;
@@ -323,7 +325,7 @@ QString Driver::check() const
                               "operations)")
             .arg(f.canvas().document().operationCount())
             .arg(rendered.size() == f.canvas().bitmap().size() ? QStringLiteral("same size")
-                                                                : QStringLiteral("another size"));
+                                                               : QStringLiteral("another size"));
     for (const auto& box : p.messages.boxes)
         if (box.isError && !box.text.contains(QLatin1String("speicher")) &&
             !box.text.contains(QLatin1String("Ordner")) &&

@@ -5,9 +5,9 @@
 
 #include "board/pictures.h"
 #include "lang/captions.h"
-#include "tasks/text_box.h"
 #include "platform/bitmap_file.h"
 #include "platform/user_store.h"
+#include "tasks/text_box.h"
 
 #include <QLocale>
 #include <QPolygon>
@@ -762,8 +762,9 @@ void TaskTests::englishRadioTestsWhatTheBoxShows()
     // In the window font the box breaks the German hint's first sentence
     // only after "Größe": its first line is longer than the 47 characters
     // the English radio compares with, so the German hint stays.
-    QCOMPARE(firstDisplayLine(p.f().RichEdit1),
-             QString::fromUtf8("Löse die Aufgaben indem du eine einzelne Fläche entsprechender Größe"));
+    QCOMPARE(
+        firstDisplayLine(p.f().RichEdit1),
+        QString::fromUtf8("Löse die Aufgaben indem du eine einzelne Fläche entsprechender Größe"));
 
     p.clickWith(p.f().RadioButton2);
     QCOMPARE(boxLines(p.f().RichEdit1), german);

@@ -61,8 +61,9 @@ Difference largestDifference(const QImage& a, const QImage& b, const QRegion& ar
             for (int x = part.left(); x <= part.right(); ++x) {
                 const QRgb p = a.pixel(x, y);
                 const QRgb q = b.pixel(x, y);
-                const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                        std::abs(qBlue(p) - qBlue(q))});
+                const int d =
+                    std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                              std::abs(qBlue(p) - qBlue(q))});
                 if (d > worst.levels) {
                     worst.levels = d;
                     worst.at = QPoint(x, y);
@@ -364,11 +365,11 @@ void WindowTests::tabReachesEveryControl()
     // Tab left the text box instead of typing into it.
     QCOMPARE(f.RichEdit1->toPlainText(), QStringLiteral("Aufgabe"));
 
-    const QList<QWidget*> controls = {f.Button13, f.Button1,  f.Button8,  f.Button10, f.Button2,
-                                      f.Button4,  f.Button18, f.Button19, f.Button15, f.Button16,
-                                      f.Button3,  f.Button6,  f.Button17, f.Button7,  f.Button26,
-                                      f.Button9,  f.Button29, f.Button25, f.Button14, f.Button23,
-                                      f.Button11, f.Button5,  f.Button20, f.RichEdit1,
+    const QList<QWidget*> controls = {f.Button13, f.Button1, f.Button8, f.Button10, f.Button2,
+                                      f.Button4, f.Button18, f.Button19, f.Button15, f.Button16,
+                                      f.Button3, f.Button6, f.Button17, f.Button7, f.Button26,
+                                      f.Button9, f.Button29, f.Button25, f.Button14, f.Button23,
+                                      f.Button11, f.Button5, f.Button20, f.RichEdit1,
                                       // the additions: picking bands, and the board itself
                                       static_cast<QWidget*>(f.EditBandsBox), f.Image1};
     for (QWidget* control : controls)

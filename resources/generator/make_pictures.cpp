@@ -530,7 +530,8 @@ bool frameAt(float x, float y, Rgb& out, float W = kFeldW, float H = kFeldH)
     float shade = dot(nrm, kLight) / kLight.z;
     Vec3 half = normalize({kLight.x, kLight.y, kLight.z + 1.0f});
     float specular = std::pow(std::max(0.0f, dot(nrm, half)), 24.0f) - std::pow(half.z, 24.0f);
-    c = c * std::clamp(shade, 0.35f, 1.6f) + Rgb{255, 240, 215} * (0.18f * std::max(0.0f, specular));
+    c = c * std::clamp(shade, 0.35f, 1.6f) +
+        Rgb{255, 240, 215} * (0.18f * std::max(0.0f, specular));
 
     if (m < 0.8f)
         c = c * 0.62f; // outer edge turning down

@@ -1,6 +1,7 @@
 #include "app/form1.h"
 
 #include "app/background_image.h"
+#include "app/form2.h"
 #include "board/pictures.h"
 #include "outside/protocol_sheet.h"
 #include "platform/banded_style.h"
@@ -8,7 +9,6 @@
 #include "platform/group_box.h"
 #include "platform/user_store.h"
 #include "platform/window_font.h"
-#include "app/form2.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -72,7 +72,8 @@ TForm1::TForm1(const Services& services, QWidget* parent)
     try {
         UserStore store;
         if (store.valueExists(QStringLiteral("brd")))
-            if (const BoardKind* kind = BoardKind::fromNumber(store.readInteger(QStringLiteral("brd"))))
+            if (const BoardKind* kind =
+                    BoardKind::fromNumber(store.readInteger(QStringLiteral("brd"))))
                 m_kind = kind;
     } catch (const std::exception&) {
     }
@@ -117,8 +118,11 @@ void TForm1::buildControls()
     // The board's bitmap hides the background; beside a smaller bitmap (the
     // board's is a column narrower than its place) the background shows.
     Image4->setCovered([this] {
-        return Image1->isVisible() ? QRegion(Image1->board().bitmap().rect().intersected(
-                                                 Image1->rect()).translated(Image1->pos()))
+        return Image1->isVisible() ? QRegion(Image1->board()
+                                                 .bitmap()
+                                                 .rect()
+                                                 .intersected(Image1->rect())
+                                                 .translated(Image1->pos()))
                                    : QRegion();
     });
     Image3 = place(new QLabel(this), "Image3", 956, 428, 32, 32);

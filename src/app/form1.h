@@ -6,15 +6,15 @@
 #include <memory>
 #include <optional>
 
-#include "board/board_history.h"
 #include "app/form2.h"
+#include "board/board_history.h"
 #include "board/board_kind.h"
 #include "board/board_state.h"
 #include "platform/board_image.h"
 #include "platform/handler_guard.h"
 #include "platform/push_button.h"
-#include "platform/spin_edit.h"
 #include "platform/services.h"
+#include "platform/spin_edit.h"
 
 class QAbstractButton;
 class QCheckBox;
@@ -183,7 +183,8 @@ public:
     void Button3Click();
     void Button12Click();
 
-    // Measuring and checking (form1_measure.cpp, form1_solution_check.cpp, form1_guide_lines.cpp, form1_highlight.cpp).
+    // Measuring and checking (form1_measure.cpp, form1_solution_check.cpp, form1_guide_lines.cpp,
+    // form1_highlight.cpp).
     void Button25Click();
     void Button29Click();
     void Button23Click();
@@ -191,7 +192,8 @@ public:
     void Button14MouseDown(Qt::MouseButton button, int X, int Y);
     void Button14MouseUp();
 
-    // Tasks, hint and text on the board (form1_tasks.cpp, form1_hint.cpp, form1_text_on_board.cpp, form1_own_tasks.cpp).
+    // Tasks, hint and text on the board (form1_tasks.cpp, form1_hint.cpp, form1_text_on_board.cpp,
+    // form1_own_tasks.cpp).
     void Button6Click();
     void Button7Click();
     void Button9Click();

@@ -42,10 +42,11 @@ void TForm1::applyBandTexts(bool english)
         const char* pin;
         const char* pinOf;
     };
-    static const Texts kGerman{"Bänder bearbeiten", "messen", "füllen", "entfernen",
-                               "Nagel: Spalte %1, Reihe %2", "Nagel %1 von %2"};
-    static const Texts kEnglish{"edit bands", "measure", "fill", "remove", "Pin: column %1, row %2",
-                                "Pin %1 of %2"};
+    static const Texts kGerman{
+        "Bänder bearbeiten",          "messen",         "füllen", "entfernen",
+        "Nagel: Spalte %1, Reihe %2", "Nagel %1 von %2"};
+    static const Texts kEnglish{
+        "edit bands", "measure", "fill", "remove", "Pin: column %1, row %2", "Pin %1 of %2"};
     const Texts& texts = english ? kEnglish : kGerman;
     EditBandsBox->setText(QString::fromUtf8(texts.edit));
     MeasureBandButton->setText(QString::fromUtf8(texts.measure));
@@ -333,7 +334,8 @@ void TForm1::followRecording(const std::vector<QPoint>& before, const std::vecto
             replacement.insert(replacement.end(), after.begin(), after.end());
         }
         points.erase(points.begin() + std::ptrdiff_t(start), points.begin() + std::ptrdiff_t(end));
-        points.insert(points.begin() + std::ptrdiff_t(start), replacement.begin(), replacement.end());
+        points.insert(points.begin() + std::ptrdiff_t(start), replacement.begin(),
+                      replacement.end());
         return;
     }
 }
@@ -356,8 +358,8 @@ void TForm1::paintBandOverlay(QPainter& painter) const
         const bool closed = BandGeometry::isClosed(*band);
         const int last = int(corners.size()) - 1;
         for (int i = 0; i <= last; ++i)
-            if (i == m_bands.vertex ||
-                (closed && (m_bands.vertex == 0 || m_bands.vertex == last) && (i == 0 || i == last)))
+            if (i == m_bands.vertex || (closed && (m_bands.vertex == 0 || m_bands.vertex == last) &&
+                                        (i == 0 || i == last)))
                 corners[size_t(i)] = to;
         painter.setPen(bandPen(band->colour, band->width));
         for (size_t i = 1; i < corners.size(); ++i)

@@ -1,9 +1,9 @@
 #include "app/form1.h"
 
 #include "lang/captions.h"
-#include "tasks/text_box.h"
 #include "platform/messages.h"
 #include "platform/user_store.h"
+#include "tasks/text_box.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

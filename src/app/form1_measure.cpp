@@ -41,8 +41,9 @@ void TForm1::measureOtherBoard(const std::vector<QPoint>& recorded)
     const double value = area->value();
     state.AreaSum = value;
     state.AreaText = decimal(value);
-    QString text = (area->isRational() ? decimal(value) : QString::fromUtf8("≈ ") + decimal(value)) +
-                   QStringLiteral(" Einheit/en von %1 möglichen.").arg(m_kind->wholeArea());
+    QString text =
+        (area->isRational() ? decimal(value) : QString::fromUtf8("≈ ") + decimal(value)) +
+        QStringLiteral(" Einheit/en von %1 möglichen.").arg(m_kind->wholeArea());
     if (const auto share = m_kind->fraction(*area); share && share->denominator > 1)
         text += QStringLiteral(" = %1/%2").arg(share->numerator).arg(share->denominator);
     m_services.messages->messageWithPicture(text, sharePicture(figure));

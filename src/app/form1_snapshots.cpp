@@ -36,8 +36,8 @@ void TForm1::CaptureBoard(QImage& snapshot)
     // the last reset: drawing makes the board a copy of its own), its
     // snapshot is the one built into the program. The start takes one every
     // time, and copying it would fill 1.4 MB of fresh memory.
-    if (board.constBits() == Pictures::board().constBits() && board.size() == Pictures::board().size() &&
-        untouched.size() == kSnapshotSize) {
+    if (board.constBits() == Pictures::board().constBits() &&
+        board.size() == Pictures::board().size() && untouched.size() == kSnapshotSize) {
         snapshot = untouched;
         return;
     }

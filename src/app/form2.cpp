@@ -332,7 +332,8 @@ void TForm2::showEvent(QShowEvent* event)
     // Centred on the screen of the main window when first shown.
     if (!m_placed) {
         m_placed = true;
-        QScreen* screen = Form1->hostScreen() ? Form1->hostScreen() : QGuiApplication::primaryScreen();
+        QScreen* screen =
+            Form1->hostScreen() ? Form1->hostScreen() : QGuiApplication::primaryScreen();
         if (screen) {
             QRect area = geometry();
             area.moveCenter(screen->availableGeometry().center());

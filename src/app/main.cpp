@@ -1,15 +1,15 @@
 #include "app/first_paint_watcher.h"
 #include "app/form1.h"
-#include "board/board_kind.h"
+#include "app/form2.h"
 #include "app/main_window.h"
 #include "app/window_scale.h"
+#include "board/board_kind.h"
 #include "outside/outside_services.h"
 #include "outside/protocol_sheet.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "platform/user_store.h"
-#include "app/form2.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -173,7 +173,8 @@ void MainWindow::buildMenus()
     m_boards->setExclusive(true);
     for (const BoardKind* kind : BoardKind::all()) {
         const QByteArray name = "actionBoard" + kind->id().toLatin1();
-        QAction* choice = addAction(boards, name.constData(), {}, [f, kind] { f->chooseBoard(*kind); });
+        QAction* choice =
+            addAction(boards, name.constData(), {}, [f, kind] { f->chooseBoard(*kind); });
         choice->setCheckable(true);
         choice->setData(kind->number());
         m_boards->addAction(choice);

@@ -30,9 +30,7 @@ private:
 };
 } // namespace
 
-BoardHistory::BoardHistory(std::function<void(const Moment&)> show) : m_show(std::move(show))
-{
-}
+BoardHistory::BoardHistory(std::function<void(const Moment&)> show) : m_show(std::move(show)) {}
 
 int BoardHistory::stepNumber(int index) const
 {

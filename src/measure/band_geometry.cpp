@@ -232,8 +232,8 @@ QString report(const BoardDocument::Band& band, bool german, int unit, int squar
     if (band.snapped && std::fabs(halves - std::round(halves)) < 1e-9) {
         const long long numerator = std::llround(halves);
         const long long denominator = 2LL * squares;
-        const QString amount = numerator % 2 == 0 ? QString::number(numerator / 2)
-                                                  : decimal(inside, german);
+        const QString amount =
+            numerator % 2 == 0 ? QString::number(numerator / 2) : decimal(inside, german);
         const long long divisor = std::max(1LL, gcd(numerator, denominator));
         areaText = shareText(amount, squares, numerator / divisor, denominator / divisor, german);
     } else {

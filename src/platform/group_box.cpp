@@ -17,7 +17,8 @@ const QImage& framePicture()
     // plugin first and so loads all of them.
     static const QImage picture = [] {
         QImageReader reader(
-            QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"), "png");
+            QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"),
+            "png");
         reader.setAutoDetectImageFormat(false);
         return reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }();
@@ -58,7 +59,8 @@ void drawFrame(QPainter& painter, const QRect& frame, const QImage& flat)
     painter.drawImage(QPoint(right, bottom), flat, QRect(pw - c, ph - c, c, c));
     for (int i = 0; i < c; ++i) {
         painter.fillRect(QRect(left + c, top + i, innerWidth, 1), flat.pixelColor(c, i));
-        painter.fillRect(QRect(left + c, bottom + i, innerWidth, 1), flat.pixelColor(c, ph - c + i));
+        painter.fillRect(QRect(left + c, bottom + i, innerWidth, 1),
+                         flat.pixelColor(c, ph - c + i));
         painter.fillRect(QRect(left + i, top + c, 1, innerHeight), flat.pixelColor(i, c));
         painter.fillRect(QRect(right + i, top + c, 1, innerHeight), flat.pixelColor(pw - c + i, c));
     }
@@ -71,8 +73,8 @@ void GroupBox::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const QRect frame = rect().adjusted(0, kTopMargin, 0, 0);
     const QImage& picture = framePicture();
-    if (frame.width() < 2 * kCorner || frame.height() < 2 * kCorner || picture.width() <= 2 * kCorner ||
-        picture.height() <= 2 * kCorner) {
+    if (frame.width() < 2 * kCorner || frame.height() < 2 * kCorner ||
+        picture.width() <= 2 * kCorner || picture.height() <= 2 * kCorner) {
         // Too small for the picture's corners, or a style without the
         // picture: a plain faint outline.
         painter.fillRect(rect(), m_face);
