@@ -46,6 +46,11 @@ Control* place(Control* control, const char* name, int x, int y, int w, int h)
     control->setGeometry(x, y, w, h);
     return control;
 }
+PushButton* button(QWidget* parent, const char* name, int x, int y, int w, int h,
+                   const char* caption)
+{
+    return place(new PushButton(QString::fromUtf8(caption), parent), name, x, y, w, h);
+}
 } // namespace
 
 TForm1::TForm1(const Services& services, QWidget* parent)
@@ -133,10 +138,6 @@ void TForm1::buildControls()
     sheetCorner->setPixmap(QPixmap::fromImage(ProtocolSheet::pageCorner(QSize(9, 9))));
     OleContainer1 = sheetCorner;
 
-    const auto button = [](QWidget* parent, const char* name, int x, int y, int w, int h,
-                           const char* caption) {
-        return place(new PushButton(QString::fromUtf8(caption), parent), name, x, y, w, h);
-    };
     Button13 = button(this, "Button13", 627, 8, 475, 25, "  H  O  M  E  P  A  G  E ");
     Button21 = button(this, "Button21", 768, 8, 75, 25, "Button21");
     Button22 = button(this, "Button22", 872, 8, 75, 25, "Button22");
@@ -374,10 +375,6 @@ void TForm1::buildBandControls()
     // board as they are.
     EditBandsBox = place(new QCheckBox(QString::fromUtf8("Bänder bearbeiten"), GroupBox1),
                          "EditBandsBox", 8, 44, 196, 19);
-    const auto button = [](QWidget* parent, const char* name, int x, int y, int w, int h,
-                           const char* caption) {
-        return place(new PushButton(QString::fromUtf8(caption), parent), name, x, y, w, h);
-    };
     MeasureBandButton = button(GroupBox3, "MeasureBandButton", 117, 104, 80, 30, "messen");
     FillBandButton = button(GroupBox3, "FillBandButton", 17, 148, 78, 30, "füllen");
     RemoveBandButton = button(GroupBox3, "RemoveBandButton", 117, 148, 80, 30, "entfernen");

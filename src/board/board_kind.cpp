@@ -1,5 +1,7 @@
 #include "board/board_kind.h"
 
+#include "measure/band_geometry.h"
+
 #include "board/pin_grid.h"
 
 #include <algorithm>
@@ -25,19 +27,6 @@ constexpr int kSinB[12] = {0, 0, 1, 0, 1, 0, 0, 0, -1, 0, -1, 0};
 
 const double kSqrt3 = std::sqrt(3.0);
 
-// Splits n into c·c·r with r square-free.
-void squareFree(long long n, long long& coefficient, long long& radicand)
-{
-    coefficient = 1;
-    radicand = n;
-    for (long long f = 2; f * f <= radicand; ++f) {
-        while (radicand % (f * f) == 0) {
-            radicand /= f * f;
-            coefficient *= f;
-        }
-    }
-}
-
 // √n as whole multiples of a square root, doubled.
 BoardKind::Terms doubledRoot(long long n)
 {
@@ -45,7 +34,7 @@ BoardKind::Terms doubledRoot(long long n)
         return {};
     long long coefficient = 0;
     long long radicand = 0;
-    squareFree(n, coefficient, radicand);
+    BandGeometry::squareFree(n, coefficient, radicand);
     return {{radicand, 2 * coefficient}};
 }
 

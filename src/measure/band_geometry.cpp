@@ -8,18 +8,6 @@
 
 namespace BandGeometry {
 namespace {
-// Splits n into c·c·r with r square-free.
-void squareFree(long long n, long long& coefficient, long long& radicand)
-{
-    coefficient = 1;
-    radicand = n;
-    for (long long f = 2; f * f <= radicand; ++f) {
-        while (radicand % (f * f) == 0) {
-            radicand /= f * f;
-            coefficient *= f;
-        }
-    }
-}
 
 double distanceToSegment(QPointF p, QPointF a, QPointF b)
 {
@@ -31,6 +19,18 @@ double distanceToSegment(QPointF p, QPointF a, QPointF b)
     return std::hypot(p.x() - nearest.x(), p.y() - nearest.y());
 }
 } // namespace
+
+void squareFree(long long n, long long& coefficient, long long& radicand)
+{
+    coefficient = 1;
+    radicand = n;
+    for (long long f = 2; f * f <= radicand; ++f) {
+        while (radicand % (f * f) == 0) {
+            radicand /= f * f;
+            coefficient *= f;
+        }
+    }
+}
 
 std::vector<QPoint> polygon(const BoardDocument::Band& band)
 {
