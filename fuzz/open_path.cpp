@@ -134,7 +134,6 @@ void run(const char* extension, const std::uint8_t* data, std::size_t size)
 
     const QImage before = f.canvas().bitmap().copy();
     w.dialogs.openName = input;
-    const QImage before = f.canvas().bitmap();
     f.runGuarded([&form2] { form2.Button2Click(); });
     // A file that cannot be opened is named in one box that says why, and
     // the board stays as it was; nothing may fail with the error box.
