@@ -6,6 +6,7 @@
 #include "board/pin_grid.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QDir>
 #include <QFile>
 #include <QPointingDevice>
@@ -71,14 +72,21 @@ private:
     TForm1& f;
     QRandomGenerator random;
     QString folder;
-    // By history index: the step that led there, and the picture.
-    std::map<int, std::pair<int, QImage>> pictures;
+    // By history index: the step that led there, and a fingerprint of the
+    // picture (the pictures themselves would fill the memory of a long run).
+    std::map<int, std::pair<int, std::pair<QSize, size_t>>> pictures;
 };
+
+std::pair<QSize, size_t> fingerprint(const QImage& picture)
+{
+    return {picture.size(), qHashBits(picture.constBits(), size_t(picture.sizeInBytes()))};
+}
 
 void Driver::remember()
 {
     const BoardHistory& history = f.history();
-    pictures[history.index()] = {history.stepNumber(history.index() - 1), f.canvas().bitmap()};
+    pictures[history.index()] = {history.stepNumber(history.index() - 1),
+                                 fingerprint(f.canvas().bitmap())};
 }
 
 QString Driver::walkTheHistory()
@@ -90,15 +98,12 @@ QString Driver::walkTheHistory()
         // Only a step that is still the one that led there was seen on the way.
         if (known != pictures.end() &&
             known->second.first == history.stepNumber(history.index() - 1) &&
-            known->second.second != f.canvas().bitmap())
+            known->second.second != fingerprint(f.canvas().bitmap()))
             return QStringLiteral("%1 to step %2 (from %3) shows another picture than on the way "
-                                  "(%4 of %5 operations)")
+                                  "(%4 operations)")
                 .arg(QLatin1String(way))
                 .arg(history.index())
                 .arg(end)
-                .arg(known->second.second.size() == f.canvas().bitmap().size()
-                         ? QStringLiteral("same size")
-                         : QStringLiteral("another size"))
                 .arg(f.canvas().document().operationCount());
         if (f.canvas().document().render() != f.canvas().bitmap())
             return QStringLiteral("%1 to step %2: the document renders to another picture")
