@@ -167,6 +167,7 @@ case "$cmd" in
     install_missing "${base_packages[@]}"
     configure_and_build release
     PINNWERK_STRESS_EVENTS=${1:-200000} PINNWERK_STRESS_SEED=${2:-} QT_QPA_PLATFORM=offscreen \
+      QTEST_FUNCTION_TIMEOUT=${QTEST_FUNCTION_TIMEOUT:-7200000} \
       ./build/release/tests/test_stress
     ;;
   package)

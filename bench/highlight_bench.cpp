@@ -75,8 +75,7 @@ void BM_HighlightPress(benchmark::State& state)
     TForm1& f = Bench::form();
     for (auto _ : state) {
         state.PauseTiming();
-        f.canvas().setBitmap(board);
-        copyPixels(board, f.canvas().bitmap()); // unshared, as after drawing
+        f.canvas().setBitmap(board.copy()); // unshared, as after drawing
         state.ResumeTiming();
         f.Button14MouseDown(Qt::LeftButton, kSeed.x(), kSeed.y());
         benchmark::DoNotOptimize(f.canvas().bitmap().constBits());

@@ -37,6 +37,9 @@ MainWindow::MainWindow(TForm1* form, QWidget* parent) : QMainWindow(parent), m_f
     if (focus)
         focus->setFocus();
     m_scaleAtStart = WindowScale::stored();
+    // In the window's font, which start-up has loaded already: another font
+    // for the menu bar alone would cost the first frame its loading.
+    menuBar()->setFont(form->font());
     buildMenus();
     takeOverShortcuts();
     resize(client.width(), client.height() + menuBar()->sizeHint().height());
