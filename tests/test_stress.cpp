@@ -6,9 +6,9 @@
 #include "board/pin_grid.h"
 
 #include <QApplication>
-#include <QHash>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QPointingDevice>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
