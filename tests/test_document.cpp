@@ -11,6 +11,7 @@
 
 #include <QGuiApplication>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QTest>
 
 namespace {
@@ -65,6 +66,7 @@ Q_DECLARE_METATYPE(Points)
 class DocumentTests : public QObject {
     Q_OBJECT
 private slots:
+    void linesArePaintedExactlyAsQtStrokesThem();
     void renderGivesTheDrawnBoardPixelForPixel();
     void copiesShareButDoNotSeeEachOthersChanges();
     void resetForgetsWhatCameBefore();
@@ -84,6 +86,43 @@ private slots:
     void reportForALearner();
     void pickingTheBandUnderAPoint();
 };
+
+void DocumentTests::linesArePaintedExactlyAsQtStrokesThem()
+{
+    // The canvas paints a line from the spans Qt's stroker covers; drawn
+    // over and over, and off the bitmap's edge, it must be Qt's own line.
+    QRandomGenerator random(20261218);
+    QImage expected(600, 601, Canvas::kFormat);
+    expected.fill(qRgb(200, 180, 140));
+    Canvas canvas;
+    canvas.setBitmap(expected.copy());
+    for (int i = 0; i < 400; ++i) {
+        const QPoint from(random.bounded(-40, 640), random.bounded(-40, 640));
+        const QPoint to = i % 3 == 0 ? from + QPoint(random.bounded(-3, 4), random.bounded(-3, 4))
+                                     : QPoint(random.bounded(-40, 640), random.bounded(-40, 640));
+        const int width = 1 + random.bounded(12) + (i % 50 == 0 ? 40 : 0);
+        const QRgb colour = qRgb(random.bounded(256), random.bounded(256), random.bounded(256));
+        {
+            QPainter painter(&expected);
+            QPen pen(QColor::fromRgb(colour), width, Qt::SolidLine,
+                     width > 1 ? Qt::RoundCap : Qt::SquareCap, Qt::RoundJoin);
+            pen.setCosmetic(width == 1);
+            painter.setPen(pen);
+            if (from != to)
+                painter.drawLine(from, to);
+        }
+        canvas.setPenColor(QColor::fromRgb(colour));
+        canvas.setPenWidth(width);
+        canvas.moveTo(from);
+        canvas.lineTo(to);
+        // Again, from the lines already known.
+        canvas.moveTo(from);
+        canvas.lineTo(to);
+        if (i % 40 == 0)
+            QCOMPARE(differingPixels(canvas.bitmap(), expected), 0);
+    }
+    QCOMPARE(differingPixels(canvas.bitmap(), expected), 0);
+}
 
 void DocumentTests::renderGivesTheDrawnBoardPixelForPixel()
 {

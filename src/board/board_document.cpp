@@ -157,13 +157,18 @@ QImage BoardDocument::render() const
     if (!start)
         return canvas.bitmap();
 
+    // The newest checkpoint on the way keeps its picture, so that the next
+    // undo starts from it, and every sixteenth one, so that walking further
+    // back never replays much more: a few copies for a render, not one for
+    // every checkpoint.
+    const Node* keep = nullptr;
+    for (const Node* node : pending)
+        if (node->count % kCheckpoint == 0) {
+            keep = node;
+            break;
+        }
     std::optional<std::vector<Band>> bandsForFills;
     for (auto node = pending.rbegin(); node != pending.rend(); ++node) {
-        // Runs of lines are drawn with one painter.
-        if (std::holds_alternative<Segment>((*node)->operation))
-            canvas.beginLines();
-        else
-            canvas.endLines();
         if (const auto* fill = std::get_if<Fill>(&(*node)->operation)) {
             if (!bandsForFills)
                 bandsForFills = bands();
@@ -173,12 +178,9 @@ QImage BoardDocument::render() const
         } else {
             apply((*node)->operation, canvas);
         }
-        if ((*node)->count % kCheckpoint == 0) {
-            canvas.endLines();
+        if (*node == keep || (*node)->count % (16 * kCheckpoint) == 0)
             (*node)->rendered = canvas.bitmap();
-        }
     }
-    canvas.endLines();
     return canvas.bitmap();
 }
 

@@ -9,6 +9,10 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include <QHashFunctions>
 
 Canvas::Canvas() = default;
 
@@ -23,6 +27,85 @@ void Canvas::setPenWidth(int width)
         m_penWidth = width;
 }
 
+namespace {
+// A line's pixels as spans of rows, found once by drawing the line with
+// Qt's stroker into a mask of the bitmap's size: solid and never
+// antialiased, a line covers whole pixels, and painting them in the pen
+// colour gives exactly what the stroker paints. Lines between the same
+// points at the same width are drawn again and again (every replay of the
+// board draws all of its lines), and then cost only their spans.
+struct Span {
+    int y;
+    int from;
+    int to; // inclusive
+};
+struct LineKey {
+    QPoint from;
+    QPoint to;
+    int width;
+    QSize size;
+    bool operator==(const LineKey& o) const
+    {
+        return from == o.from && to == o.to && width == o.width && size == o.size;
+    }
+};
+struct LineKeyHash {
+    size_t operator()(const LineKey& k) const
+    {
+        return qHashMulti(0, k.from.x(), k.from.y(), k.to.x(), k.to.y(), k.width, k.size.width(),
+                          k.size.height());
+    }
+};
+
+std::vector<Span> strokedSpans(QPoint from, QPoint to, int width, QSize size, QRect box)
+{
+    static QImage mask;
+    if (mask.size() != size) {
+        mask = QImage(size, QImage::Format_Alpha8);
+        mask.fill(0);
+    }
+    {
+        QPainter painter(&mask);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        // Wide bands get round ends and joins, like a stretched rubber band.
+        QPen pen(Qt::black, width, Qt::SolidLine, width > 1 ? Qt::RoundCap : Qt::SquareCap,
+                 Qt::RoundJoin);
+        // One-pixel lines take the exact one-pixel path, end points included.
+        pen.setCosmetic(width == 1);
+        painter.setPen(pen);
+        painter.drawLine(from, to);
+    }
+    std::vector<Span> spans;
+    box &= mask.rect();
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        uchar* row = mask.scanLine(y);
+        for (int x = box.left(); x <= box.right(); ++x) {
+            if (!row[x])
+                continue;
+            const int start = x;
+            while (x <= box.right() && row[x]) {
+                row[x] = 0; // the mask is left empty for the next line
+                ++x;
+            }
+            spans.push_back({y, start, x - 1});
+        }
+    }
+    return spans;
+}
+
+const std::vector<Span>& lineSpans(QPoint from, QPoint to, int width, QSize size, QRect box)
+{
+    static std::unordered_map<LineKey, std::vector<Span>, LineKeyHash> known;
+    const LineKey key{from, to, width, size};
+    const auto found = known.find(key);
+    if (found != known.end())
+        return found->second;
+    if (known.size() >= 20000)
+        known.clear(); // a bound, far beyond the lines of any board
+    return known.emplace(key, strokedSpans(from, to, width, size, box)).first->second;
+}
+} // namespace
+
 QRect Canvas::lineTo(QPoint point)
 {
     const QPoint from = m_penPos;
@@ -31,35 +114,19 @@ QRect Canvas::lineTo(QPoint point)
     if (from == point || m_bitmap.isNull())
         return {};
 
-    std::optional<QPainter> own;
-    if (!m_batch)
-        own.emplace(&m_bitmap);
-    QPainter& painter = m_batch ? *m_batch : *own;
-    painter.setRenderHint(QPainter::Antialiasing, false);
     // A typed width may be any number; past twice the board's diagonal a
     // line looks the same, and the stroker need not work on more.
     const int width = std::clamp(m_penWidth, 1, 2048);
-    // Wide bands get round ends and joins, like a stretched rubber band.
-    QPen pen(m_penColor, width, Qt::SolidLine, width > 1 ? Qt::RoundCap : Qt::SquareCap,
-             Qt::RoundJoin);
-    // One-pixel lines take the exact one-pixel path, end points included.
-    pen.setCosmetic(width == 1);
-    painter.setPen(pen);
-    painter.drawLine(from, point);
-
     const int margin = width / 2 + 2;
-    return QRect(from, point).normalized().adjusted(-margin, -margin, margin, margin);
-}
-
-void Canvas::beginLines()
-{
-    if (!m_batch && !m_bitmap.isNull())
-        m_batch = std::make_unique<QPainter>(&m_bitmap);
-}
-
-void Canvas::endLines()
-{
-    m_batch.reset();
+    const QRect box = QRect(from, point).normalized().adjusted(-margin, -margin, margin, margin);
+    const QRgb colour = m_penColor.rgb() | 0xff000000u;
+    uchar* bits = m_bitmap.bits();
+    const qsizetype stride = m_bitmap.bytesPerLine();
+    for (const Span& span : lineSpans(from, point, width, m_bitmap.size(), box)) {
+        auto* row = reinterpret_cast<QRgb*>(bits + span.y * stride);
+        std::fill(row + span.from, row + span.to + 1, colour);
+    }
+    return box;
 }
 
 Canvas::~Canvas() = default;

@@ -47,12 +47,6 @@ public:
     // Returns the area of the bitmap that may have changed.
     QRect lineTo(QPoint point);
 
-    // Between these, lines share one painter: a replay of many lines is
-    // spared setting one up for each, and draws the same pixels. Nothing but
-    // lines may be drawn in between.
-    void beginLines();
-    void endLines();
-
     void setBrush(const QColor& color, Qt::BrushStyle style);
     QColor brushColor() const { return m_brushColor; }
     Qt::BrushStyle brushStyle() const { return m_brushStyle; }
@@ -72,7 +66,6 @@ public:
     void copyFrom(const QImage& picture) { copyPixels(picture, m_bitmap); }
 
 private:
-    std::unique_ptr<QPainter> m_batch;
     QImage m_bitmap;
     QColor m_penColor = Qt::black;
     int m_penWidth = 1;
