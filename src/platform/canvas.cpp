@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -129,7 +128,10 @@ QRect Canvas::lineTo(QPoint point)
     return box;
 }
 
-Canvas::~Canvas() = default;
+void Canvas::copyFrom(const QImage& picture)
+{
+    copyPixels(picture, m_bitmap);
+}
 
 void Canvas::setBrush(const QColor& color, Qt::BrushStyle style)
 {

@@ -5,10 +5,7 @@
 #include <QPoint>
 #include <QRect>
 
-#include <memory>
 #include <vector>
-
-class QPainter;
 
 // The drawing surface of a bitmap, as the board uses it: a solid pen that is
 // never antialiased (every band pixel carries exactly the pen colour, which
@@ -16,16 +13,12 @@ class QPainter;
 // a brush used only by the border-mode flood fill.
 //
 // The bitmap is always kept in QImage::Format_RGB32.
-void copyPixels(const QImage& from, QImage& to);
 
 class Canvas {
 public:
     static constexpr QImage::Format kFormat = QImage::Format_RGB32;
 
     Canvas();
-    ~Canvas();
-    Canvas(const Canvas&) = delete;
-    Canvas& operator=(const Canvas&) = delete;
 
     QImage& bitmap() { return m_bitmap; }
     const QImage& bitmap() const { return m_bitmap; }
@@ -63,7 +56,7 @@ public:
     QRect drawPatch(QPoint at, const QImage& patch);
     // Copies a picture over the bitmap from the top-left corner, as far as
     // both reach (the bitmap keeps its size).
-    void copyFrom(const QImage& picture) { copyPixels(picture, m_bitmap); }
+    void copyFrom(const QImage& picture);
 
 private:
     QImage m_bitmap;
