@@ -76,7 +76,8 @@ QString ScriptedDialogs::saveFileName(QWidget*, const FileDialogOptions& options
     return answer;
 }
 
-void RecordingPrinter::print(const std::function<void(QPagedPaintDevice&)>& paint)
+// A job as a printer takes it: refused when told to fail, else painted.
+void RecordingPrinter::paintJob(const std::function<void(QPagedPaintDevice&)>& paint)
 {
     if (fail)
         throw PrintError(*fail, QStringLiteral("Laser"), QStringLiteral("printing failed"));
@@ -85,6 +86,11 @@ void RecordingPrinter::print(const std::function<void(QPagedPaintDevice&)>& pain
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
     paint(writer);
+}
+
+void RecordingPrinter::print(const std::function<void(QPagedPaintDevice&)>& paint)
+{
+    paintJob(paint);
     ++jobs;
 }
 
@@ -94,13 +100,7 @@ bool RecordingPrinter::printWithDialog(QWidget*,
     ++dialogs;
     if (!dialogAnswer)
         return false;
-    if (fail)
-        throw PrintError(*fail, QStringLiteral("Laser"), QStringLiteral("printing failed"));
-    QByteArray sink;
-    QBuffer buffer(&sink);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    paint(writer);
+    paintJob(paint);
     ++dialogJobs;
     return true;
 }

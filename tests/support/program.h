@@ -86,6 +86,9 @@ public:
     bool dialogAnswer = true;
     // When set, every print fails with this cause at the printer "Laser".
     std::optional<PrintError::Cause> fail;
+
+private:
+    void paintJob(const std::function<void(QPagedPaintDevice&)>& paint);
 };
 
 // The running program: both windows, created in the program's order, and
