@@ -7,7 +7,6 @@
 #include "platform/banded_style.h"
 #include "platform/focus_frame.h"
 #include "platform/group_box.h"
-#include "platform/user_store.h"
 #include "platform/window_font.h"
 
 #include <QApplication>
@@ -73,19 +72,10 @@ TForm1::TForm1(const Services& services, QWidget* parent)
     wireHandlers();
     addShortcuts();
     // The board chosen last time is up before start-up takes its first
-    // snapshot. A value that cannot be read leaves the 5 x 5 board.
-    try {
-        UserStore store;
-        if (store.valueExists(QStringLiteral("brd")))
-            if (const BoardKind* kind =
-                    BoardKind::fromNumber(store.readInteger(QStringLiteral("brd"))))
-                m_kind = kind;
-    } catch (const std::exception&) {
-    }
-    if (!m_kind->isStandard()) {
-        Image1->board().setBitmap(Pictures::boardFor(*m_kind));
-        Image1->setPins(m_kind->pins());
-        ProtocolSheet::setBoard(*m_kind);
+    // snapshot.
+    if (const BoardKind& stored = BoardKind::stored(); !stored.isStandard()) {
+        Image1->board().setBitmap(Pictures::boardFor(stored));
+        adoptBoardKind(stored);
     }
     runGuarded([this] { FormCreate(); });
     // The history starts with the board as start-up left it; from here on,

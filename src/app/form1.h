@@ -292,6 +292,8 @@ private:
     void recordStep();
     void showMoment(const BoardHistory::Moment& moment);
     void buildBandControls();
+    // The kind of board the window works on from now: its pins, its sheet.
+    void adoptBoardKind(const BoardKind& kind);
 
     void buildControls();
     void wireHandlers();

@@ -5,7 +5,6 @@
 #include "measure/share_picture.h"
 #include "outside/protocol_sheet.h"
 #include "platform/messages.h"
-#include "platform/user_store.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -271,15 +270,20 @@ void TForm1::chooseBoard(const BoardKind& kind)
 {
     if (&kind == m_kind)
         return;
-    m_kind = &kind;
-    ProtocolSheet::setBoard(kind);
+    adoptBoardKind(kind);
     endBand();
     m_bands.drag = BandTools::Drag::None;
-    selectBand(0);
     state.TaskCode = 0;
     ResetBoard();
+    BoardKind::store(kind);
+}
+
+void TForm1::adoptBoardKind(const BoardKind& kind)
+{
+    m_kind = &kind;
+    ProtocolSheet::setBoard(kind);
+    selectBand(0);
     Image1->setPins(kind.pins());
-    UserStore().writeInteger(QStringLiteral("brd"), kind.number());
 }
 
 QImage TForm1::sharePicture(const std::vector<QPoint>& corners) const

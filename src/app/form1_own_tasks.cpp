@@ -2,9 +2,6 @@
 
 #include "app/form2.h"
 
-#include "outside/protocol_sheet.h"
-#include "platform/user_store.h"
-
 #include <QGuiApplication>
 #include <QRadioButton>
 #include <QTextEdit>
@@ -32,11 +29,8 @@ void TForm1::openOntoBoard(const QImage& picture, const BoardKind& kind)
 {
     // The task opens on the board it was drawn on; its picture is the board.
     if (&kind != m_kind) {
-        m_kind = &kind;
-        ProtocolSheet::setBoard(kind);
-        selectBand(0);
-        Image1->setPins(kind.pins());
-        UserStore().writeInteger(QStringLiteral("brd"), kind.number());
+        adoptBoardKind(kind);
+        BoardKind::store(kind);
     }
     canvas().setBitmap(picture);
     replaceRecording(); // the bands drawn before are gone

@@ -9,7 +9,6 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
-#include "platform/user_store.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -118,14 +117,7 @@ int main(int argc, char** argv)
 
     if (writingPdf) {
         // The sheet shows the board last chosen, as it does when printed.
-        try {
-            UserStore store;
-            if (store.valueExists(QStringLiteral("brd")))
-                if (const BoardKind* kind =
-                        BoardKind::fromNumber(store.readInteger(QStringLiteral("brd"))))
-                    ProtocolSheet::setBoard(*kind);
-        } catch (const std::exception&) {
-        }
+        ProtocolSheet::setBoard(BoardKind::stored());
         const QString file = parser.value(protocolPdfOption);
         const QString reason = ProtocolSheet::savePdf(file);
         if (!reason.isEmpty()) {

@@ -1,6 +1,7 @@
 #include "board/board_kind.h"
 
 #include "measure/band_geometry.h"
+#include "platform/user_store.h"
 
 #include "board/pin_grid.h"
 
@@ -438,4 +439,21 @@ const BoardKind& BoardKind::ofBitmapFile(const QByteArray& head)
         return standard();
     const BoardKind* kind = fromNumber(get16(8));
     return kind ? *kind : standard();
+}
+
+const BoardKind& BoardKind::stored()
+{
+    try {
+        UserStore store;
+        if (store.valueExists(QStringLiteral("brd")))
+            if (const BoardKind* kind = fromNumber(store.readInteger(QStringLiteral("brd"))))
+                return *kind;
+    } catch (const std::exception&) {
+    }
+    return standard();
+}
+
+void BoardKind::store(const BoardKind& kind)
+{
+    UserStore().writeInteger(QStringLiteral("brd"), kind.number());
 }

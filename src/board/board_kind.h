@@ -52,6 +52,11 @@ public:
     // The kind stored under a number or an id; nothing for an unknown one.
     static const BoardKind* fromNumber(int number);
     static const BoardKind* fromId(const QString& id);
+    // The kind chosen last, kept per user as `brd` beside the language: the
+    // standard board when none is kept or the value cannot be read.
+    static const BoardKind& stored();
+    // Keeps the kind as the one chosen; throws PinnwerkError as the store does.
+    static void store(const BoardKind& kind);
 
     Shape shape() const { return m_shape; }
     bool isStandard() const { return this == &standard(); }
