@@ -34,6 +34,7 @@ set(pinnwerk_model_sources
 
 set(pinnwerk_widgets_sources
   outside/outside_services.cpp outside/outside_services.h
+  platform/app_style.cpp platform/app_style.h
   platform/banded_style.cpp platform/banded_style.h
   platform/board_image.cpp platform/board_image.h
   platform/dialogs.cpp platform/dialogs.h

@@ -17,7 +17,12 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QShortcut>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTemporaryDir>
+#include <QToolButton>
+
+#include <memory>
 
 namespace {
 QPoint pin(int column, int row)
@@ -72,7 +77,10 @@ class MenuTests : public QObject {
 private slots:
     void init() { TestStore::reset(); }
 
+    // First, while nothing in this process has read a picture of any kind.
+    void startingLoadsNoImagePlugin();
     void theClientAreaStaysAsItWas();
+    void extensionButtonShowsTheStylesIcon();
     void entriesDoWhatTheirButtonsDo_data();
     void entriesDoWhatTheirButtonsDo();
     void textsFollowTheLanguage_data();
@@ -93,6 +101,23 @@ private slots:
     void manualHasItsPagesInBothLanguages();
     void closingTheWindowClosesTheOthers();
 };
+
+void MenuTests::startingLoadsNoImagePlugin()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        QSKIP("needs /proc to see the libraries loaded");
+    Program p(Program::Window::WithMenu);
+    p.start();
+    QVERIFY(!p.menu().grab().isNull());
+    // The menu bar's extension button reads its icon only when drawn; read
+    // at once, Qt would ask, and so load, every image plugin.
+    QStringList plugins;
+    for (const QByteArray& line : maps.readAll().split('\n'))
+        if (line.contains("/imageformats/"))
+            plugins << QString::fromLocal8Bit(line);
+    QVERIFY2(plugins.isEmpty(), qPrintable(plugins.join(QLatin1Char('\n'))));
+}
 
 void MenuTests::theClientAreaStaysAsItWas()
 {
@@ -115,6 +140,26 @@ void MenuTests::theClientAreaStaysAsItWas()
         menus << menu->text();
     QCOMPARE(menus,
              (QStringList{"&Datei", "&Bearbeiten", "&Messen", "&Ansicht", "&Brett", "&Hilfe"}));
+}
+
+void MenuTests::extensionButtonShowsTheStylesIcon()
+{
+    Program p(Program::Window::WithMenu);
+    p.start();
+    // Too narrow for its menus, the bar shows its extension button.
+    p.menu().resize(120, p.menu().height());
+    QCoreApplication::sendPostedEvents();
+    auto* extension = p.menu().menuBar()->findChild<QToolButton*>(
+        QStringLiteral("qt_menubar_ext_button"));
+    QVERIFY(extension);
+    QTRY_VERIFY(extension->isVisible());
+    const QSize size = extension->iconSize();
+    const QImage shown = extension->icon().pixmap(size).toImage();
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QImage expected =
+        fusion->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).pixmap(size).toImage();
+    QVERIFY(!expected.isNull());
+    QCOMPARE(shown, expected);
 }
 
 void MenuTests::entriesDoWhatTheirButtonsDo_data()

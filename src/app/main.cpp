@@ -6,6 +6,7 @@
 #include "board/board_kind.h"
 #include "outside/outside_services.h"
 #include "outside/protocol_sheet.h"
+#include "platform/app_style.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
@@ -110,6 +111,7 @@ int main(int argc, char** argv)
     if (scale)
         scale->restoreEnvironment();
     QApplication::setApplicationName(QStringLiteral("Pinnwerk"));
+    AppStyle::install();
     QApplication::setOrganizationName(QStringLiteral("Velkorund"));
     QApplication::setApplicationVersion(QStringLiteral(PINNWERK_VERSION));
     // Lets the desktop match the window to its launcher and icon.

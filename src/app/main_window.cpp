@@ -75,12 +75,12 @@ MainWindow::~MainWindow()
 
 QAction* MainWindow::action(const char* name) const
 {
-    return findChild<QAction*>(QString::fromLatin1(name));
+    return m_actions.value(QByteArray(name));
 }
 
 QMenu* MainWindow::menu(const char* name) const
 {
-    return findChild<QMenu*>(QString::fromLatin1(name));
+    return m_menus.value(QByteArray(name));
 }
 
 bool MainWindow::english() const
@@ -94,6 +94,7 @@ void MainWindow::buildMenus()
     const auto addMenu = [this](const char* name) {
         QMenu* menu = menuBar()->addMenu(QString::fromLatin1(name));
         menu->setObjectName(QString::fromLatin1(name));
+        m_menus.insert(QByteArray(name), menu);
         connect(menu, &QMenu::aboutToShow, this, [this] { updateStates(); });
         return menu;
     };
@@ -103,6 +104,7 @@ void MainWindow::buildMenus()
                                      std::function<void()> handler) {
         QAction* action = menu->addAction(QString::fromLatin1(name));
         action->setObjectName(QString::fromLatin1(name));
+        m_actions.insert(QByteArray(name), action);
         action->setShortcuts(keys);
         connect(action, &QAction::triggered, this,
                 [f, handler = std::move(handler)] { f->runGuarded(handler); });
@@ -158,6 +160,7 @@ void MainWindow::buildMenus()
     view->addSeparator();
     QMenu* scale = view->addMenu(QStringLiteral("menuScale"));
     scale->setObjectName(QStringLiteral("menuScale"));
+    m_menus.insert(QByteArrayLiteral("menuScale"), scale);
     m_scales = new QActionGroup(this);
     m_scales->setExclusive(true);
     for (int percent : WindowScale::kChoices) {
@@ -196,7 +199,7 @@ void MainWindow::takeOverShortcuts()
     // The window's own keys for what the menu now offers would make each
     // key ambiguous, and an ambiguous key does nothing: the menu takes them.
     QList<QKeySequence> menuKeys;
-    for (QAction* entry : findChildren<QAction*>())
+    for (const QAction* entry : std::as_const(m_actions))
         menuKeys << entry->shortcuts();
     for (QShortcut* shortcut : m_form->findChildren<QShortcut*>())
         if (menuKeys.contains(shortcut->key()))

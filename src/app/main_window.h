@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QHash>
 #include <QMainWindow>
 
 class QAction;
@@ -50,5 +52,9 @@ private:
     ManualDialog* m_manual = nullptr;
     QActionGroup* m_scales = nullptr;
     QActionGroup* m_boards = nullptr;
+    // The entries and menus by their object names, kept as they are made:
+    // the states are brought up to date at every change of the window.
+    QHash<QByteArray, QAction*> m_actions;
+    QHash<QByteArray, QMenu*> m_menus;
     int m_scaleAtStart = 100;
 };

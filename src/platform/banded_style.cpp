@@ -1,5 +1,7 @@
 #include "platform/banded_style.h"
 
+#include "platform/app_style.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QPaintDevice>
@@ -16,7 +18,7 @@ constexpr int kUnsplitRows = 48;
 } // namespace
 
 BandedStyle::BandedStyle(QObject* owner)
-    : QProxyStyle(QStyleFactory::create(QApplication::style()->name()))
+    : QProxyStyle(QStyleFactory::create(AppStyle::drawingStyleName(QApplication::style())))
 {
     setParent(owner);
 }

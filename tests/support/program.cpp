@@ -1,5 +1,7 @@
 #include "support/program.h"
 
+#include "platform/app_style.h"
+
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
@@ -206,5 +208,7 @@ int runTests(int argc, char** argv, QObject& tests)
     TestStore::reset();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pinnwerk"));
+    // The program's own style, as it starts with.
+    AppStyle::install();
     return QTest::qExec(&tests, argc, argv);
 }
