@@ -149,8 +149,8 @@ void MenuTests::extensionButtonShowsTheStylesIcon()
     // Too narrow for its menus, the bar shows its extension button.
     p.menu().resize(120, p.menu().height());
     QCoreApplication::sendPostedEvents();
-    auto* extension = p.menu().menuBar()->findChild<QToolButton*>(
-        QStringLiteral("qt_menubar_ext_button"));
+    auto* extension =
+        p.menu().menuBar()->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
     QVERIFY(extension);
     QTRY_VERIFY(extension->isVisible());
     const QSize size = extension->iconSize();
