@@ -24,6 +24,7 @@ set(pinnwerk_model_sources
   platform/bitmap_file.cpp platform/bitmap_file.h
   platform/bmp_codec.cpp platform/bmp_codec.h
   platform/canvas.cpp platform/canvas.h
+  platform/picture_pool.cpp platform/picture_pool.h
   platform/errors.cpp platform/errors.h
   platform/flood_fill.cpp platform/flood_fill.h
   platform/jpeg_image.cpp platform/jpeg_image.h

@@ -8,11 +8,15 @@
 #include "board/pin_grid.h"
 #include "measure/band_geometry.h"
 #include "platform/canvas.h"
+#include "platform/picture_pool.h"
 
 #include <QGuiApplication>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QTest>
+
+#include <functional>
+#include <thread>
 
 namespace {
 using Points = std::vector<QPoint>;
@@ -62,6 +66,7 @@ int differingPixels(const QImage& a, const QImage& b)
 } // namespace
 
 Q_DECLARE_METATYPE(Points)
+Q_DECLARE_METATYPE(std::function<void(Canvas&)>)
 
 class DocumentTests : public QObject {
     Q_OBJECT
@@ -77,6 +82,11 @@ private slots:
     void removingABandLeavesWhatWasUnderIt();
     void fillLiesUnderTheBandsLinesAndShowsTheGrain();
     void renderFromAKeptPictureGivesTheSamePixels();
+    void drawingNeverChangesAPictureTheCanvasShares_data();
+    void drawingNeverChangesAPictureTheCanvasShares();
+    void recycledMemoryNeverOverwritesAPictureStillHeld();
+    void pooledCopiesKeepEverythingOfThePicture_data();
+    void pooledCopiesKeepEverythingOfThePicture();
     void polygonAndClosure_data();
     void polygonAndClosure();
     void perimeterAndArea_data();
@@ -414,6 +424,110 @@ void DocumentTests::renderFromAKeptPictureGivesTheSamePixels()
         if (i % 37 == 0 || i == 149)
             QCOMPARE(differingPixels(steps[size_t(i)].render(), again.bitmap()), 0);
     }
+}
+
+using CanvasDrawing = std::function<void(Canvas&)>;
+
+void DocumentTests::drawingNeverChangesAPictureTheCanvasShares_data()
+{
+    QTest::addColumn<CanvasDrawing>("draw");
+    QTest::newRow("line") << CanvasDrawing([](Canvas& c) {
+        c.moveTo(pin(0, 0));
+        c.lineTo(pin(4, 4));
+    });
+    QTest::newRow("flood fill") << CanvasDrawing([](Canvas& c) {
+        c.setBrush(Qt::blue, Qt::CrossPattern);
+        c.floodFill(QPoint(300, 300), QColor(1, 2, 3));
+    });
+    QTest::newRow("polygon") << CanvasDrawing([](Canvas& c) {
+        c.fillPolygon({pin(0, 0), pin(2, 0), pin(2, 2)}, QColor(255, 0, 0, 128));
+    });
+    QTest::newRow("patch") << CanvasDrawing([](Canvas& c) {
+        QImage patch(40, 30, QImage::Format_ARGB32);
+        patch.fill(qRgb(9, 8, 7));
+        c.drawPatch(QPoint(100, 100), patch);
+    });
+    QTest::newRow("picture copied over") << CanvasDrawing([](Canvas& c) {
+        QImage picture(50, 50, Canvas::kFormat);
+        picture.fill(Qt::green);
+        c.copyFrom(picture);
+    });
+}
+
+void DocumentTests::drawingNeverChangesAPictureTheCanvasShares()
+{
+    QFETCH(CanvasDrawing, draw);
+    // First on the photograph itself, then on a copy the canvas made of its
+    // own and has handed out since (as a snapshot or a kept render holds it).
+    Canvas canvas;
+    canvas.setBitmap(Pictures::board());
+    const QImage photograph = Pictures::board().copy();
+    draw(canvas);
+    QCOMPARE(differingPixels(Pictures::board(), photograph), 0);
+    QVERIFY(differingPixels(canvas.bitmap(), photograph) > 0);
+    const QImage handedOut = canvas.bitmap();
+    const QImage asHandedOut = handedOut.copy();
+    canvas.moveTo(pin(4, 0));
+    canvas.lineTo(pin(0, 4));
+    draw(canvas);
+    QCOMPARE(differingPixels(handedOut, asHandedOut), 0);
+    QVERIFY(differingPixels(canvas.bitmap(), asHandedOut) > 0);
+}
+
+void DocumentTests::recycledMemoryNeverOverwritesAPictureStillHeld()
+{
+    const QImage original = Pictures::board().convertToFormat(Canvas::kFormat);
+    QImage first = PicturePool::copy(original);
+    const QImage held = first; // a second copy keeps the memory
+    first = QImage();
+    // More pictures of that size than the pool keeps, made, drawn on and
+    // dropped, some of them on another thread.
+    std::vector<QImage> alive;
+    for (int i = 0; i < 3 * PicturePool::kKeptBlocks; ++i) {
+        QImage picture = PicturePool::blank(original.size(), Canvas::kFormat);
+        picture.fill(qRgb(i, 0, 255 - i));
+        if (i % 2)
+            alive.push_back(picture);
+    }
+    std::thread([&original] {
+        for (int i = 0; i < PicturePool::kKeptBlocks + 1; ++i)
+            PicturePool::copy(original).fill(Qt::red);
+    }).join();
+    alive.clear();
+    for (int i = 0; i < PicturePool::kKeptBlocks; ++i)
+        PicturePool::blank(original.size(), Canvas::kFormat).fill(Qt::black);
+    QCOMPARE(held, original);
+}
+
+void DocumentTests::pooledCopiesKeepEverythingOfThePicture_data()
+{
+    QTest::addColumn<QImage>("picture");
+    QImage board = Pictures::board().convertToFormat(Canvas::kFormat);
+    board.setDotsPerMeterX(2835);
+    board.setDotsPerMeterY(3937);
+    QTest::newRow("board") << board;
+    QImage odd(601, 7, QImage::Format_ARGB32);
+    odd.fill(qRgba(10, 20, 30, 40));
+    odd.setPixel(600, 6, qRgba(1, 2, 3, 4));
+    odd.setDevicePixelRatio(2);
+    QTest::newRow("odd width, ratio 2") << odd;
+    QImage indexed(13, 5, QImage::Format_Indexed8);
+    indexed.setColorTable({qRgb(1, 1, 1), qRgb(200, 100, 50)});
+    indexed.fill(1);
+    indexed.setPixel(12, 4, 0);
+    QTest::newRow("indexed") << indexed;
+}
+
+void DocumentTests::pooledCopiesKeepEverythingOfThePicture()
+{
+    QFETCH(QImage, picture);
+    const QImage copy = PicturePool::copy(picture);
+    QCOMPARE(copy, picture);
+    QVERIFY(copy.constBits() != picture.constBits());
+    QCOMPARE(copy.dotsPerMeterX(), picture.dotsPerMeterX());
+    QCOMPARE(copy.dotsPerMeterY(), picture.dotsPerMeterY());
+    QCOMPARE(copy.devicePixelRatio(), picture.devicePixelRatio());
+    QVERIFY(PicturePool::copy(QImage()).isNull());
 }
 
 void DocumentTests::polygonAndClosure_data()

@@ -3,26 +3,38 @@
 #include "board/pictures.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
+#include "platform/picture_pool.h"
 
 #include <QTextEdit>
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace {
 // A snapshot covers the whole board image, one column wider than the photograph.
 constexpr QSize kSnapshotSize(601, 601);
 
-// Beside the photograph that is one column, each pixel right after the end
-// of a row just copied, so it costs next to nothing.
-void fillOutside(QImage& snapshot, QSize covered)
+// Copies the board into the snapshot and fills what lies beyond the board
+// with white, row by row: the white pixel after each row goes in while that
+// row is still in the cache (a second pass over the rows would fetch each
+// of them again).
+void copyIntoSnapshot(const QImage& board, QImage& snapshot)
 {
     const QRgb white = qRgb(255, 255, 255);
-    uchar* bits = snapshot.bits();
-    const qsizetype stride = snapshot.bytesPerLine();
+    const QSize covered = board.size().boundedTo(snapshot.size());
+    const uchar* source = board.constBits();
+    uchar* target = snapshot.bits();
+    const qsizetype sourceStride = board.bytesPerLine();
+    const qsizetype targetStride = snapshot.bytesPerLine();
+    const size_t rowBytes = size_t(covered.width()) * sizeof(QRgb);
     for (int y = 0; y < snapshot.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
-        const int from = y < covered.height() ? covered.width() : 0;
+        auto* row = reinterpret_cast<QRgb*>(target + y * targetStride);
+        int from = 0;
+        if (y < covered.height()) {
+            std::memcpy(row, source + y * sourceStride, rowBytes);
+            from = covered.width();
+        }
         std::fill(row + from, row + snapshot.width(), white);
     }
 }
@@ -60,10 +72,9 @@ void TForm1::CaptureBoard(QImage& snapshot)
     // snapshot's) is replaced, not copied into.
     if (snapshot.size() != kSnapshotSize || snapshot.format() != Canvas::kFormat ||
         !snapshot.isDetached())
-        snapshot = QImage(kSnapshotSize, Canvas::kFormat);
-    copyPixels(board, snapshot);
+        snapshot = PicturePool::blank(kSnapshotSize, Canvas::kFormat);
     // What lies beyond the board's bitmap holds nothing of the board.
-    fillOutside(snapshot, board.size().boundedTo(kSnapshotSize));
+    copyIntoSnapshot(board, snapshot);
 }
 
 void TForm1::RestoreBoard(const QImage& snapshot, const BoardDocument& document)

@@ -1,5 +1,7 @@
 #include "board/board.h"
 
+#include "platform/picture_pool.h"
+
 #include <QPainter>
 
 void Board::beginBand(bool snapped)
@@ -41,7 +43,7 @@ QRect Board::paint(const std::function<void(QPainter&)>& paint)
 {
     if (m_canvas.bitmap().isNull())
         return {};
-    QImage drawn = m_canvas.bitmap().copy();
+    QImage drawn = PicturePool::copy(m_canvas.bitmap());
     {
         QPainter painter(&drawn);
         paint(painter);

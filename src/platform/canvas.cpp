@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 #include "platform/flood_fill.h"
+#include "platform/picture_pool.h"
 
 #include <QPainter>
 #include <QPen>
@@ -18,6 +19,12 @@ Canvas::Canvas() = default;
 void Canvas::setBitmap(const QImage& image)
 {
     m_bitmap = image.format() == kFormat ? image : image.convertToFormat(kFormat);
+}
+
+void Canvas::ownBitmap()
+{
+    if (!m_bitmap.isNull() && !m_bitmap.isDetached())
+        m_bitmap = PicturePool::copy(m_bitmap);
 }
 
 void Canvas::setPenWidth(int width)
@@ -119,6 +126,7 @@ QRect Canvas::lineTo(QPoint point)
     const int margin = width / 2 + 2;
     const QRect box = QRect(from, point).normalized().adjusted(-margin, -margin, margin, margin);
     const QRgb colour = m_penColor.rgb() | 0xff000000u;
+    ownBitmap();
     uchar* bits = m_bitmap.bits();
     const qsizetype stride = m_bitmap.bytesPerLine();
     for (const Span& span : lineSpans(from, point, width, m_bitmap.size(), box)) {
@@ -130,6 +138,7 @@ QRect Canvas::lineTo(QPoint point)
 
 void Canvas::copyFrom(const QImage& picture)
 {
+    ownBitmap();
     copyPixels(picture, m_bitmap);
 }
 
@@ -153,6 +162,7 @@ QRect Canvas::floodFill(QPoint seed, const QColor& border)
     default:
         throw PinnwerkError(QStringLiteral("Dieses Füllmuster gibt es nicht"));
     }
+    ownBitmap();
     return FloodFill::fill(m_bitmap, seed, border.rgb(), brush);
 }
 
@@ -160,6 +170,7 @@ QRect Canvas::fillPolygon(const std::vector<QPoint>& corners, const QColor& colo
 {
     if (corners.size() < 3 || m_bitmap.isNull())
         return {};
+    ownBitmap();
     QPainter painter(&m_bitmap);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(Qt::NoPen);
@@ -174,6 +185,7 @@ QRect Canvas::drawPatch(QPoint at, const QImage& patch)
     const QRect area = QRect(at, patch.size()) & m_bitmap.rect();
     if (area.isEmpty() || patch.format() != QImage::Format_ARGB32)
         return {};
+    ownBitmap();
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const auto* from = reinterpret_cast<const QRgb*>(patch.constScanLine(y - at.y()));
         auto* to = reinterpret_cast<QRgb*>(m_bitmap.scanLine(y));

@@ -59,6 +59,10 @@ public:
     void copyFrom(const QImage& picture);
 
 private:
+    // Before drawing: a bitmap shared with another picture is copied first,
+    // into memory a picture gave back where there is some.
+    void ownBitmap();
+
     QImage m_bitmap;
     QColor m_penColor = Qt::black;
     int m_penWidth = 1;
