@@ -62,14 +62,14 @@ private:
 };
 } // namespace
 
-AppStyle::AppStyle() : QProxyStyle(QStyleFactory::create(drawingStyleName(QApplication::style())))
-{
-}
+AppStyle::AppStyle(QStyle* base) : QProxyStyle(base) {}
 
 void AppStyle::install()
 {
-    if (!qobject_cast<AppStyle*>(QApplication::style()))
-        QApplication::setStyle(new AppStyle);
+    if (qobject_cast<AppStyle*>(QApplication::style()))
+        return;
+    if (QStyle* base = QStyleFactory::create(drawingStyleName(QApplication::style())))
+        QApplication::setStyle(new AppStyle(base));
 }
 
 QString AppStyle::drawingStyleName(const QStyle* style)

@@ -11,11 +11,12 @@
 class AppStyle : public QProxyStyle {
     Q_OBJECT
 public:
-    // Over a fresh instance of the style the application uses now.
-    AppStyle();
+    // Over `base`, which it takes over.
+    explicit AppStyle(QStyle* base);
 
-    // Makes an AppStyle the application's style; call it before the first
-    // widget is made.
+    // Makes an AppStyle over a fresh instance of the application's style the
+    // application's style; call it before the first widget is made. A style
+    // that cannot be made afresh stays as it is.
     static void install();
 
     // The name of the style `style` draws as (a proxy's own name is empty).
