@@ -156,14 +156,16 @@ void DocumentTests::renderGivesTheDrawnBoardPixelForPixel()
     }
 
     // Text as it comes onto the board: antialiased letters over the bands.
-    const QImage before = canvas.bitmap().copy();
+    QImage written = canvas.bitmap().copy();
     {
-        QPainter painter(&canvas.bitmap());
+        QPainter painter(&written);
         painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 30));
         painter.drawText(QRect(0, 0, 600, 200), Qt::AlignLeft, QStringLiteral("Aufgabe ÄÖÜ"));
     }
-    const BoardDocument::Patch patch = changedPixels(before, canvas.bitmap());
+    const BoardDocument::Patch patch = changedPixels(canvas.bitmap(), written);
     QVERIFY(!patch.pixels.isNull());
+    canvas.drawPatch(patch.at, patch.pixels);
+    QCOMPARE(canvas.bitmap(), written);
     document.addPatch(patch);
 
     const BoardDocument::Hatch hatch{QPoint(300, 10), qRgb(255, 0, 0), qRgb(0, 0, 255),

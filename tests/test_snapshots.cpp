@@ -19,6 +19,7 @@ private slots:
     void rightClickOnUndoOnlyTakesASnapshot();
     void snapshotsCoverTheWholeImage();
     void snapshotsOfTheUntouchedBoardAreTheBuiltInOne();
+    void columnBeyondTheBoardStaysWhite();
 };
 
 void SnapshotTests::undoRightAfterStart()
@@ -254,6 +255,45 @@ void SnapshotTests::snapshotsOfTheUntouchedBoardAreTheBuiltInOne()
     QVERIFY(again.constBits() != Pictures::boardSnapshot().constBits());
     QCOMPARE(again.copy(0, 0, 600, 601), f.canvas().bitmap());
     QCOMPARE(Pictures::boardSnapshot(), builtIn);
+}
+
+void SnapshotTests::columnBeyondTheBoardStaysWhite()
+{
+    Program program;
+    program.start();
+    TForm1& f = program.f();
+    // The snapshot holds the board and nothing else: white right of it.
+    const auto check = [&f](const char* after) {
+        QImage snapshot;
+        f.CaptureBoard(snapshot);
+        QCOMPARE(snapshot.size(), QSize(601, 601));
+        QVERIFY2(snapshot.copy(0, 0, 600, 601) == f.canvas().bitmap(), after);
+        for (int y = 0; y < 601; ++y)
+            QVERIFY2((snapshot.pixel(600, y) & 0xffffff) == 0xffffffu,
+                     qPrintable(QStringLiteral("%1: row %2").arg(QLatin1String(after)).arg(y)));
+    };
+    // A wide band along the board's right edge.
+    f.canvas().setPenColor(Qt::red);
+    f.canvas().setPenWidth(9);
+    f.canvas().moveTo(QPoint(599, 3));
+    f.canvas().lineTo(QPoint(599, 598));
+    check("a band along the edge");
+    // A picture one column wider than the board restored onto it, its last
+    // column coloured: that column is not the board's.
+    QImage wide(601, 601, QImage::Format_RGB32);
+    wide.fill(qRgb(0, 128, 0));
+    for (int y = 0; y < 601; ++y)
+        wide.setPixel(600, y, qRgb(200, 0, 0));
+    f.RestoreBoard(wide, BoardDocument());
+    check("a wider picture restored");
+    f.canvas().moveTo(QPoint(10, 10));
+    f.canvas().lineTo(QPoint(590, 590));
+    check("drawing after it");
+    // The board shown from its document again, by undo.
+    program.pressBoard(53, 43);
+    program.pressBoard(569, 559);
+    f.UndoStep();
+    check("an undo");
 }
 
 PINNWERK_TEST_MAIN(SnapshotTests)

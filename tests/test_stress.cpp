@@ -77,9 +77,14 @@ private:
     std::map<int, std::pair<int, std::pair<QSize, size_t>>> pictures;
 };
 
+// Of the pixels alone: two pictures alike may lay out their rows apart.
 std::pair<QSize, size_t> fingerprint(const QImage& picture)
 {
-    return {picture.size(), qHashBits(picture.constBits(), size_t(picture.sizeInBytes()))};
+    size_t hash = 0;
+    const size_t rowBytes = size_t(picture.width()) * size_t(picture.depth() / 8);
+    for (int y = 0; y < picture.height(); ++y)
+        hash = qHashBits(picture.constScanLine(y), rowBytes, hash);
+    return {picture.size(), hash};
 }
 
 void Driver::remember()

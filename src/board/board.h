@@ -17,6 +17,7 @@ public:
     using Kind = BoardDocument::Segment::Kind;
 
     const QImage& bitmap() const { return m_canvas.bitmap(); }
+    bool hasWhiteSpareColumn() const { return m_canvas.hasWhiteSpareColumn(); }
     QRect clipRect() const { return m_canvas.clipRect(); }
     const BoardDocument& document() const { return m_document; }
 

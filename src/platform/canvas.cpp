@@ -16,15 +16,63 @@
 
 Canvas::Canvas() = default;
 
+namespace {
+constexpr QRgb kWhite = 0xffffffffu;
+
+// The stride of a bitmap with one spare pixel after each row.
+qsizetype spareStride(int width)
+{
+    return qsizetype(width + 1) * qsizetype(sizeof(QRgb));
+}
+} // namespace
+
 void Canvas::setBitmap(const QImage& image)
 {
     m_bitmap = image.format() == kFormat ? image : image.convertToFormat(kFormat);
+    m_whiteSpare = nullptr;
+    // A bitmap another canvas made (a replay's) keeps its spare column; no
+    // one else writes there, but it is made white again all the same.
+    if (!m_bitmap.isNull() && m_bitmap.isDetached() &&
+        m_bitmap.bytesPerLine() == spareStride(m_bitmap.width())) {
+        uchar* bits = m_bitmap.bits();
+        for (int y = 0; y < m_bitmap.height(); ++y)
+            reinterpret_cast<QRgb*>(bits + y * m_bitmap.bytesPerLine())[m_bitmap.width()] = kWhite;
+        m_whiteSpare = m_bitmap.constBits();
+    }
+}
+
+bool Canvas::hasWhiteSpareColumn() const
+{
+    return !m_bitmap.isNull() && m_bitmap.constBits() == m_whiteSpare &&
+           m_bitmap.bytesPerLine() == spareStride(m_bitmap.width());
 }
 
 void Canvas::ownBitmap()
 {
-    if (!m_bitmap.isNull() && !m_bitmap.isDetached())
-        m_bitmap = PicturePool::copy(m_bitmap);
+    if (m_bitmap.isNull() || m_bitmap.isDetached())
+        return;
+    const int width = m_bitmap.width();
+    const int height = m_bitmap.height();
+    QImage own = PicturePool::blank(m_bitmap.size(), kFormat, spareStride(width));
+    if (own.isNull()) {
+        m_bitmap = m_bitmap.copy();
+        m_whiteSpare = nullptr;
+        return;
+    }
+    const uchar* source = m_bitmap.constBits();
+    uchar* target = own.bits();
+    const qsizetype sourceStride = m_bitmap.bytesPerLine();
+    const qsizetype targetStride = own.bytesPerLine();
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(target + y * targetStride);
+        std::memcpy(row, source + y * sourceStride, size_t(width) * sizeof(QRgb));
+        if (targetStride == spareStride(width))
+            row[width] = kWhite;
+    }
+    own.setDotsPerMeterX(m_bitmap.dotsPerMeterX());
+    own.setDotsPerMeterY(m_bitmap.dotsPerMeterY());
+    m_bitmap = own;
+    m_whiteSpare = targetStride == spareStride(width) ? m_bitmap.constBits() : nullptr;
 }
 
 void Canvas::setPenWidth(int width)
@@ -139,6 +187,20 @@ QRect Canvas::lineTo(QPoint point)
 void Canvas::copyFrom(const QImage& picture)
 {
     ownBitmap();
+    // A picture one pixel wider, laid out as this bitmap with its spare
+    // column (a snapshot), is copied at once; its last column, now in the
+    // spare one, is made white again.
+    if (hasWhiteSpareColumn() && picture.format() == kFormat &&
+        picture.bytesPerLine() == m_bitmap.bytesPerLine() &&
+        picture.width() == m_bitmap.width() + 1) {
+        const int rows = std::min(picture.height(), m_bitmap.height());
+        uchar* bits = m_bitmap.bits();
+        const qsizetype stride = m_bitmap.bytesPerLine();
+        std::memcpy(bits, picture.constBits(), size_t(stride) * size_t(rows));
+        for (int y = 0; y < rows; ++y)
+            reinterpret_cast<QRgb*>(bits + y * stride)[m_bitmap.width()] = kWhite;
+        return;
+    }
     copyPixels(picture, m_bitmap);
 }
 

@@ -20,11 +20,14 @@ public:
 
     Canvas();
 
-    QImage& bitmap() { return m_bitmap; }
     const QImage& bitmap() const { return m_bitmap; }
     // Replaces the bitmap, converting it to the canvas format; pen, brush
     // and position stay.
     void setBitmap(const QImage& image);
+    // Whether each row of the bitmap is followed, within its stride, by one
+    // white pixel: so are the bitmaps the canvas makes for itself, and a
+    // copy into a picture one pixel wider can then take every row at once.
+    bool hasWhiteSpareColumn() const;
     // The bitmap's extent, as its drawing operations clip to it.
     QRect clipRect() const { return m_bitmap.rect(); }
 
@@ -64,6 +67,8 @@ private:
     void ownBitmap();
 
     QImage m_bitmap;
+    // The pixels of the bitmap whose spare column the canvas made white.
+    const uchar* m_whiteSpare = nullptr;
     QColor m_penColor = Qt::black;
     int m_penWidth = 1;
     QPoint m_penPos;

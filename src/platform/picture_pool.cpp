@@ -60,13 +60,15 @@ void giveBack(void* block)
 } // namespace
 
 namespace PicturePool {
-QImage blank(QSize size, QImage::Format format)
+QImage blank(QSize size, QImage::Format format, qsizetype stride)
 {
     if (size.isEmpty() || format == QImage::Format_Invalid)
         return {};
     // The stride Qt gives its own pictures of this size and format.
-    const qsizetype stride =
+    const qsizetype packed =
         ((qsizetype(size.width()) * QImage::toPixelFormat(format).bitsPerPixel() + 31) / 32) * 4;
+    if (stride < packed || stride % 4 != 0)
+        stride = packed;
     const size_t bytes = size_t(stride) * size_t(size.height());
     Block* block = pool().take(bytes);
     if (!block)

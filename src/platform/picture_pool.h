@@ -10,8 +10,10 @@
 // when its last copy goes; a few such blocks are kept for the next picture
 // of the same size. Safe to use from any thread.
 namespace PicturePool {
-// A picture of that size and format whose pixels are not set.
-QImage blank(QSize size, QImage::Format format);
+// A picture of that size and format whose pixels are not set, its rows
+// `stride` bytes apart (0: as Qt lays out its own pictures; a stride too
+// small for a row is taken as 0).
+QImage blank(QSize size, QImage::Format format, qsizetype stride = 0);
 // A copy of `picture`, pixel for pixel, with its dots per metre and device
 // pixel ratio (a null picture gives a null picture).
 QImage copy(const QImage& picture);
