@@ -37,10 +37,10 @@ struct Row {
 };
 
 const Row kRows[] = {
-    {"CaptureBoard 601x601", "CaptureBoard", "floor/memcpy_board", Kind::Ratio, 2.0},
-    {"RestoreBoard 601x601", "RestoreBoard", "floor/memcpy_board", Kind::Ratio, 2.0},
+    {"CaptureBoard 601x601", "CaptureBoard", "floor/memcpy_board", Kind::Ratio, 1.2},
+    {"RestoreBoard 601x601", "RestoreBoard", "floor/memcpy_board", Kind::Ratio, 1.2},
     {"snapped press, width 9, long diagonal", "SnappedPress", nullptr, Kind::Absolute, 100},
-    {"press-click-release cycle (no repaint)", "PressClickRelease", nullptr, Kind::Absolute, 300},
+    {"press-click-release cycle (no repaint)", "PressClickRelease", nullptr, Kind::Absolute, 80},
     {"highlight press Button14MouseDown", "Button14MouseDown", "floor/cv_floodFill", Kind::Ratio,
      1.5},
     {"fill per pixel, 601x601 vs 300x300", "FloodFill::fill/601", "FloodFill::fill/300",
