@@ -8,48 +8,11 @@
 #include <QTextEdit>
 
 #include <algorithm>
-#include <cstring>
 #include <utility>
 
 namespace {
 // A snapshot covers the whole board image, one column wider than the photograph.
 constexpr QSize kSnapshotSize(601, 601);
-
-// Copies the board into the snapshot and fills what lies beyond the board
-// with white, row by row: the white pixel after each row goes in while that
-// row is still in the cache (a second pass over the rows would fetch each
-// of them again).
-//
-// A board one pixel narrower than the snapshot whose rows are each followed
-// by a white pixel is laid out as the snapshot's rows already: it is copied
-// at once, and only rows below it are filled.
-void copyIntoSnapshot(const QImage& board, bool whiteSpareColumn, QImage& snapshot)
-{
-    const QRgb white = qRgb(255, 255, 255);
-    const QSize covered = board.size().boundedTo(snapshot.size());
-    const uchar* source = board.constBits();
-    uchar* target = snapshot.bits();
-    const qsizetype sourceStride = board.bytesPerLine();
-    const qsizetype targetStride = snapshot.bytesPerLine();
-    if (whiteSpareColumn && sourceStride == targetStride && board.width() + 1 == snapshot.width()) {
-        std::memcpy(target, source, size_t(sourceStride) * size_t(covered.height()));
-        for (int y = covered.height(); y < snapshot.height(); ++y) {
-            auto* row = reinterpret_cast<QRgb*>(target + y * targetStride);
-            std::fill(row, row + snapshot.width(), white);
-        }
-        return;
-    }
-    const size_t rowBytes = size_t(covered.width()) * sizeof(QRgb);
-    for (int y = 0; y < snapshot.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(target + y * targetStride);
-        int from = 0;
-        if (y < covered.height()) {
-            std::memcpy(row, source + y * sourceStride, rowBytes);
-            from = covered.width();
-        }
-        std::fill(row + from, row + snapshot.width(), white);
-    }
-}
 } // namespace
 
 void TForm1::CaptureBoard(QImage& snapshot)
@@ -86,7 +49,7 @@ void TForm1::CaptureBoard(QImage& snapshot)
         !snapshot.isDetached())
         snapshot = PicturePool::blank(kSnapshotSize, Canvas::kFormat);
     // What lies beyond the board's bitmap holds nothing of the board.
-    copyIntoSnapshot(board, canvas().hasWhiteSpareColumn(), snapshot);
+    canvas().copyInto(snapshot);
 }
 
 void TForm1::RestoreBoard(const QImage& snapshot, const BoardDocument& document)

@@ -17,7 +17,8 @@ public:
     using Kind = BoardDocument::Segment::Kind;
 
     const QImage& bitmap() const { return m_canvas.bitmap(); }
-    bool hasWhiteSpareColumn() const { return m_canvas.hasWhiteSpareColumn(); }
+    // Copies the bitmap into a picture and fills the rest of it with white.
+    void copyInto(QImage& picture) const { m_canvas.copyInto(picture); }
     QRect clipRect() const { return m_canvas.clipRect(); }
     const BoardDocument& document() const { return m_document; }
 

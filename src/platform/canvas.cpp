@@ -29,16 +29,24 @@ qsizetype spareStride(int width)
 void Canvas::setBitmap(const QImage& image)
 {
     m_bitmap = image.format() == kFormat ? image : image.convertToFormat(kFormat);
-    m_whiteSpare = nullptr;
     // A bitmap another canvas made (a replay's) keeps its spare column; no
     // one else writes there, but it is made white again all the same.
-    if (!m_bitmap.isNull() && m_bitmap.isDetached() &&
-        m_bitmap.bytesPerLine() == spareStride(m_bitmap.width())) {
-        uchar* bits = m_bitmap.bits();
-        for (int y = 0; y < m_bitmap.height(); ++y)
-            reinterpret_cast<QRgb*>(bits + y * m_bitmap.bytesPerLine())[m_bitmap.width()] = kWhite;
-        m_whiteSpare = m_bitmap.constBits();
-    }
+    whitenSpareColumn();
+}
+
+void Canvas::whitenSpareColumn()
+{
+    m_whiteSpare = nullptr;
+    if (m_bitmap.isNull() || !m_bitmap.isDetached() ||
+        m_bitmap.bytesPerLine() != spareStride(m_bitmap.width()))
+        return;
+    uchar* bits = m_bitmap.bits();
+    const qsizetype stride = m_bitmap.bytesPerLine();
+    const int width = m_bitmap.width();
+    const int height = m_bitmap.height();
+    for (int y = 0; y < height; ++y)
+        reinterpret_cast<QRgb*>(bits + y * stride)[width] = kWhite;
+    m_whiteSpare = m_bitmap.constBits();
 }
 
 bool Canvas::hasWhiteSpareColumn() const
@@ -51,28 +59,8 @@ void Canvas::ownBitmap()
 {
     if (m_bitmap.isNull() || m_bitmap.isDetached())
         return;
-    const int width = m_bitmap.width();
-    const int height = m_bitmap.height();
-    QImage own = PicturePool::blank(m_bitmap.size(), kFormat, spareStride(width));
-    if (own.isNull()) {
-        m_bitmap = m_bitmap.copy();
-        m_whiteSpare = nullptr;
-        return;
-    }
-    const uchar* source = m_bitmap.constBits();
-    uchar* target = own.bits();
-    const qsizetype sourceStride = m_bitmap.bytesPerLine();
-    const qsizetype targetStride = own.bytesPerLine();
-    for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(target + y * targetStride);
-        std::memcpy(row, source + y * sourceStride, size_t(width) * sizeof(QRgb));
-        if (targetStride == spareStride(width))
-            row[width] = kWhite;
-    }
-    own.setDotsPerMeterX(m_bitmap.dotsPerMeterX());
-    own.setDotsPerMeterY(m_bitmap.dotsPerMeterY());
-    m_bitmap = own;
-    m_whiteSpare = targetStride == spareStride(width) ? m_bitmap.constBits() : nullptr;
+    m_bitmap = PicturePool::copy(m_bitmap, spareStride(m_bitmap.width()));
+    whitenSpareColumn();
 }
 
 void Canvas::setPenWidth(int width)
@@ -194,14 +182,41 @@ void Canvas::copyFrom(const QImage& picture)
         picture.bytesPerLine() == m_bitmap.bytesPerLine() &&
         picture.width() == m_bitmap.width() + 1) {
         const int rows = std::min(picture.height(), m_bitmap.height());
-        uchar* bits = m_bitmap.bits();
-        const qsizetype stride = m_bitmap.bytesPerLine();
-        std::memcpy(bits, picture.constBits(), size_t(stride) * size_t(rows));
-        for (int y = 0; y < rows; ++y)
-            reinterpret_cast<QRgb*>(bits + y * stride)[m_bitmap.width()] = kWhite;
+        std::memcpy(m_bitmap.bits(), picture.constBits(),
+                    size_t(m_bitmap.bytesPerLine()) * size_t(rows));
+        whitenSpareColumn();
         return;
     }
     copyPixels(picture, m_bitmap);
+}
+
+void Canvas::copyInto(QImage& picture) const
+{
+    const QSize covered = m_bitmap.size().boundedTo(picture.size());
+    const uchar* source = m_bitmap.constBits();
+    uchar* target = picture.bits();
+    const qsizetype sourceStride = m_bitmap.bytesPerLine();
+    const qsizetype targetStride = picture.bytesPerLine();
+    int from = 0; // the first row still to copy
+    // A picture one pixel wider, laid out as the bitmap with its white spare
+    // column, takes the rows at once.
+    if (hasWhiteSpareColumn() && sourceStride == targetStride &&
+        m_bitmap.width() + 1 == picture.width()) {
+        std::memcpy(target, source, size_t(sourceStride) * size_t(covered.height()));
+        from = covered.height();
+    }
+    // Otherwise row by row, the white after each row going in while that
+    // row is still in the cache (a second pass would fetch each row again).
+    const size_t rowBytes = size_t(covered.width()) * sizeof(QRgb);
+    for (int y = from; y < picture.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(target + y * targetStride);
+        int white = 0;
+        if (y < covered.height()) {
+            std::memcpy(row, source + y * sourceStride, rowBytes);
+            white = covered.width();
+        }
+        std::fill(row + white, row + picture.width(), kWhite);
+    }
 }
 
 void Canvas::setBrush(const QColor& color, Qt::BrushStyle style)

@@ -24,10 +24,7 @@ public:
     // Replaces the bitmap, converting it to the canvas format; pen, brush
     // and position stay.
     void setBitmap(const QImage& image);
-    // Whether each row of the bitmap is followed, within its stride, by one
-    // white pixel: so are the bitmaps the canvas makes for itself, and a
-    // copy into a picture one pixel wider can then take every row at once.
-    bool hasWhiteSpareColumn() const;
+
     // The bitmap's extent, as its drawing operations clip to it.
     QRect clipRect() const { return m_bitmap.rect(); }
 
@@ -60,11 +57,21 @@ public:
     // Copies a picture over the bitmap from the top-left corner, as far as
     // both reach (the bitmap keeps its size).
     void copyFrom(const QImage& picture);
+    // Copies the bitmap into `picture` (in kFormat) from the top-left corner,
+    // as far as both reach, and fills the rest of `picture` with white.
+    void copyInto(QImage& picture) const;
 
 private:
     // Before drawing: a bitmap shared with another picture is copied first,
     // into memory a picture gave back where there is some.
     void ownBitmap();
+    // The bitmaps the canvas makes for itself have one white pixel after each
+    // row, within their stride: a picture one pixel wider (a snapshot) is
+    // then laid out as the bitmap, and copies between them take every row at
+    // once. This writes that column of a bitmap laid out so and held by the
+    // canvas alone, and notes the pixels whose column is white.
+    void whitenSpareColumn();
+    bool hasWhiteSpareColumn() const;
 
     QImage m_bitmap;
     // The pixels of the bitmap whose spare column the canvas made white.

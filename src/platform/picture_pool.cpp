@@ -78,11 +78,11 @@ QImage blank(QSize size, QImage::Format format, qsizetype stride)
     return picture;
 }
 
-QImage copy(const QImage& picture)
+QImage copy(const QImage& picture, qsizetype stride)
 {
     if (picture.isNull())
         return {};
-    QImage result = blank(picture.size(), picture.format());
+    QImage result = blank(picture.size(), picture.format(), stride);
     if (result.isNull())
         return picture.copy();
     if (result.bytesPerLine() == picture.bytesPerLine()) {

@@ -15,8 +15,9 @@ namespace PicturePool {
 // small for a row is taken as 0).
 QImage blank(QSize size, QImage::Format format, qsizetype stride = 0);
 // A copy of `picture`, pixel for pixel, with its dots per metre and device
-// pixel ratio (a null picture gives a null picture).
-QImage copy(const QImage& picture);
+// pixel ratio (a null picture gives a null picture); its rows `stride`
+// bytes apart, as for blank().
+QImage copy(const QImage& picture, qsizetype stride = 0);
 // The blocks kept for reuse at most.
 constexpr int kKeptBlocks = 4;
 } // namespace PicturePool
