@@ -17,11 +17,10 @@ void TForm1::Button18Click()
 
 QImage TForm1::boardPicture() const
 {
-    // A fresh white bitmap of the board image's size: where the board's own
-    // bitmap is narrower (the photograph), it stays white.
+    // A bitmap of the board image's size: where the board's own bitmap is
+    // narrower (the photograph), it is white.
     QImage picture(Image1->size(), Canvas::kFormat);
-    picture.fill(Qt::white);
-    copyPixels(canvas().bitmap(), picture);
+    canvas().copyInto(picture);
     return picture;
 }
 
