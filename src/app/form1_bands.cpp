@@ -22,13 +22,6 @@ namespace {
 // How near a corner or line a press must be to pick it, in board pixels.
 constexpr double kPickCorner = 16;
 constexpr double kPickLine = 6;
-
-QPen bandPen(QRgb colour, int width)
-{
-    const int w = std::clamp(width, 1, 2048);
-    return QPen(QColor::fromRgb(colour), w, Qt::SolidLine, w > 1 ? Qt::RoundCap : Qt::SquareCap,
-                Qt::RoundJoin);
-}
 } // namespace
 
 void TForm1::applyBandTexts(bool english)
@@ -349,7 +342,7 @@ void TForm1::paintBandOverlay(QPainter& painter) const
     painter.setRenderHint(QPainter::Antialiasing, false);
     const BoardDocument& document = canvas().document();
     if (m_bands.drag == BandTools::Drag::Stretch) {
-        painter.setPen(bandPen(canvas().penColor().rgb(), canvas().penWidth()));
+        painter.setPen(Canvas::linePen(canvas().penColor(), canvas().penWidth()));
         painter.drawLine(canvas().penPosition(), m_bands.pointer);
     }
     const auto band = document.band(m_bands.selected);
@@ -365,7 +358,7 @@ void TForm1::paintBandOverlay(QPainter& painter) const
             if (i == m_bands.vertex || (closed && (m_bands.vertex == 0 || m_bands.vertex == last) &&
                                         (i == 0 || i == last)))
                 corners[size_t(i)] = to;
-        painter.setPen(bandPen(band->colour, band->width));
+        painter.setPen(Canvas::linePen(QColor::fromRgb(band->colour), band->width));
         for (size_t i = 1; i < corners.size(); ++i)
             painter.drawLine(corners[i - 1], corners[i]);
     }

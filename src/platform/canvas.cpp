@@ -109,9 +109,7 @@ std::vector<Span> strokedSpans(QPoint from, QPoint to, int width, QSize size, QR
     {
         QPainter painter(&mask);
         painter.setRenderHint(QPainter::Antialiasing, false);
-        // Wide bands get round ends and joins, like a stretched rubber band.
-        QPen pen(Qt::black, width, Qt::SolidLine, width > 1 ? Qt::RoundCap : Qt::SquareCap,
-                 Qt::RoundJoin);
+        QPen pen = Canvas::linePen(Qt::black, width);
         // One-pixel lines take the exact one-pixel path, end points included.
         pen.setCosmetic(width == 1);
         painter.setPen(pen);
@@ -147,6 +145,14 @@ const std::vector<Span>& lineSpans(QPoint from, QPoint to, int width, QSize size
     return known.emplace(key, strokedSpans(from, to, width, size, box)).first->second;
 }
 } // namespace
+
+QPen Canvas::linePen(const QColor& color, int width)
+{
+    width = std::clamp(width, 1, 2048);
+    // Wide bands get round ends and joins, like a stretched rubber band.
+    return QPen(color, width, Qt::SolidLine, width > 1 ? Qt::RoundCap : Qt::SquareCap,
+                Qt::RoundJoin);
+}
 
 QRect Canvas::lineTo(QPoint point)
 {

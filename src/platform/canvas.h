@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPen>
 #include <QPoint>
 #include <QRect>
 
@@ -39,6 +40,10 @@ public:
     // Draws a line from the pen position to the point and moves there.
     // Returns the area of the bitmap that may have changed.
     QRect lineTo(QPoint point);
+    // The pen a line of the canvas is stroked with, for drawing one as the
+    // canvas would elsewhere (a preview above the board): solid, with round
+    // ends and joins when wider than a pixel; widths beyond 2048 as 2048.
+    static QPen linePen(const QColor& color, int width);
 
     void setBrush(const QColor& color, Qt::BrushStyle style);
     QColor brushColor() const { return m_brushColor; }
