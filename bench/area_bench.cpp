@@ -1,6 +1,6 @@
 // The area measurement of a long band against one pass over its points.
 
-#include "measure/area.h"
+#include "model/measure/area.h"
 
 #include <QPoint>
 

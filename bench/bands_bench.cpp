@@ -5,8 +5,8 @@
 #include "bench_support.h"
 
 #include "app/form1.h"
-#include "board/pictures.h"
-#include "board/pin_grid.h"
+#include "model/board/pictures.h"
+#include "model/board/pin_grid.h"
 
 #include <QApplication>
 #include <QFile>

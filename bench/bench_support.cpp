@@ -1,8 +1,8 @@
 #include "bench_support.h"
 
 #include "app/form1.h"
-#include "platform/dialogs.h"
-#include "platform/messages.h"
+#include "widgets/dialogs.h"
+#include "widgets/messages.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -4,7 +4,7 @@
 #include "bench_support.h"
 
 #include "app/form1.h"
-#include "platform/bitmap_file.h"
+#include "model/image/bitmap_file.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>

@@ -11,7 +11,7 @@
 #include <opencv2/imgproc.hpp>
 
 #ifdef PINNWERK_HAVE_FLOOD_FILL
-#include "platform/flood_fill.h"
+#include "model/image/flood_fill.h"
 #endif
 
 #include <algorithm>

@@ -2,11 +2,11 @@
 
 #include "app/form1.h"
 #include "app/form2.h"
-#include "outside/outside_services.h"
-#include "platform/bitmap_file.h"
-#include "platform/canvas.h"
-#include "platform/dialogs.h"
-#include "platform/messages.h"
+#include "model/image/bitmap_file.h"
+#include "model/image/canvas.h"
+#include "widgets/dialogs.h"
+#include "widgets/messages.h"
+#include "widgets/outside_services.h"
 
 #include <QApplication>
 #include <QDir>

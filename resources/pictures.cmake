@@ -42,7 +42,7 @@ function(pinnwerk_add_pictures target)
   # a white column beside it; made from the photograph at build time and
   # carried ready to show, it costs the start nothing.
   add_executable(pinnwerk_start_snapshot ${dir}/tools/start_snapshot.cpp
-    ${dir}/../src/platform/bmp_codec.cpp)
+    ${dir}/../src/model/image/bmp_codec.cpp)
   target_include_directories(pinnwerk_start_snapshot PRIVATE ${dir}/../src)
   set_target_properties(pinnwerk_start_snapshot PROPERTIES AUTOMOC OFF)
   set(made ${CMAKE_CURRENT_BINARY_DIR}/pictures)

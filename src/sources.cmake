@@ -7,50 +7,60 @@
 #            of messages, dialogs and outside services.
 #   app      the two windows and their handlers, thin glue over the model.
 set(pinnwerk_model_sources
-  board/board.cpp board/board.h
-  board/board_document.cpp board/board_document.h
-  board/board_history.cpp board/board_history.h
-  board/board_kind.cpp board/board_kind.h
-  board/board_state.h
-  board/pictures.cpp board/pictures.h
-  board/pin_grid.cpp board/pin_grid.h
-  lang/captions.cpp lang/captions.h
-  lang/menu_texts.cpp lang/menu_texts.h
-  measure/area.cpp measure/area.h
-  measure/band_geometry.cpp measure/band_geometry.h
-  measure/share_picture.cpp measure/share_picture.h
-  outside/home_page.cpp outside/home_page.h
-  outside/protocol_sheet.cpp outside/protocol_sheet.h
-  platform/bitmap_file.cpp platform/bitmap_file.h
-  platform/bmp_codec.cpp platform/bmp_codec.h
-  platform/canvas.cpp platform/canvas.h
-  platform/picture_pool.cpp platform/picture_pool.h
-  platform/errors.cpp platform/errors.h
-  platform/flood_fill.cpp platform/flood_fill.h
-  platform/jpeg_image.cpp platform/jpeg_image.h
-  platform/safe_save.cpp platform/safe_save.h
-  platform/user_store.cpp platform/user_store.h
-  tasks/task_catalogue.cpp tasks/task_catalogue.h
-  tasks/text_on_board.cpp tasks/text_on_board.h)
+  # model/
+  model/errors.cpp model/errors.h
+  # model/board/
+  model/board/board.cpp model/board/board.h
+  model/board/board_document.cpp model/board/board_document.h
+  model/board/board_history.cpp model/board/board_history.h
+  model/board/board_kind.cpp model/board/board_kind.h
+  model/board/board_state.h
+  model/board/pictures.cpp model/board/pictures.h
+  model/board/pin_grid.cpp model/board/pin_grid.h
+  # model/image/
+  model/image/bitmap_file.cpp model/image/bitmap_file.h
+  model/image/bmp_codec.cpp model/image/bmp_codec.h
+  model/image/canvas.cpp model/image/canvas.h
+  model/image/flood_fill.cpp model/image/flood_fill.h
+  model/image/jpeg_image.cpp model/image/jpeg_image.h
+  model/image/picture_pool.cpp model/image/picture_pool.h
+  model/image/safe_save.cpp model/image/safe_save.h
+  # model/measure/
+  model/measure/area.cpp model/measure/area.h
+  model/measure/band_geometry.cpp model/measure/band_geometry.h
+  model/measure/share_picture.cpp model/measure/share_picture.h
+  # model/sheet/
+  model/sheet/home_page.cpp model/sheet/home_page.h
+  model/sheet/protocol_sheet.cpp model/sheet/protocol_sheet.h
+  # model/tasks/
+  model/tasks/task_catalogue.cpp model/tasks/task_catalogue.h
+  model/tasks/text_on_board.cpp model/tasks/text_on_board.h
+  # model/texts/
+  model/texts/captions.cpp model/texts/captions.h
+  model/texts/menu_texts.cpp model/texts/menu_texts.h
+  model/texts/user_store.cpp model/texts/user_store.h)
 
 set(pinnwerk_widgets_sources
-  outside/outside_services.cpp outside/outside_services.h
-  platform/app_style.cpp platform/app_style.h
-  platform/banded_style.cpp platform/banded_style.h
-  platform/board_image.cpp platform/board_image.h
-  platform/dialogs.cpp platform/dialogs.h
-  platform/focus_frame.cpp platform/focus_frame.h
-  platform/group_box.cpp platform/group_box.h
-  platform/handler_guard.cpp platform/handler_guard.h
-  platform/messages.cpp platform/messages.h
-  platform/push_button.cpp platform/push_button.h
-  platform/services.h
-  platform/spin_edit.cpp platform/spin_edit.h
-  platform/window_font.h
-  printing_module/sheet_printing.h
-  tasks/text_box.cpp tasks/text_box.h)
+  # widgets/
+  widgets/app_style.cpp widgets/app_style.h
+  widgets/banded_style.cpp widgets/banded_style.h
+  widgets/board_image.cpp widgets/board_image.h
+  widgets/dialogs.cpp widgets/dialogs.h
+  widgets/focus_frame.cpp widgets/focus_frame.h
+  widgets/group_box.cpp widgets/group_box.h
+  widgets/handler_guard.cpp widgets/handler_guard.h
+  widgets/messages.cpp widgets/messages.h
+  widgets/outside_services.cpp widgets/outside_services.h
+  widgets/push_button.cpp widgets/push_button.h
+  widgets/services.h
+  widgets/spin_edit.cpp widgets/spin_edit.h
+  widgets/text_box.cpp widgets/text_box.h
+  widgets/window_font.h
+  # widgets/printing/
+  widgets/printing/sheet_printing.h)
 
 set(pinnwerk_app_sources
+  # app/
   app/background_image.cpp app/background_image.h
   app/first_paint_watcher.h
   app/form1.cpp app/form1.h

@@ -2,7 +2,7 @@
 // ladder and the message, measured through the real board and buttons.
 #include "support/program.h"
 
-#include "measure/area.h"
+#include "model/measure/area.h"
 
 #include <QLocale>
 

@@ -3,8 +3,8 @@
 // remove it, drawing from the keyboard, and the many-step history.
 #include "support/program.h"
 
-#include "board/pictures.h"
-#include "board/pin_grid.h"
+#include "model/board/pictures.h"
+#include "model/board/pin_grid.h"
 
 #include <QAccessible>
 #include <QApplication>

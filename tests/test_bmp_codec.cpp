@@ -1,7 +1,7 @@
 // The bitmap header codec, without a window: headers of every size and of
 // lying values are read as they stand, cut-off ones are refused, and what
 // the writer writes reads back, through the codec and through Qt's reader.
-#include "platform/bmp_codec.h"
+#include "model/image/bmp_codec.h"
 #include "support/handmade_bmp.h"
 
 #include <QGuiApplication>

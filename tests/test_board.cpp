@@ -1,8 +1,8 @@
 // Snapping presses to pins, drawing bands, the two modes and the pen.
 #include "support/program.h"
 
-#include "board/pictures.h"
-#include "board/pin_grid.h"
+#include "model/board/pictures.h"
+#include "model/board/pin_grid.h"
 
 namespace {
 constexpr QRgb kRed = 0xff0000;

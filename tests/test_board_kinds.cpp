@@ -1,12 +1,12 @@
 // The kinds of board without a window: their pins, how presses snap, the
 // areas, fractions and perimeters of figures worked by hand, the guide
 // lines as drawn, the board kept in an own-task file, and the pictures.
-#include "board/board_kind.h"
-#include "board/pictures.h"
-#include "board/pin_grid.h"
-#include "measure/band_geometry.h"
-#include "platform/bitmap_file.h"
-#include "platform/canvas.h"
+#include "model/board/board_kind.h"
+#include "model/board/pictures.h"
+#include "model/board/pin_grid.h"
+#include "model/image/bitmap_file.h"
+#include "model/image/canvas.h"
+#include "model/measure/band_geometry.h"
 
 #include <QGuiApplication>
 #include <QTest>

@@ -4,12 +4,12 @@
 // opening on the board they were drawn on.
 #include "support/program.h"
 
-#include "board/board_kind.h"
-#include "board/pictures.h"
-#include "board/pin_grid.h"
-#include "outside/protocol_sheet.h"
-#include "platform/bitmap_file.h"
-#include "platform/user_store.h"
+#include "model/board/board_kind.h"
+#include "model/board/pictures.h"
+#include "model/board/pin_grid.h"
+#include "model/image/bitmap_file.h"
+#include "model/sheet/protocol_sheet.h"
+#include "model/texts/user_store.h"
 
 #include <QAction>
 #include <QMenuBar>

@@ -2,13 +2,13 @@
 // replaying the operations gives the drawn pixels, copies share and stay
 // apart, the history walks back and forth, and the geometry of bands on
 // the pins comes out as worked by hand.
-#include "board/board_document.h"
-#include "board/board_history.h"
-#include "board/pictures.h"
-#include "board/pin_grid.h"
-#include "measure/band_geometry.h"
-#include "platform/canvas.h"
-#include "platform/picture_pool.h"
+#include "model/board/board_document.h"
+#include "model/board/board_history.h"
+#include "model/board/pictures.h"
+#include "model/board/pin_grid.h"
+#include "model/image/canvas.h"
+#include "model/image/picture_pool.h"
+#include "model/measure/band_geometry.h"
 
 #include <QGuiApplication>
 #include <QPainter>

@@ -7,10 +7,10 @@
 #include "support/program.h"
 #include "support/stderr_capture.h"
 
-#include "board/pictures.h"
-#include "lang/captions.h"
-#include "platform/bitmap_file.h"
-#include "platform/user_store.h"
+#include "model/board/pictures.h"
+#include "model/image/bitmap_file.h"
+#include "model/texts/captions.h"
+#include "model/texts/user_store.h"
 
 #include <QBuffer>
 #include <QDir>

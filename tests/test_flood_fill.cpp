@@ -1,8 +1,8 @@
 // The border-mode span fill over small pictures and over the whole board.
 #include "support/program.h"
 
-#include "board/pictures.h"
-#include "platform/flood_fill.h"
+#include "model/board/pictures.h"
+#include "model/image/flood_fill.h"
 
 #include <QElapsedTimer>
 

@@ -5,8 +5,8 @@
 
 #include "app/manual.h"
 #include "app/window_scale.h"
-#include "board/pin_grid.h"
-#include "platform/user_store.h"
+#include "model/board/pin_grid.h"
+#include "model/texts/user_store.h"
 
 #include <QFile>
 #include <QImageReader>

@@ -3,10 +3,10 @@
 #include "support/files.h"
 #include "support/program.h"
 
-#include "outside/home_page.h"
-#include "outside/outside_services.h"
-#include "outside/protocol_sheet.h"
-#include "platform/errors.h"
+#include "model/errors.h"
+#include "model/sheet/home_page.h"
+#include "model/sheet/protocol_sheet.h"
+#include "widgets/outside_services.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,9 +6,9 @@
 #include "support/stderr_capture.h"
 
 #include "app/background_image.h"
-#include "board/pictures.h"
-#include "platform/bitmap_file.h"
-#include "platform/errors.h"
+#include "model/board/pictures.h"
+#include "model/errors.h"
+#include "model/image/bitmap_file.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,7 +1,7 @@
 // Undo snapshots, undo, delete and undelete.
 #include "support/program.h"
 
-#include "board/pictures.h"
+#include "model/board/pictures.h"
 
 class SnapshotTests : public QObject {
     Q_OBJECT

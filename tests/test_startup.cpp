@@ -2,9 +2,9 @@
 #include "support/expected_captions.h"
 #include "support/program.h"
 
-#include "board/pictures.h"
-#include "lang/captions.h"
-#include "platform/user_store.h"
+#include "model/board/pictures.h"
+#include "model/texts/captions.h"
+#include "model/texts/user_store.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 // events (default 20000), PINNWERK_STRESS_SEED replays a run.
 #include "support/program.h"
 
-#include "board/pin_grid.h"
+#include "model/board/pin_grid.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,11 +3,11 @@
 #include "support/expected_captions.h"
 #include "support/program.h"
 
-#include "board/pictures.h"
-#include "lang/captions.h"
-#include "platform/bitmap_file.h"
-#include "platform/user_store.h"
-#include "tasks/text_box.h"
+#include "model/board/pictures.h"
+#include "model/image/bitmap_file.h"
+#include "model/texts/captions.h"
+#include "model/texts/user_store.h"
+#include "widgets/text_box.h"
 
 #include <QLocale>
 #include <QPolygon>

@@ -1,9 +1,9 @@
 // Writing the text box onto the board picture.
 #include "support/program.h"
 
-#include "board/pictures.h"
-#include "tasks/text_box.h"
-#include "tasks/text_on_board.h"
+#include "model/board/pictures.h"
+#include "model/tasks/text_on_board.h"
+#include "widgets/text_box.h"
 
 #include <QTextEdit>
 

@@ -3,9 +3,9 @@
 #include "support/program.h"
 
 #include "app/background_image.h"
-#include "board/pictures.h"
-#include "platform/focus_frame.h"
-#include "platform/group_box.h"
+#include "model/board/pictures.h"
+#include "widgets/focus_frame.h"
+#include "widgets/group_box.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -6,13 +6,13 @@
 // rerun produces the same bytes (std::rand and <random> distributions differ
 // between standard library versions).
 //
-// The other boards' nails sit at the pins of src/board/board_kind.cpp,
+// The other boards' nails sit at the pins of src/model/board/board_kind.cpp,
 // which is built in from there.
 //
 // Usage: make_pictures <outdir>
 
-#include "board/board_kind.h"
-#include "platform/bmp_codec.h"
+#include "model/board/board_kind.h"
+#include "model/image/bmp_codec.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -10,7 +10,7 @@
 // puts a 4-byte length before the file, so there they lie 64 bytes from the
 // start of the data, on a whole-pixel boundary.
 
-#include "platform/bmp_codec.h"
+#include "model/image/bmp_codec.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -2,12 +2,12 @@
 
 #include "app/background_image.h"
 #include "app/form2.h"
-#include "board/pictures.h"
-#include "outside/protocol_sheet.h"
-#include "platform/banded_style.h"
-#include "platform/focus_frame.h"
-#include "platform/group_box.h"
-#include "platform/window_font.h"
+#include "model/board/pictures.h"
+#include "model/sheet/protocol_sheet.h"
+#include "widgets/banded_style.h"
+#include "widgets/focus_frame.h"
+#include "widgets/group_box.h"
+#include "widgets/window_font.h"
 
 #include <QApplication>
 #include <QCheckBox>

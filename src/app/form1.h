@@ -7,14 +7,14 @@
 #include <optional>
 
 #include "app/form2.h"
-#include "board/board_history.h"
-#include "board/board_kind.h"
-#include "board/board_state.h"
-#include "platform/board_image.h"
-#include "platform/handler_guard.h"
-#include "platform/push_button.h"
-#include "platform/services.h"
-#include "platform/spin_edit.h"
+#include "model/board/board_history.h"
+#include "model/board/board_kind.h"
+#include "model/board/board_state.h"
+#include "widgets/board_image.h"
+#include "widgets/handler_guard.h"
+#include "widgets/push_button.h"
+#include "widgets/services.h"
+#include "widgets/spin_edit.h"
 
 class QAbstractButton;
 class QCheckBox;

@@ -1,6 +1,6 @@
 #include "app/form1.h"
 
-#include "board/pin_grid.h"
+#include "model/board/pin_grid.h"
 
 #include <QPushButton>
 #include <QRadioButton>

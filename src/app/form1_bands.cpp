@@ -1,10 +1,10 @@
 #include "app/form1.h"
 
-#include "board/pin_grid.h"
-#include "measure/band_geometry.h"
-#include "measure/share_picture.h"
-#include "outside/protocol_sheet.h"
-#include "platform/messages.h"
+#include "model/board/pin_grid.h"
+#include "model/measure/band_geometry.h"
+#include "model/measure/share_picture.h"
+#include "model/sheet/protocol_sheet.h"
+#include "widgets/messages.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "app/form1.h"
 
-#include "board/pictures.h"
+#include "model/board/pictures.h"
 
 void TForm1::ResetBoard()
 {

@@ -1,6 +1,6 @@
 #include "app/form1.h"
 
-#include "platform/messages.h"
+#include "widgets/messages.h"
 
 // Held down, the button hatches the board outside every figure closed in the
 // pen colour; released, it puts the board back as it was at the press.

@@ -1,7 +1,7 @@
 #include "app/form1.h"
 
-#include "tasks/task_catalogue.h"
-#include "tasks/text_box.h"
+#include "model/tasks/task_catalogue.h"
+#include "widgets/text_box.h"
 
 #include <QRadioButton>
 #include <QTextEdit>

@@ -1,8 +1,8 @@
 #include "app/form1.h"
 
-#include "outside/home_page.h"
-#include "outside/outside_services.h"
-#include "platform/errors.h"
+#include "model/errors.h"
+#include "model/sheet/home_page.h"
+#include "widgets/outside_services.h"
 
 void TForm1::Button13Click()
 {

@@ -1,9 +1,9 @@
 #include "app/form1.h"
 
-#include "lang/captions.h"
-#include "platform/messages.h"
-#include "platform/user_store.h"
-#include "tasks/text_box.h"
+#include "model/texts/captions.h"
+#include "model/texts/user_store.h"
+#include "widgets/messages.h"
+#include "widgets/text_box.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "app/form1.h"
 
-#include "measure/area.h"
-#include "measure/share_picture.h"
-#include "platform/messages.h"
+#include "model/measure/area.h"
+#include "model/measure/share_picture.h"
+#include "widgets/messages.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "app/form1.h"
 
-#include "platform/dialogs.h"
+#include "widgets/dialogs.h"
 
 #include <QSpinBox>
 

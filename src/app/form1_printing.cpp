@@ -1,9 +1,9 @@
 #include "app/form1.h"
-#include "outside/outside_services.h"
-#include "outside/protocol_sheet.h"
-#include "platform/dialogs.h"
-#include "platform/errors.h"
-#include "platform/messages.h"
+#include "model/errors.h"
+#include "model/sheet/protocol_sheet.h"
+#include "widgets/dialogs.h"
+#include "widgets/messages.h"
+#include "widgets/outside_services.h"
 
 #include <QDir>
 #include <QRadioButton>

@@ -1,9 +1,9 @@
 #include "app/form1.h"
 
-#include "board/pictures.h"
-#include "platform/errors.h"
-#include "platform/messages.h"
-#include "platform/picture_pool.h"
+#include "model/board/pictures.h"
+#include "model/errors.h"
+#include "model/image/picture_pool.h"
+#include "widgets/messages.h"
 
 #include <QTextEdit>
 

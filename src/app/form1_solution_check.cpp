@@ -1,9 +1,9 @@
 #include "app/form1.h"
 
-#include "measure/area.h"
-#include "platform/errors.h"
-#include "platform/messages.h"
-#include "tasks/task_catalogue.h"
+#include "model/errors.h"
+#include "model/measure/area.h"
+#include "model/tasks/task_catalogue.h"
+#include "widgets/messages.h"
 
 #include <QRadioButton>
 

@@ -1,6 +1,6 @@
 #include "app/form1.h"
 
-#include "platform/user_store.h"
+#include "model/texts/user_store.h"
 
 #include <QRadioButton>
 

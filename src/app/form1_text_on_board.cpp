@@ -1,6 +1,6 @@
 #include "app/form1.h"
 
-#include "tasks/text_on_board.h"
+#include "model/tasks/text_on_board.h"
 
 #include <QTextEdit>
 

@@ -1,13 +1,13 @@
 #include "app/form2.h"
 
-#include "board/board_kind.h"
-#include "board/pictures.h"
-#include "platform/bitmap_file.h"
-#include "platform/dialogs.h"
-#include "platform/errors.h"
-#include "platform/focus_frame.h"
-#include "platform/messages.h"
-#include "platform/window_font.h"
+#include "model/board/board_kind.h"
+#include "model/board/pictures.h"
+#include "model/errors.h"
+#include "model/image/bitmap_file.h"
+#include "widgets/dialogs.h"
+#include "widgets/focus_frame.h"
+#include "widgets/messages.h"
+#include "widgets/window_font.h"
 
 #include <QCoreApplication>
 #include <QDir>

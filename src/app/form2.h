@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "platform/services.h"
+#include "widgets/services.h"
 
 class BoardKind;
 class QImage;

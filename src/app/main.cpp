@@ -3,13 +3,13 @@
 #include "app/form2.h"
 #include "app/main_window.h"
 #include "app/window_scale.h"
-#include "board/board_kind.h"
-#include "outside/outside_services.h"
-#include "outside/protocol_sheet.h"
-#include "platform/app_style.h"
-#include "platform/dialogs.h"
-#include "platform/errors.h"
-#include "platform/messages.h"
+#include "model/board/board_kind.h"
+#include "model/errors.h"
+#include "model/sheet/protocol_sheet.h"
+#include "widgets/app_style.h"
+#include "widgets/dialogs.h"
+#include "widgets/messages.h"
+#include "widgets/outside_services.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

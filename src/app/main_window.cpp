@@ -4,10 +4,10 @@
 #include "app/form2.h"
 #include "app/manual.h"
 #include "app/window_scale.h"
-#include "board/board_kind.h"
-#include "lang/menu_texts.h"
-#include "platform/dialogs.h"
-#include "platform/messages.h"
+#include "model/board/board_kind.h"
+#include "model/texts/menu_texts.h"
+#include "widgets/dialogs.h"
+#include "widgets/messages.h"
 
 #include <QActionGroup>
 #include <QCheckBox>

@@ -1,10 +1,10 @@
 #include "app/manual.h"
 
-#include "board/board.h"
-#include "board/pictures.h"
-#include "board/pin_grid.h"
-#include "measure/band_geometry.h"
-#include "outside/protocol_sheet.h"
+#include "model/board/board.h"
+#include "model/board/pictures.h"
+#include "model/board/pin_grid.h"
+#include "model/measure/band_geometry.h"
+#include "model/sheet/protocol_sheet.h"
 
 #include <QBoxLayout>
 #include <QLabel>

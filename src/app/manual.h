@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lang/menu_texts.h"
+#include "model/texts/menu_texts.h"
 
 #include <QDialog>
 #include <QImage>

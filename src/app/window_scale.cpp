@@ -1,7 +1,7 @@
 #include "app/window_scale.h"
 
-#include "platform/errors.h"
-#include "platform/user_store.h"
+#include "model/errors.h"
+#include "model/texts/user_store.h"
 
 #include <QString>
 

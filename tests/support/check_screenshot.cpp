@@ -1,6 +1,6 @@
 // Checks a screenshot of the main window: its size, the board photograph at
 // its place, and the blue background around it.
-#include "board/pictures.h"
+#include "model/board/pictures.h"
 
 #include <QGuiApplication>
 #include <QImage>

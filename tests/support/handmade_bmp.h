@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/bmp_codec.h"
+#include "model/image/bmp_codec.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,6 +1,6 @@
 #include "support/program.h"
 
-#include "platform/app_style.h"
+#include "widgets/app_style.h"
 
 #include <QApplication>
 #include <QBuffer>

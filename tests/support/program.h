@@ -6,9 +6,9 @@
 #include "app/form1.h"
 #include "app/form2.h"
 #include "app/main_window.h"
-#include "outside/outside_services.h"
-#include "platform/dialogs.h"
-#include "platform/messages.h"
+#include "widgets/dialogs.h"
+#include "widgets/messages.h"
+#include "widgets/outside_services.h"
 
 #include <QCheckBox>
 #include <QColor>

@@ -1,0 +1,72 @@
+#include "model/board/board.h"
+
+#include "model/image/picture_pool.h"
+
+#include <QPainter>
+
+void Board::beginBand(bool snapped)
+{
+    m_band = m_document.newBand();
+    m_snapped = snapped;
+    m_kind = Kind::Band;
+}
+
+void Board::setBitmap(const QImage& image)
+{
+    m_canvas.setBitmap(image);
+    m_document.reset(m_canvas.bitmap());
+}
+
+QRect Board::lineTo(QPoint point)
+{
+    BoardDocument::Segment segment;
+    segment.kind = m_kind;
+    segment.band = m_kind == Kind::Band ? m_band : 0;
+    segment.from = m_canvas.penPosition();
+    segment.to = point;
+    segment.colour = m_canvas.penColor().rgb();
+    segment.width = m_canvas.penWidth();
+    segment.snapped = m_snapped;
+    const QRect changed = m_canvas.lineTo(point);
+    m_document.addSegment(segment);
+    return changed;
+}
+
+QRect Board::floodFill(QPoint seed, const QColor& border)
+{
+    const QRect changed = m_canvas.floodFill(seed, border);
+    m_document.addHatch({seed, border.rgb(), m_canvas.brushColor().rgb(), m_canvas.brushStyle()});
+    return changed;
+}
+
+QRect Board::paint(const std::function<void(QPainter&)>& paint)
+{
+    if (m_canvas.bitmap().isNull())
+        return {};
+    QImage drawn = PicturePool::copy(m_canvas.bitmap());
+    {
+        QPainter painter(&drawn);
+        paint(painter);
+    }
+    BoardDocument::Patch patch = changedPixels(m_canvas.bitmap(), drawn);
+    if (patch.pixels.isNull())
+        return {};
+    const QRect changed = m_canvas.drawPatch(patch.at, patch.pixels);
+    m_document.addPatch(std::move(patch));
+    return changed;
+}
+
+void Board::restore(const QImage& pixels, const BoardDocument& document)
+{
+    m_canvas.copyFrom(pixels);
+    if (!document.isEmpty() && document.size() == m_canvas.bitmap().size())
+        m_document = document;
+    else
+        m_document.addPicture(pixels);
+}
+
+void Board::show(const BoardDocument& document)
+{
+    m_canvas.setBitmap(document.render());
+    m_document = document;
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QWidget>
+
+#include "model/board/board.h"
+
+#include <functional>
+#include <vector>
+
+// The board picture on the window: shows its bitmap at natural size from the
+// top-left corner (no scaling; where the bitmap is smaller, the window shows
+// through) and delivers the mouse in the window's order: press on every
+// button; on a left release the click first (only when released over the
+// picture), then the release; other buttons release only over the picture.
+//
+// Beyond that it reports the pointer moving while a button is held (a drag
+// or a finger on a touch screen), paints what the window lays over the
+// board (a band being stretched, a selected band), and lets the keyboard
+// draw: with the focus on the board, the arrow keys move a pin cursor and
+// Space or Enter presses that pin as the mouse would.
+class BoardImage : public QWidget {
+    Q_OBJECT
+public:
+    explicit BoardImage(QWidget* parent = nullptr);
+
+    Board& board() { return m_board; }
+    const Board& board() const { return m_board; }
+
+    // Repaints all or part of the picture.
+    void invalidate() { update(); }
+    void invalidate(const QRect& area) { update(area); }
+
+    // Drawn over the bitmap at every repaint, never into it.
+    void setOverlay(std::function<void(QPainter&)> overlay) { m_overlay = std::move(overlay); }
+
+    // The pins the keyboard's cursor goes to, in board pixels (the 5 x 5
+    // board's until told otherwise).
+    void setPins(std::vector<QPoint> pins);
+    // The pin under the keyboard cursor as its column and row from 0 (the
+    // ranks of its x and y among the pins').
+    QPoint cursorPin() const;
+    void setCursorPin(QPoint columnAndRow);
+    // True while the signals of a key press on the pin cursor are delivered.
+    bool pressedByKey() const { return m_pressedByKey; }
+    // What a screen reader says for the pin under the cursor, given its
+    // column and row from 1 and its place among the pins from 1.
+    void setPinName(std::function<QString(int column, int row, int index, int count)> name);
+
+signals:
+    void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+    void clicked();
+    void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+    void mouseMove(Qt::MouseButtons buttons, int x, int y);
+    // The keyboard's pin cursor moved to the pin at (x, y).
+    void cursorMoved(int x, int y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void announcePin();
+    QRect cursorRect() const;
+    QPoint cursorPoint() const;
+    void moveCursorTo(std::size_t index);
+
+    Board m_board;
+    std::function<void(QPainter&)> m_overlay;
+    std::function<QString(int, int, int, int)> m_pinName;
+    std::vector<QPoint> m_pins;
+    std::size_t m_cursor = 0;
+    bool m_pressedByKey = false;
+};

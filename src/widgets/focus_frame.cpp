@@ -1,0 +1,88 @@
+#include "widgets/focus_frame.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPaintEvent>
+#include <QPainter>
+
+FocusFrame::FocusFrame(QWidget* window) : QWidget(window)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { follow(now); });
+}
+
+void FocusFrame::follow(QWidget* focused)
+{
+    QWidget* window = parentWidget();
+    if (m_target)
+        m_target->removeEventFilter(this);
+    m_target = nullptr;
+    // Qt marks a window whose focus was moved by the keyboard, and keeps the
+    // mark; a press of the mouse that moves the focus takes it away here.
+    if (QGuiApplication::mouseButtons() != Qt::NoButton)
+        window->setAttribute(Qt::WA_KeyboardFocusChange, false);
+    if (!focused || !window->isAncestorOf(focused) ||
+        !window->testAttribute(Qt::WA_KeyboardFocusChange)) {
+        hide();
+        return;
+    }
+    // A control that hands its focus on to a part of its own (the spin
+    // box to its editor) is framed as a whole.
+    QWidget* control = focused;
+    while (control->parentWidget() && control->parentWidget() != window &&
+           control->parentWidget()->focusProxy() == control)
+        control = control->parentWidget();
+    m_target = control;
+    control->installEventFilter(this);
+    place();
+}
+
+void FocusFrame::place()
+{
+    if (!m_target || !m_target->isVisible()) {
+        hide();
+        return;
+    }
+    const int margin = kWidth + kGap;
+    const QRect around = QRect(m_target->mapTo(parentWidget(), QPoint(0, 0)), m_target->size())
+                             .adjusted(-margin, -margin, margin, margin);
+    setGeometry(around);
+    // Only the ring is the frame's: the control itself shows through.
+    const QRect all(QPoint(0, 0), around.size());
+    setMask(QRegion(all).subtracted(QRegion(all.adjusted(kWidth, kWidth, -kWidth, -kWidth))));
+    raise();
+    show();
+}
+
+bool FocusFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_target) {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+            place();
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FocusFrame::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRect all = rect();
+    painter.fillRect(all, outerColour());
+    // The inner line sets the frame off from a light control.
+    const QRect inner = all.adjusted(kWidth - 1, kWidth - 1, -(kWidth - 1), -(kWidth - 1));
+    painter.setPen(innerColour());
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(inner.adjusted(0, 0, -1, -1));
+}
