@@ -1,8 +1,8 @@
 #include "app/main_window.h"
 
-#include "app/form1.h"
-#include "app/form2.h"
 #include "app/manual.h"
+#include "app/own_tasks_window.h"
+#include "app/pinboard_panel.h"
 #include "app/window_scale.h"
 #include "model/board/board_kind.h"
 #include "model/texts/menu_texts.h"
@@ -24,7 +24,7 @@
 
 #include <functional>
 
-MainWindow::MainWindow(TForm1* form, QWidget* parent) : QMainWindow(parent), m_form(form)
+MainWindow::MainWindow(PinboardPanel* form, QWidget* parent) : QMainWindow(parent), m_form(form)
 {
     setObjectName(QStringLiteral("MainWindow"));
     // The title and icon are the window's own; they belong on the frame.
@@ -90,7 +90,7 @@ bool MainWindow::english() const
 
 void MainWindow::buildMenus()
 {
-    TForm1* f = m_form;
+    PinboardPanel* f = m_form;
     const auto addMenu = [this](const char* name) {
         QMenu* menu = menuBar()->addMenu(QString::fromLatin1(name));
         menu->setObjectName(QString::fromLatin1(name));
@@ -230,7 +230,7 @@ void MainWindow::applyMenuTexts()
 
 void MainWindow::updateStates()
 {
-    TForm1* f = m_form;
+    PinboardPanel* f = m_form;
     for (QAction* choice : m_boards->actions())
         choice->setChecked(choice->data().toInt() == f->boardKind().number());
     action("actionUndo")->setEnabled(f->history().canUndo());

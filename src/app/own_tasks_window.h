@@ -48,10 +48,10 @@ QString ownTaskFolder(const QString& programFolder, const QString& documentsFold
 // The own-tasks window: saves the main window's board to a bitmap file and
 // opens one back onto it. Created hidden at start-up, hidden (never
 // destroyed) when closed. Its controls are made when it is first shown.
-class TForm2 : public QWidget {
+class OwnTasksWindow : public QWidget {
     Q_OBJECT
 public:
-    TForm2(OwnTasksHost* host, const Services& services, QWidget* parent = nullptr);
+    OwnTasksWindow(OwnTasksHost* host, const Services& services, QWidget* parent = nullptr);
 
     // The folder of the running program, ending in the path separator.
     QString ProgramFolder;

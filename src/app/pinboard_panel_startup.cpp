@@ -1,4 +1,4 @@
-#include "app/form1.h"
+#include "app/pinboard_panel.h"
 
 #include "model/texts/user_store.h"
 
@@ -6,7 +6,7 @@
 
 #include <exception>
 
-void TForm1::FormCreate()
+void PinboardPanel::FormCreate()
 {
     // A stored value that cannot be read is reported only after the rest of
     // start-up has run, so the window still opens in German and the applier
@@ -45,7 +45,7 @@ void TForm1::FormCreate()
         std::rethrow_exception(readError);
 }
 
-void TForm1::Button5Click()
+void PinboardPanel::Button5Click()
 {
     // The snapshots hold no cached copies besides their pixels in Qt, so
     // closing is all that is left: of the top-level window, which is the

@@ -1,4 +1,4 @@
-#include "app/form1.h"
+#include "app/pinboard_panel.h"
 
 #include "model/errors.h"
 #include "model/measure/area.h"
@@ -17,7 +17,7 @@ constexpr Verdict kWrong{"Stimmt wahrscheinlich nicht! Überlege noch einmal.",
                          "It is probably not true."};
 } // namespace
 
-void TForm1::Button29Click()
+void PinboardPanel::Button29Click()
 {
     clickFromCode(Button25);
     // Area texts always carry a decimal comma, so this reads every measured

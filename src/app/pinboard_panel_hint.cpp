@@ -1,4 +1,4 @@
-#include "app/form1.h"
+#include "app/pinboard_panel.h"
 
 #include "model/tasks/task_catalogue.h"
 #include "widgets/text_box.h"
@@ -6,7 +6,7 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
-void TForm1::Button26Click()
+void PinboardPanel::Button26Click()
 {
     endBandRecording();
     state.ClickCount = 0;

@@ -1,4 +1,4 @@
-#include "app/form1.h"
+#include "app/pinboard_panel.h"
 
 #include "model/texts/captions.h"
 #include "model/texts/user_store.h"
@@ -32,7 +32,7 @@ void applyCaptions(QWidget* window, CaptionLanguage language)
 
 // Both appliers: the running task is written again (in the language now
 // checked), then the captions and Qt's own texts, then the stored number.
-void applyLanguage(TForm1& form, CaptionLanguage language)
+void applyLanguage(PinboardPanel& form, CaptionLanguage language)
 {
     if (form.state.TaskCode == 1)
         form.Button6Click();
@@ -68,24 +68,24 @@ bool useQtTexts(bool german)
 }
 } // namespace
 
-void TForm1::Button22Click()
+void PinboardPanel::Button22Click()
 {
     applyLanguage(*this, CaptionLanguage::German);
 }
 
-void TForm1::Button21Click()
+void PinboardPanel::Button21Click()
 {
     applyLanguage(*this, CaptionLanguage::English);
 }
 
-void TForm1::RadioButton1Click()
+void PinboardPanel::RadioButton1Click()
 {
     Button22Click();
     if (firstDisplayLine(RichEdit1) == QStringLiteral("Do the tasks by drawing one single area"))
         Button26Click();
 }
 
-void TForm1::RadioButton2Click()
+void PinboardPanel::RadioButton2Click()
 {
     Button21Click();
     if (firstDisplayLine(RichEdit1) ==
@@ -93,13 +93,13 @@ void TForm1::RadioButton2Click()
         Button26Click();
 }
 
-void TForm1::RadioButton5Click()
+void PinboardPanel::RadioButton5Click()
 {
     m_services.messages->message(QStringLiteral("Översättning in progress!"));
     checkFromCode(RadioButton2);
 }
 
-void TForm1::RadioButton6Click()
+void PinboardPanel::RadioButton6Click()
 {
     m_services.messages->message(QStringLiteral("ankorau ne pretas!"));
     checkFromCode(RadioButton2);
