@@ -9,6 +9,7 @@
 set(pinnwerk_model_sources
   # model/
   model/errors.cpp model/errors.h
+  model/exact_numbers.cpp model/exact_numbers.h
   # model/board/
   model/board/board.cpp model/board/board.h
   model/board/board_document.cpp model/board/board_document.h

@@ -4,6 +4,7 @@
 #include "model/board/board_kind.h"
 #include "model/board/pictures.h"
 #include "model/board/pin_grid.h"
+#include "model/exact_numbers.h"
 #include "model/image/bitmap_file.h"
 #include "model/image/canvas.h"
 #include "model/measure/band_geometry.h"
@@ -116,6 +117,8 @@ private slots:
     void boardKeptInBitmapFileHeader();
     void picturesAreDecodedOnFirstUse();
     void picturesHaveNailsAtThePins();
+    void exactNumbers_data();
+    void exactNumbers();
 };
 
 void BoardKindTests::kindsAreStoredUnderStableNumbersAndIds()
@@ -643,6 +646,47 @@ void BoardKindTests::picturesHaveNailsAtThePins()
         QVERIFY(saturation(picture.pixel(between)) > 0.3);
     }
     QCOMPARE(Pictures::decodedBoardCount(), 10);
+}
+
+// The whole-number helpers both the kinds and the band reports stand on:
+// signs, zeros and repeated square factors.
+void BoardKindTests::exactNumbers_data()
+{
+    QTest::addColumn<long long>("a");
+    QTest::addColumn<long long>("b");
+    QTest::addColumn<long long>("gcd");
+    QTest::addColumn<long long>("numerator");
+    QTest::addColumn<long long>("denominator");
+    QTest::newRow("both positive") << 12LL << 18LL << 6LL << 2LL << 3LL;
+    QTest::newRow("negative numerator") << -6LL << 4LL << 2LL << -3LL << 2LL;
+    QTest::newRow("both negative") << -9LL << -6LL << 3LL << -3LL << -2LL;
+    QTest::newRow("zero numerator") << 0LL << 12LL << 12LL << 0LL << 1LL;
+    QTest::newRow("both zero") << 0LL << 0LL << 0LL << 0LL << 0LL;
+    QTest::newRow("coprime") << 7LL << 16LL << 1LL << 7LL << 16LL;
+}
+
+void BoardKindTests::exactNumbers()
+{
+    QFETCH(long long, a);
+    QFETCH(long long, b);
+    QFETCH(long long, gcd);
+    QFETCH(long long, numerator);
+    QFETCH(long long, denominator);
+    QCOMPARE(ExactNumbers::gcd(a, b), gcd);
+    const ExactNumbers::Fraction f = ExactNumbers::reduced(a, b);
+    QCOMPARE(f.numerator, numerator);
+    QCOMPARE(f.denominator, denominator);
+
+    // 72 = 6² · 2, 1 and a square-free number split into themselves, and a
+    // factor squared twice over (2⁴ · 3 = 48) comes out whole.
+    const struct {
+        long long n, coefficient, radicand;
+    } splits[] = {{72, 6, 2}, {1, 1, 1}, {30, 1, 30}, {48, 4, 3}, {49, 7, 1}};
+    for (const auto& split : splits) {
+        const ExactNumbers::SquareFree got = ExactNumbers::squareFree(split.n);
+        QCOMPARE(got.coefficient, split.coefficient);
+        QCOMPARE(got.radicand, split.radicand);
+    }
 }
 
 int main(int argc, char** argv)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/exact_numbers.h"
+
 #include <QByteArray>
 #include <QPoint>
 #include <QString>
@@ -30,10 +32,7 @@ public:
         bool isRational() const { return root3 == 0; }
     };
     // A rational area as a reduced fraction of the whole board.
-    struct Fraction {
-        long long numerator = 0;
-        long long denominator = 1;
-    };
+    using Fraction = ExactNumbers::Fraction;
     // A length as whole multiples of square roots (square-free radicand ->
     // coefficient; radicand 1 is the whole units), as BandGeometry::Length
     // keeps it.

@@ -15,9 +15,6 @@ class BoardKind;
 // figure, its perimeter and its area. Lengths are in units of the pin step.
 namespace BandGeometry {
 
-// Splits n into coefficient² · radicand with a square-free radicand.
-void squareFree(long long n, long long& coefficient, long long& radicand);
-
 // A band's corners in order; a closed band's first corner is not repeated.
 std::vector<QPoint> polygon(const BoardDocument::Band& band);
 // A band is closed when it ends where it began, around at least three corners.
