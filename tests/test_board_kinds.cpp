@@ -134,11 +134,12 @@ void BoardKindTests::kindsAreStoredUnderStableNumbersAndIds()
     for (const BoardKind* kind : BoardKind::all()) {
         QCOMPARE(BoardKind::fromNumber(kind->number()), kind);
         QCOMPARE(BoardKind::fromId(kind->id()), kind);
-        QVERIFY(!kind->name(true).isEmpty());
-        QVERIFY(kind->name(true) != kind->name(false) || kind->shape() == Shape::Square);
+        QVERIFY(!kind->name(Language::German).isEmpty());
+        QVERIFY(kind->name(Language::German) != kind->name(Language::English) ||
+                kind->shape() == Shape::Square);
     }
-    QCOMPARE(square(7)->name(true), QString::fromUtf8("7 × 7 Nägel"));
-    QCOMPARE(square(7)->name(false), QString::fromUtf8("7 × 7 pins"));
+    QCOMPARE(square(7)->name(Language::German), QString::fromUtf8("7 × 7 Nägel"));
+    QCOMPARE(square(7)->name(Language::English), QString::fromUtf8("7 × 7 pins"));
     QVERIFY(!BoardKind::fromNumber(0));
     QVERIFY(!BoardKind::fromNumber(12));
     QVERIFY(!BoardKind::fromId(QStringLiteral("2x2")));
@@ -461,8 +462,8 @@ void BoardKindTests::reports()
     QFETCH(QString, german);
     QFETCH(QString, english);
     const auto b = band(corners, closed);
-    QCOMPARE(BandGeometry::report(b, *kind, true), german);
-    QCOMPARE(BandGeometry::report(b, *kind, false), english);
+    QCOMPARE(BandGeometry::report(b, *kind, Language::German), german);
+    QCOMPARE(BandGeometry::report(b, *kind, Language::English), english);
 }
 
 void BoardKindTests::squareReportsMatchTheStandardRules()
@@ -478,17 +479,17 @@ void BoardKindTests::squareReportsMatchTheStandardRules()
     for (BoardDocument::Band b : bands) {
         for (const bool snapped : {true, false}) {
             b.snapped = snapped;
-            for (const bool german : {true, false})
-                QCOMPARE(BandGeometry::report(b, BoardKind::standard(), german),
-                         BandGeometry::report(b, german, PinGrid::kStep, 16));
+            for (const Language language : {Language::German, Language::English})
+                QCOMPARE(BandGeometry::report(b, BoardKind::standard(), language),
+                         BandGeometry::report(b, language, PinGrid::kStep, 16));
         }
     }
-    QCOMPARE(BandGeometry::report(bands[1], BoardKind::standard(), true),
+    QCOMPARE(BandGeometry::report(bands[1], BoardKind::standard(), Language::German),
              QString::fromUtf8("Fläche: 0,5 von 16 = 1/32\nUmfang: 2 + √2 ≈ 3,4 Einheiten"));
     // A band drawn freely across the isometric board is measured in pixels.
     BoardDocument::Band free = band({{300, 300}, {400, 300}, {400, 400}});
     free.snapped = false;
-    QCOMPARE(BandGeometry::report(free, BoardKind::isometric(), true),
+    QCOMPARE(BandGeometry::report(free, BoardKind::isometric(), Language::German),
              QString::fromUtf8("Fläche: ≈ 2,7 Einheiten\nUmfang: ≈ 5,2 Einheiten"));
 }
 

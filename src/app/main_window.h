@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/texts/language.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QMainWindow>
@@ -46,7 +48,7 @@ protected:
 private:
     void buildMenus();
     void takeOverShortcuts();
-    bool english() const;
+    Language language() const;
 
     PinboardPanel* m_form;
     ManualDialog* m_manual = nullptr;

@@ -232,9 +232,9 @@ void OwnTasksWindow::FormActivate()
         Button1->setText(QString::fromUtf8(texts.save));
         Button2->setText(QString::fromUtf8(texts.open));
     };
-    if (Form1->language() == OwnTasksHost::Language::German)
+    if (Form1->language() == Language::German)
         apply(kGerman, Memo1);
-    if (Form1->language() == OwnTasksHost::Language::English)
+    if (Form1->language() == Language::English)
         apply(kEnglish, Memo2);
     Button3->setFocus(Qt::ActiveWindowFocusReason);
 }
@@ -295,10 +295,10 @@ void OwnTasksWindow::Button2Click()
             // board, pen, stroke width, text box and this window stay.
             if (!picture) {
                 const QString file = QDir::toNativeSeparators(name);
-                if (Form1->language() == OwnTasksHost::Language::German)
+                if (Form1->language() == Language::German)
                     m_services.messages->message(
                         QString::fromUtf8(failureText(kGermanFailures, failure)).arg(file));
-                else if (Form1->language() == OwnTasksHost::Language::English)
+                else if (Form1->language() == Language::English)
                     m_services.messages->message(
                         QString::fromUtf8(failureText(kEnglishFailures, failure)).arg(file));
                 return;

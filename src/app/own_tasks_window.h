@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "model/texts/language.h"
 #include "widgets/services.h"
 
 class BoardKind;
@@ -14,8 +15,6 @@ class QScreen;
 // What the own-tasks window needs of the main window, and nothing more.
 class OwnTasksHost {
 public:
-    enum class Language { German, English, Neither };
-
     virtual ~OwnTasksHost() = default;
     // The board as the board image shows it, at the image's size: white
     // where the board's bitmap does not reach.

@@ -234,7 +234,7 @@ public:
     void RemoveBandClick();
     bool editingBands() const;
     // The texts of the additions in the language just applied.
-    void applyBandTexts(bool english);
+    void applyBandTexts(Language language);
     int selectedBand() const;
     void selectBand(int band);
     // The kind of board the bands are stretched on (the 5 x 5 board unless

@@ -24,7 +24,7 @@ constexpr double kPickCorner = 16;
 constexpr double kPickLine = 6;
 } // namespace
 
-void PinboardPanel::applyBandTexts(bool english)
+void PinboardPanel::applyBandTexts(Language language)
 {
     struct Texts {
         const char* edit;
@@ -39,7 +39,7 @@ void PinboardPanel::applyBandTexts(bool english)
         "Nagel: Spalte %1, Reihe %2", "Nagel %1 von %2"};
     static const Texts kEnglish{
         "edit bands", "measure", "fill", "remove", "Pin: column %1, row %2", "Pin %1 of %2"};
-    const Texts& texts = english ? kEnglish : kGerman;
+    const Texts& texts = language == Language::German ? kGerman : kEnglish;
     EditBandsBox->setText(QString::fromUtf8(texts.edit));
     MeasureBandButton->setText(QString::fromUtf8(texts.measure));
     FillBandButton->setText(QString::fromUtf8(texts.fill));
@@ -226,7 +226,7 @@ void PinboardPanel::MeasureBandClick()
     const auto band = canvas().document().band(m_bands.selected);
     if (!band)
         return;
-    const QString text = BandGeometry::report(*band, *m_kind, RadioButton1->isChecked());
+    const QString text = BandGeometry::report(*band, *m_kind, language());
     if (band->snapped && BandGeometry::isClosed(*band))
         m_services.messages->messageWithPicture(text, sharePicture(BandGeometry::polygon(*band)));
     else
@@ -240,7 +240,7 @@ void PinboardPanel::FillBandClick()
         return;
     if (!BandGeometry::isClosed(*band)) {
         m_services.messages->message(
-            RadioButton1->isChecked()
+            language() == Language::German
                 ? QString::fromUtf8("Nur ein geschlossenes Band kann gefüllt werden.")
                 : QStringLiteral("Only a closed band can be filled."));
         return;

@@ -12,8 +12,8 @@ void PinboardPanel::Button26Click()
     state.ClickCount = 0;
     RichEdit1->clear();
     Image1->setCursor(Qt::ArrowCursor);
-    if (RadioButton1->isChecked())
+    if (language() == Language::German)
         appendLines(RichEdit1, TaskCatalogue::germanHint());
-    if (RadioButton2->isChecked())
+    if (language() == Language::English)
         appendLines(RichEdit1, TaskCatalogue::englishHint());
 }

@@ -44,7 +44,7 @@ void PinboardPanel::endBandForOwnTask()
     setSpinValue(3);
 }
 
-OwnTasksHost::Language PinboardPanel::language() const
+Language PinboardPanel::language() const
 {
     if (RadioButton1->isChecked())
         return Language::German;

@@ -99,7 +99,7 @@ void saveSheetThroughDialog(PinboardPanel& form, const PrintTexts& texts)
 
 const PrintTexts& printTexts(const PinboardPanel& form)
 {
-    return form.RadioButton2->isChecked() ? kEnglish : kGerman;
+    return form.language() == Language::English ? kEnglish : kGerman;
 }
 
 // Prints through `print`; when there is no printer to be had here, or it

@@ -33,8 +33,8 @@ void PinboardPanel::Button29Click()
         return;
     // Measured areas are whole multiples of a half, so equality is exact.
     const Verdict& verdict = *area == *target ? kRight : kWrong;
-    if (RadioButton1->isChecked())
+    if (language() == Language::German)
         m_services.messages->message(QString::fromUtf8(verdict.german));
-    if (RadioButton2->isChecked())
+    if (language() == Language::English)
         m_services.messages->message(QString::fromUtf8(verdict.english));
 }

@@ -1,5 +1,6 @@
 #include "app/pinboard_panel.h"
 
+#include "model/texts/language.h"
 #include "model/texts/user_store.h"
 
 #include <QRadioButton>
@@ -20,10 +21,8 @@ void PinboardPanel::FormCreate()
         readError = std::current_exception();
     }
 
-    if (state.LanguageCode == 1)
-        checkFromCode(RadioButton1);
-    if (state.LanguageCode == 2)
-        checkFromCode(RadioButton2);
+    if (const std::optional<Language> stored = languageFromCode(state.LanguageCode))
+        checkFromCode(*stored == Language::German ? RadioButton1 : RadioButton2);
 
     state.UndoPhase = 0;
     state.ClickCount = 0;

@@ -36,11 +36,11 @@ void startTask(PinboardPanel& form, int taskCode, bool showDelete)
         form.Button12->hide();
         form.Button3->show();
     }
-    if (form.RadioButton1->isChecked()) {
+    if (form.language() == Language::German) {
         form.RichEdit1->clear();
         appendLines(form.RichEdit1, task.german);
     }
-    if (form.RadioButton2->isChecked()) {
+    if (form.language() == Language::English) {
         form.RichEdit1->clear();
         appendLines(form.RichEdit1, task.english);
     }

@@ -246,8 +246,9 @@ const BoardKind* BoardKind::fromId(const QString& id)
     return nullptr;
 }
 
-QString BoardKind::name(bool german) const
+QString BoardKind::name(Language language) const
 {
+    const bool german = language == Language::German;
     switch (m_shape) {
     case Shape::Square:
         return (german ? QString::fromUtf8("%1 × %1 Nägel") : QString::fromUtf8("%1 × %1 pins"))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/exact_numbers.h"
+#include "model/texts/language.h"
 
 #include <QByteArray>
 #include <QPoint>
@@ -66,7 +67,7 @@ public:
     // "5x5", "isometric", "circle": the same in every language.
     QString id() const { return m_id; }
     // The kind's name in a menu.
-    QString name(bool german) const;
+    QString name(Language language) const;
     // The resource name of the kind's picture ("feld.bmp" for the standard).
     QString pictureName() const;
 

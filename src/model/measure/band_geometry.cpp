@@ -197,8 +197,9 @@ QString closedReport(const QString& areaText, const Length& around, bool german)
 }
 } // namespace
 
-QString report(const BoardDocument::Band& band, bool german, int unit, int squares)
+QString report(const BoardDocument::Band& band, Language language, int unit, int squares)
 {
+    const bool german = language == Language::German;
     const Length around = length(band, unit);
     if (!isClosed(band))
         return openReport(around, german);
@@ -282,10 +283,11 @@ double area(const BoardDocument::Band& band, const BoardKind& kind)
     return std::fabs(double(twice)) / 2.0 / unit;
 }
 
-QString report(const BoardDocument::Band& band, const BoardKind& kind, bool german)
+QString report(const BoardDocument::Band& band, const BoardKind& kind, Language language)
 {
+    const bool german = language == Language::German;
     if (kind.shape() == BoardKind::Shape::Square)
-        return report(band, german, int(kind.unitLength()), int(kind.wholeArea()));
+        return report(band, language, int(kind.unitLength()), int(kind.wholeArea()));
     const Length around = length(band, kind);
     if (!isClosed(band))
         return openReport(around, german);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/board/board_document.h"
+#include "model/texts/language.h"
 
 #include <QPoint>
 #include <QString>
@@ -62,7 +63,7 @@ std::optional<SegmentRef> segmentNear(const BoardDocument& document, QPoint poin
 // band's area in unit squares and as a reduced fraction of the board's
 // `squares` ("4 von 16 = 1/4"), and its perimeter ("2 + 2·√2 ≈ 4,8
 // Einheiten"); an open band's length and that it is not closed.
-QString report(const BoardDocument::Band& band, bool german, int unit, int squares);
+QString report(const BoardDocument::Band& band, Language language, int unit, int squares);
 
 // The same on any kind of board, in its unit: on the square boards exactly
 // the rules above with the board's pin step and squares; on the isometric
@@ -73,6 +74,6 @@ QString report(const BoardDocument::Band& band, bool german, int unit, int squar
 // measured in pixels and rounded.
 Length length(const BoardDocument::Band& band, const BoardKind& kind);
 double area(const BoardDocument::Band& band, const BoardKind& kind);
-QString report(const BoardDocument::Band& band, const BoardKind& kind, bool german);
+QString report(const BoardDocument::Band& band, const BoardKind& kind, Language language);
 
 } // namespace BandGeometry
