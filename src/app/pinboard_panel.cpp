@@ -74,7 +74,7 @@ PinboardPanel::PinboardPanel(const Services& services, QWidget* parent)
     // The board chosen last time is up before start-up takes its first
     // snapshot.
     if (const BoardKind& stored = BoardKind::stored(); !stored.isStandard()) {
-        Image1->board().setBitmap(Pictures::boardFor(stored));
+        m_board.setBitmap(Pictures::boardFor(stored));
         adoptBoardKind(stored);
     }
     runGuarded([this] { FormCreate(); });
@@ -108,13 +108,13 @@ void PinboardPanel::buildControls()
     // pictures, then the windowed controls.
     Image4 = place(new BackgroundImage(Pictures::background(), this), "Image4", 0, 0,
                    kClientSize.width(), kClientSize.height());
+    m_board.setBitmap(Pictures::board());
     Image1 = place(new BoardImage(this), "Image1", 8, 16, 601, 601);
-    Image1->board().setBitmap(Pictures::board());
+    Image1->setBoard(&m_board);
     // The board's bitmap hides the background; beside a smaller bitmap (the
     // board's is a column narrower than its place) the background shows.
     Image4->setCovered([this] {
-        return Image1->isVisible() ? QRegion(Image1->board()
-                                                 .bitmap()
+        return Image1->isVisible() ? QRegion(m_board.bitmap()
                                                  .rect()
                                                  .intersected(Image1->rect())
                                                  .translated(Image1->pos()))

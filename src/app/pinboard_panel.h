@@ -128,8 +128,9 @@ public:
     BoardState state;
 
     // The board as the handlers draw on it: its canvas and its document.
-    Board& canvas() { return Image1->board(); }
-    const Board& canvas() const { return Image1->board(); }
+    // The window owns it; the board image shows it.
+    Board& canvas() { return m_board; }
+    const Board& canvas() const { return m_board; }
     const Services& services() const { return m_services; }
 
     // Runs a handler as an event would: an escaped error ends it and shows
@@ -300,6 +301,7 @@ private:
     void addShortcuts();
 
     Services m_services;
+    Board m_board;
     HandlerGuard m_guard;
     BandTools m_bands;
     BoardHistory m_history;

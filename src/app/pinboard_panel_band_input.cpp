@@ -25,7 +25,7 @@ void PinboardPanel::Image1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int 
             state.BandPoints.push_back(*pin);
             Image1->setCursor(Qt::PointingHandCursor);
         }
-        Image1->invalidate(canvas().lineTo(*pin));
+        canvas().lineTo(*pin);
         state.BandPoints.push_back(*pin);
     } else if (RadioButton4->isChecked()) {
         ++state.ClickCount;
@@ -36,7 +36,7 @@ void PinboardPanel::Image1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int 
         }
         if (state.ClickCount > 1) {
             Image1->setCursor(Qt::PointingHandCursor);
-            Image1->invalidate(canvas().lineTo(QPoint(X, Y)));
+            canvas().lineTo(QPoint(X, Y));
         }
     }
 }

@@ -296,7 +296,6 @@ QImage PinboardPanel::sharePicture(const std::vector<QPoint>& corners) const
 void PinboardPanel::showDocument(const BoardDocument& document)
 {
     canvas().show(document);
-    Image1->invalidate();
 }
 
 // The recorded pins of a band that was changed are changed with it, if it

@@ -20,7 +20,7 @@ void drawGuides(PinboardPanel& form, const std::vector<BoardKind::Polyline>& lin
             continue;
         canvas.moveTo(*line.begin());
         for (auto point = line.begin() + 1; point != line.end(); ++point)
-            form.Image1->invalidate(canvas.lineTo(*point));
+            canvas.lineTo(*point);
     }
     canvas.setPenWidth(form.SpinEdit1->textValue());
     canvas.setPenColor(remembered);

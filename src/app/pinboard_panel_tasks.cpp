@@ -52,7 +52,6 @@ void startTask(PinboardPanel& form, int taskCode, bool showDelete)
     drawFigure(canvas, task.figure);
     canvas.setPenWidth(form.SpinEdit1->textValue());
     canvas.setPenColor(state.SavedPenColor);
-    form.Image1->invalidate();
 }
 } // namespace
 
@@ -84,7 +83,6 @@ void PinboardPanel::Button17Click()
     Image1->setCursor(Qt::ArrowCursor);
     canvas().setPenColor(TaskCatalogue::kHouseColour);
     drawFigure(canvas(), TaskCatalogue::modelHouse());
-    Image1->invalidate();
     RichEdit1->clear();
     Image1->setCursor(Qt::ArrowCursor);
     canvas().setPenWidth(TaskCatalogue::kGameWidth);
