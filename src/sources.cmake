@@ -86,6 +86,7 @@ set(pinnwerk_app_sources
   app/pinboard_panel_startup.cpp
   app/pinboard_panel_tasks.cpp
   app/pinboard_panel_text_on_board.cpp
+  app/pinboard_panel_ui.cpp app/pinboard_panel_ui.h
   app/window_scale.cpp app/window_scale.h)
 
 # Prefixes each list with a folder, for a build outside src/.
