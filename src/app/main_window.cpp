@@ -116,12 +116,12 @@ void MainWindow::buildMenus()
     QMenu* file = addMenu("menuFile");
     // The own-tasks window's own "öffnen" and "speichern".
     addAction(file, "actionOpenTask", {QKeySequence::Open}, [f] {
-        if (f->Form2)
-            f->Form2->Button2Click();
+        if (f->ownTasksWindow())
+            f->ownTasksWindow()->Button2Click();
     });
     addAction(file, "actionSaveTask", {QKeySequence::Save}, [f] {
-        if (f->Form2)
-            f->Form2->Button1Click();
+        if (f->ownTasksWindow())
+            f->ownTasksWindow()->Button1Click();
     });
     file->addSeparator();
     addAction(file, "actionExportPng", {}, [this] { ExportPngClick(); });
@@ -248,7 +248,7 @@ void MainWindow::updateStates()
     QAction* clear = action("actionClear");
     clear->setText((f->Button12->isVisibleTo(f) ? f->Button12 : f->Button3)->text());
     for (const char* name : {"actionOpenTask", "actionSaveTask"})
-        action(name)->setEnabled(f->Form2 != nullptr);
+        action(name)->setEnabled(f->ownTasksWindow() != nullptr);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)

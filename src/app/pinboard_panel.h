@@ -41,10 +41,15 @@ public:
     // ColorDialog1 keeps its colour from one use to the next.
     QColor ColorDialog1Color = QColor(0, 0, 0);
 
-    // The own-tasks window, created after this one.
-    OwnTasksWindow* Form2 = nullptr;
+    // The own-tasks window, created after this one and handed over; the
+    // window does not own it.
+    void setOwnTasksWindow(OwnTasksWindow* window) { Form2 = window; }
+    OwnTasksWindow* ownTasksWindow() const { return Form2; }
 
-    BoardState state;
+    // What the handlers keep between events, for tests and benchmarks to
+    // look at and to set up.
+    BoardState& boardState() { return state; }
+    const BoardState& boardState() const { return state; }
 
     // The board as the handlers draw on it: its canvas and its document.
     // The window owns it; the board image shows it.
@@ -191,6 +196,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    OwnTasksWindow* Form2 = nullptr;
+    BoardState state;
+
     struct BandTools {
         enum class Drag { None, Pending, Stretch, Corner };
         Drag drag = Drag::None;
@@ -213,6 +221,13 @@ private:
     void showMoment(const BoardHistory::Moment& moment);
     // The kind of board the window works on from now: its pins, its sheet.
     void adoptBoardKind(const BoardKind& kind);
+
+    void choosePen(const QColor& colour);
+    void switchMode(bool snapped);
+    void drawGuides(const std::vector<BoardKind::Polyline>& lines);
+    // Starts a preset task: a fresh board with its figure and its text.
+    void startTask(int taskCode, bool showDelete);
+    void applyLanguage(Language language);
 
     void buildControls();
     void wireHandlers();
