@@ -22,20 +22,16 @@
 #include "widgets/spin_edit.h"
 
 class QAbstractButton;
-class QCheckBox;
 class QPainter;
-class QGroupBox;
-class QLabel;
 class QRadioButton;
-class QSpinBox;
-class QTextEdit;
-class BackgroundImage;
-class FocusFrame;
 class OwnTasksWindow;
 
-// The main window. Its controls and handlers carry the names of the window
-// definition, which the stored language and the other windows rely on.
-// Handlers are defined in src/app, one file for each aspect (pinboard_panel_*.cpp).
+// The main window. Its controls (PinboardPanelUi) and handlers carry the
+// names of the window definition, which the stored language and the other
+// windows rely on. It owns the board, its history and the board's tools, and
+// serves the menu bar, the own-tasks window and the tools each through an
+// interface of their own. Handlers are defined in src/app, one file for each
+// aspect (pinboard_panel_*.cpp).
 class PinboardPanel : public QWidget,
                       public OwnTasksHost,
                       public MenuHost,
