@@ -1,6 +1,7 @@
 #include "app/pinboard_panel.h"
 
 #include "model/tasks/text_on_board.h"
+#include "widgets/messages.h"
 
 #include <QTextEdit>
 
@@ -12,4 +13,30 @@ void PinboardPanel::RichEditToCanvas(QTextEdit* richEdit, Board& board, int pixe
 void PinboardPanel::Button20Click()
 {
     RichEditToCanvas(RichEdit1, canvas(), pixelsPerInch());
+}
+
+namespace {
+struct Refusal {
+    const char* german;
+    const char* english;
+};
+constexpr Refusal kTooLong{"Der Text ist zu lang: das Textfeld nimmt höchstens %1 Zeichen auf.",
+                           "The text is too long: the text box takes at most %1 characters."};
+constexpr Refusal kTooLarge{
+    "Das Eingefügte ist zu groß: höchstens %1 MB, Bilder höchstens %2 × %2 Bildpunkte.",
+    "What was pasted is too large: at most %1 MB, pictures at most %2 × %2 pixels."};
+} // namespace
+
+// The text box has refused a paste, a drop or a key: it says why, and stays
+// as it was.
+void PinboardPanel::RichEdit1Refused(TextBox::Refusal why)
+{
+    const Refusal& refusal = why == TextBox::Refusal::TooLong ? kTooLong : kTooLarge;
+    const QString text =
+        QString::fromUtf8(language() == Language::German ? refusal.german : refusal.english);
+    if (why == TextBox::Refusal::TooLong)
+        m_services.messages->message(text.arg(TextBox::kMaxCharacters));
+    else
+        m_services.messages->message(
+            text.arg(TextBox::kMaxPasteBytes / (1024 * 1024)).arg(TextBox::kMaxPictureSide));
 }
