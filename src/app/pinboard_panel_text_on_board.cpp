@@ -3,6 +3,7 @@
 #include "model/tasks/text_on_board.h"
 #include "widgets/messages.h"
 
+#include <QLocale>
 #include <QTextEdit>
 
 void PinboardPanel::RichEditToCanvas(QTextEdit* richEdit, Board& board, int pixelsPerInch)
@@ -31,11 +32,12 @@ constexpr Refusal kTooLarge{
 // as it was.
 void PinboardPanel::RichEdit1Refused(TextBox::Refusal why)
 {
+    const bool german = language() == Language::German;
+    const QLocale numbers(german ? QLocale::German : QLocale::English);
     const Refusal& refusal = why == TextBox::Refusal::TooLong ? kTooLong : kTooLarge;
-    const QString text =
-        QString::fromUtf8(language() == Language::German ? refusal.german : refusal.english);
+    const QString text = QString::fromUtf8(german ? refusal.german : refusal.english);
     if (why == TextBox::Refusal::TooLong)
-        m_services.messages->message(text.arg(TextBox::kMaxCharacters));
+        m_services.messages->message(text.arg(numbers.toString(TextBox::kMaxCharacters)));
     else
         m_services.messages->message(
             text.arg(TextBox::kMaxPasteBytes / (1024 * 1024)).arg(TextBox::kMaxPictureSide));
