@@ -1,6 +1,7 @@
 // The text box against what is pasted or dropped into it: nothing it names
 // is read, the pictures it carries are kept within a limit, and text beyond
 // the box's length is refused whole.
+#include "support/hostile_jpeg.h"
 #include "support/program.h"
 
 #include "widgets/text_box.h"
@@ -262,6 +263,11 @@ void TextBoxTests::carriedPictures_data()
         << 0 << true;
     QTest::newRow("small picture shown beyond the largest side")
         << QString("<p>x<img src=\"%1\" width=\"50000\"></p>").arg(png) << 0 << true;
+    // Each scan of a JPEG passes over the whole picture.
+    QTest::newRow("JPEG of 1,000 scans")
+        << QString("<p>x<img src=\"%1\"></p>")
+               .arg(dataAddress("image/jpeg", HostileJpeg::emptyScans(400, 400, 1000)))
+        << 0 << true;
     QTest::newRow("more data than a paste may bring")
         << QString("<p>x</p><!--%1-->").arg(QString(TextBox::kMaxPasteBytes, QLatin1Char('a'))) << 0
         << true;
