@@ -9,6 +9,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -125,9 +126,13 @@ Offer offerOf(const QMimeData* source, bool acceptRichText)
     auto take = [&](Offer::Kind kind, const QString& format, const QString& before) {
         const QByteArray bytes = source->data(format);
         Offer offer{kind, bytes.size(), {}};
-        if (offer.size <= TextBox::kMaxPasteBytes)
-            offer.text = before + (format == QLatin1String("text/html") ? source->html()
-                                                                        : QString::fromUtf8(bytes));
+        if (offer.size > TextBox::kMaxPasteBytes)
+            return offer;
+        // HTML says its own encoding, as the mime data reads it; the rest is UTF-8.
+        const auto encoding = format == QLatin1String("text/html")
+                                  ? QStringConverter::encodingForHtml(bytes)
+                                  : std::nullopt;
+        offer.text = before + QStringDecoder(encoding.value_or(QStringConverter::Utf8))(bytes);
         return offer;
     };
     if (!formats.isEmpty() && formats.first() == QLatin1String("text/markdown"))
