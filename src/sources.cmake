@@ -67,6 +67,7 @@ set(pinnwerk_app_sources
   app/first_paint_watcher.h
   app/main_window.cpp app/main_window.h
   app/manual.cpp app/manual.h
+  app/menu_host.h
   app/own_tasks_window.cpp app/own_tasks_window.h
   app/pinboard_panel.cpp app/pinboard_panel.h
   app/pinboard_panel_band_input.cpp
@@ -78,6 +79,7 @@ set(pinnwerk_app_sources
   app/pinboard_panel_home_page.cpp
   app/pinboard_panel_language.cpp
   app/pinboard_panel_measure.cpp
+  app/pinboard_panel_menus.cpp
   app/pinboard_panel_own_tasks.cpp
   app/pinboard_panel_pen.cpp
   app/pinboard_panel_printing.cpp

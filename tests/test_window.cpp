@@ -357,10 +357,10 @@ void WindowTests::shortcutsWorkTheirButtonsFromTheKeyboard()
     program.pressBoard(53, 43);
     const QImage before = f.canvas().bitmap().copy();
     program.pressBoard(569, 559);
-    const int phase = f.state.UndoPhase;
+    const int phase = f.boardState().UndoPhase;
     QTest::keyClick(&f, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(f.canvas().bitmap(), before); // the press's line is gone
-    QCOMPARE(f.state.UndoPhase, phase);    // and no snapshot was taken
+    QCOMPARE(f.canvas().bitmap(), before);     // the press's line is gone
+    QCOMPARE(f.boardState().UndoPhase, phase); // and no snapshot was taken
 
     QTest::keyClick(&f, Qt::Key_F1);
     QVERIFY(f.RichEdit1->toPlainText().startsWith(QStringLiteral("Löse die Aufgaben")));

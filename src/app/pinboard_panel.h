@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/menu_host.h"
 #include "app/own_tasks_window.h"
 #include "app/pinboard_panel_ui.h"
 #include "model/board/board_history.h"
@@ -33,7 +34,7 @@ class OwnTasksWindow;
 // The main window. Its controls and handlers carry the names of the window
 // definition, which the stored language and the other windows rely on.
 // Handlers are defined in src/app, one file for each aspect (pinboard_panel_*.cpp).
-class PinboardPanel : public QWidget, public OwnTasksHost, public PinboardPanelUi {
+class PinboardPanel : public QWidget, public OwnTasksHost, public MenuHost, public PinboardPanelUi {
     Q_OBJECT
 public:
     explicit PinboardPanel(const Services& services, QWidget* parent = nullptr);
@@ -42,16 +43,21 @@ public:
     // ColorDialog1 keeps its colour from one use to the next.
     QColor ColorDialog1Color = QColor(0, 0, 0);
 
-    // The own-tasks window, created after this one.
-    OwnTasksWindow* Form2 = nullptr;
+    // The own-tasks window, created after this one and handed over; the
+    // window does not own it.
+    void setOwnTasksWindow(OwnTasksWindow* window) { Form2 = window; }
+    OwnTasksWindow* ownTasksWindow() const { return Form2; }
 
-    BoardState state;
+    // What the handlers keep between events, for tests and benchmarks to
+    // look at and to set up.
+    BoardState& boardState() { return state; }
+    const BoardState& boardState() const { return state; }
 
     // The board as the handlers draw on it: its canvas and its document.
     // The window owns it; the board image shows it.
     Board& canvas() { return m_board; }
     const Board& canvas() const { return m_board; }
-    const Services& services() const { return m_services; }
+    const Services& services() const override { return m_services; }
 
     // Runs a handler as an event would: an escaped error ends it and shows
     // the standard error box.
@@ -154,7 +160,7 @@ public:
     void MeasureBandClick();
     void FillBandClick();
     void RemoveBandClick();
-    bool editingBands() const;
+    bool editingBands() const override;
     // The texts of the additions in the language just applied.
     void applyBandTexts(Language language);
     int selectedBand() const;
@@ -162,16 +168,16 @@ public:
     // The kind of board the bands are stretched on (the 5 x 5 board unless
     // another was chosen); choosing one puts its fresh board up, as one step,
     // and keeps the choice for the next start beside the language.
-    const BoardKind& boardKind() const { return *m_kind; }
-    void chooseBoard(const BoardKind& kind);
+    const BoardKind& boardKind() const override { return *m_kind; }
+    void chooseBoard(const BoardKind& kind) override;
     // The share a closed figure of pins has of the board, as a picture.
     QImage sharePicture(const std::vector<QPoint>& corners) const;
     void measureOtherBoard(const std::vector<QPoint>& recorded);
 
     // Many-step undo and redo through everything done to the board.
-    void UndoStep();
-    void RedoStep();
-    BoardHistory& history() { return m_history; }
+    void UndoStep() override;
+    void RedoStep() override;
+    BoardHistory& history() override { return m_history; }
     // The board as the history's current step holds it.
     const BoardMoment& historyMoment() const { return *m_bands.lastMoment; }
 
@@ -193,6 +199,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    OwnTasksWindow* Form2 = nullptr;
+    BoardState state;
+
     struct BandTools {
         enum class Drag { None, Pending, Stretch, Corner };
         Drag drag = Drag::None;
@@ -215,6 +224,29 @@ private:
     void showMoment(const BoardHistory::Moment& moment);
     // The kind of board the window works on from now: its pins, its sheet.
     void adoptBoardKind(const BoardKind& kind);
+
+    // What the menu bar asks of this window (pinboard_panel_menus.cpp).
+    QWidget* hostWidget() override { return this; }
+    void clickControl(Control control) override;
+    bool controlEnabled(Control control) const override;
+    QString controlText(Control control) const override;
+    bool bandPicked() const override;
+    bool hasOwnTasks() const override;
+    void openOwnTask() override;
+    void saveOwnTask() override;
+    void printSheet() override { PrintWithDialogClick(); }
+    void saveSheetPdf() override { SavePdfClick(); }
+    const QImage& boardBitmap() const override { return m_board.bitmap(); }
+    void watchChanges(QObject* receiver, std::function<void()> languageChanged,
+                      std::function<void()> statesChanged) override;
+    QAbstractButton* control(Control control) const;
+
+    void choosePen(const QColor& colour);
+    void switchMode(bool snapped);
+    void drawGuides(const std::vector<BoardKind::Polyline>& lines);
+    // Starts a preset task: a fresh board with its figure and its text.
+    void startTask(int taskCode, bool showDelete);
+    void applyLanguage(Language language);
 
     void buildControls();
     void wireHandlers();

@@ -67,24 +67,22 @@ void PinboardPanel::replaceRecording(std::vector<QPoint> points)
     state.BandStart = -1;
 }
 
-namespace {
-void switchMode(PinboardPanel& form, bool snapped)
+void PinboardPanel::switchMode(bool snapped)
 {
-    form.ResetBoard();
-    form.canvas().setPenWidth(form.SpinEdit1->textValue());
-    form.endBand();
-    form.canvas().setPenColor(QColor(0, 0, 255));
-    form.Button29->setEnabled(snapped);
-    form.Button25->setEnabled(snapped);
+    ResetBoard();
+    canvas().setPenWidth(SpinEdit1->textValue());
+    endBand();
+    canvas().setPenColor(QColor(0, 0, 255));
+    Button29->setEnabled(snapped);
+    Button25->setEnabled(snapped);
 }
-} // namespace
 
 void PinboardPanel::RadioButton3Click()
 {
-    switchMode(*this, true);
+    switchMode(true);
 }
 
 void PinboardPanel::RadioButton4Click()
 {
-    switchMode(*this, false);
+    switchMode(false);
 }
