@@ -42,7 +42,7 @@ const Row kRows[] = {
     {"snapped press, width 9, long diagonal", "SnappedPress", nullptr, Kind::Absolute, 100},
     {"press-click-release cycle (no repaint)", "PressClickRelease", nullptr, Kind::Absolute, 80},
     {"highlight press Button14MouseDown", "Button14MouseDown", "floor/cv_floodFill", Kind::Ratio,
-     1.5},
+     0.5},
     {"fill per pixel, 601x601 vs 300x300", "FloodFill::fill/601", "FloodFill::fill/300",
      Kind::Linear, 1.5, 601.0 * 601 / (300.0 * 300)},
     {"area of 1,000,000 points", "Area::measure/1000000", "floor/sum_xy/1000000", Kind::Ratio, 3.0},

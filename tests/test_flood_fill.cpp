@@ -5,6 +5,9 @@
 #include "model/image/flood_fill.h"
 
 #include <QElapsedTimer>
+#include <QRandomGenerator>
+
+#include <deque>
 
 namespace {
 const QRgb kWhite = qRgb(255, 255, 255);
@@ -32,6 +35,32 @@ Picture picture(const QStringList& rows)
     return p;
 }
 
+// The region as the plainest 4-connected search finds it, pixel by pixel.
+std::vector<std::uint8_t> referenceRegion(const QImage& image, QPoint seed, QRgb border)
+{
+    const int w = image.width();
+    std::vector<std::uint8_t> mask(size_t(w) * size_t(image.height()), 0);
+    auto open = [&](QPoint p) {
+        return image.rect().contains(p) && !mask[size_t(p.y() * w + p.x())] &&
+               (image.pixel(p) & 0xffffff) != (border & 0xffffff);
+    };
+    std::deque<QPoint> queue;
+    if (open(seed)) {
+        mask[size_t(seed.y() * w + seed.x())] = 1;
+        queue.push_back(seed);
+    }
+    while (!queue.empty()) {
+        const QPoint p = queue.front();
+        queue.pop_front();
+        for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+            if (open(p + step)) {
+                mask[size_t((p + step).y() * w + (p + step).x())] = 1;
+                queue.push_back(p + step);
+            }
+    }
+    return mask;
+}
+
 QString render(const std::vector<std::uint8_t>& mask, int w)
 {
     QString out;
@@ -47,6 +76,8 @@ private slots:
     void fillsTheConnectedRegion_data();
     void fillsTheConnectedRegion();
     void crossHatchPaintsOnlyItsLines();
+    void agreesWithAPixelSearch_data();
+    void agreesWithAPixelSearch();
     void wholeBoardWithoutRecursion();
 };
 
@@ -143,6 +174,53 @@ void FloodFillTests::fillsTheConnectedRegion()
                 expectedBox |= QRect(x, y, 1, 1);
         }
     QCOMPARE(changed, expectedBox);
+}
+
+void FloodFillTests::agreesWithAPixelSearch_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("percentBorder");
+
+    // Widths around the steps the rows are read in (16 pixels, 64 bits),
+    // and walls dense enough to leave many small pockets.
+    QTest::newRow("1 x 40, sparse") << 1 << 40 << 20;
+    QTest::newRow("15 x 15, dense") << 15 << 15 << 45;
+    QTest::newRow("17 x 9, sparse") << 17 << 9 << 25;
+    QTest::newRow("63 x 20, dense") << 63 << 20 << 40;
+    QTest::newRow("64 x 20, dense") << 64 << 20 << 40;
+    QTest::newRow("65 x 20, near the threshold") << 65 << 20 << 35;
+    QTest::newRow("130 x 50, sparse") << 130 << 50 << 15;
+    QTest::newRow("601 x 61, dense") << 601 << 61 << 40;
+}
+
+void FloodFillTests::agreesWithAPixelSearch()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, percentBorder);
+    QRandomGenerator random(quint32(width * 1000 + height));
+    for (int round = 0; round < 20; ++round) {
+        QImage image(width, height, QImage::Format_RGB32);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                // Near misses of the border colour are no border.
+                const int roll = random.bounded(100);
+                image.setPixel(x, y,
+                               roll < percentBorder       ? kBorder
+                               : roll < percentBorder + 5 ? qRgb(254, 0, 0)
+                                                          : kWhite);
+            }
+        const QPoint seed(random.bounded(width), random.bounded(height));
+        const auto expected = referenceRegion(image, seed, kBorder);
+        const auto found = FloodFill::region(image, seed, kBorder);
+        if (found != expected)
+            QFAIL(qPrintable(QString("round %1, seed (%2, %3):\n%4\nexpected\n%5")
+                                 .arg(round)
+                                 .arg(seed.x())
+                                 .arg(seed.y())
+                                 .arg(render(found, width), render(expected, width))));
+    }
 }
 
 void FloodFillTests::crossHatchPaintsOnlyItsLines()

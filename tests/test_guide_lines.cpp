@@ -79,6 +79,8 @@ private slots:
     void heldHighlightHatchesOutsideClosedFigures_data();
     void heldHighlightHatchesOutsideClosedFigures();
     void undeleteAfterHighlightGivesTheClearedBoard();
+    void undoWhileHighlightHeldStays_data();
+    void undoWhileHighlightHeldStays();
     void releaseWithoutSnapshotShowsQuestionMark();
 };
 
@@ -211,6 +213,57 @@ void GuideLinesTests::undeleteAfterHighlightGivesTheClearedBoard()
     p.clickWith(p.f().Button12); // "Löschen rückgängig"
     QCOMPARE(p.board(), cleared);
     QVERIFY(p.f().Button3->isVisible());
+}
+
+void GuideLinesTests::undoWhileHighlightHeldStays_data()
+{
+    QTest::addColumn<QString>("keys"); // z undo, y redo
+    QTest::addColumn<int>("undone");
+    QTest::newRow("no key") << "" << 0;
+    QTest::newRow("one undo") << "z" << 1;
+    QTest::newRow("two undos") << "zz" << 2;
+    QTest::newRow("undo and redo") << "zy" << 0;
+    QTest::newRow("two undos, one redo") << "zzy" << 1;
+}
+
+void GuideLinesTests::undoWhileHighlightHeldStays()
+{
+    QFETCH(QString, keys);
+    QFETCH(int, undone);
+    Program p;
+    p.start();
+    for (const QPoint& pin : kSquare)
+        p.pressBoard(pin.x(), pin.y());
+    const int steps = p.f().history().count();
+    const auto key = [&p](QChar which) {
+        QTest::keyClick(&p.f(), which == 'z' ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
+    };
+    // The board and its recorded pins at each step back.
+    std::vector<std::pair<QImage, std::vector<QPoint>>> back;
+    for (int i = 0; i <= 2; ++i) {
+        back.push_back({p.board().copy(), p.state().BandPoints});
+        key('z');
+    }
+    key('y');
+    key('y');
+    key('y');
+    QCOMPARE(p.board(), back[0].first);
+
+    pressButton14(p, Qt::LeftButton, QPoint(90, 15));
+    for (const QChar k : keys)
+        key(k);
+    releaseButton14(p, Qt::LeftButton, QPoint(90, 15));
+
+    // What the keys did stays: the board, its pins, and every step to redo.
+    QCOMPARE(p.board(), back[size_t(undone)].first);
+    QCOMPARE(p.state().BandPoints, back[size_t(undone)].second);
+    QCOMPARE(p.f().history().count(), steps);
+    QCOMPARE(p.f().history().index(), steps - undone);
+    QCOMPARE(p.state().ClickCount, 0);
+    for (int i = 0; i < undone; ++i)
+        key('y');
+    QCOMPARE(p.board(), back[0].first);
+    QVERIFY(p.messages.take().isEmpty());
 }
 
 void GuideLinesTests::releaseWithoutSnapshotShowsQuestionMark()

@@ -9,6 +9,7 @@
 #include "model/board/pictures.h"
 #include "model/errors.h"
 #include "model/image/bitmap_file.h"
+#include "model/texts/user_store.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -157,6 +158,8 @@ private slots:
     void opensPicturesOfEveryKind_data();
     void opensPicturesOfEveryKind();
     void smallerPictureLeavesWindowShowing();
+    void otherBoardOpensWholeWhateverTheStore_data();
+    void otherBoardOpensWholeWhateverTheStore();
     void failedSaveKeepsOldFile();
     void ownTaskFolderChoice_data();
     void ownTaskFolderChoice();
@@ -549,6 +552,63 @@ void OwnTasksTests::smallerPictureLeavesWindowShowing()
         s.p.f().Image4->grab(probe).toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(window.pixel(0, 0), background.pixel(0, 0));
     QVERIFY(window.pixel(0, 0) != Pictures::board().pixel(300, 300));
+}
+
+void OwnTasksTests::otherBoardOpensWholeWhateverTheStore_data()
+{
+    QTest::addColumn<QString>("store");
+    QTest::addColumn<QStringList>("errors");
+    const QStringList cannotWrite{QString::fromUtf8("Konnte Daten für 'brd' nicht setzen.")};
+    QTest::newRow("store written") << "writable" << QStringList();
+    QTest::newRow("store file replaced by a folder") << "folder" << cannotWrite;
+    QTest::newRow("store's folder replaced by a file") << "file" << cannotWrite;
+}
+
+void OwnTasksTests::otherBoardOpensWholeWhateverTheStore()
+{
+    QFETCH(QString, store);
+    QFETCH(QStringList, errors);
+    Session s;
+    const QString file = s.dir.path() + QStringLiteral("/kreis.bmp");
+    const BoardKind& circle = BoardKind::circle();
+    const QImage picture = Pictures::boardFor(circle).convertToFormat(Canvas::kFormat);
+    QByteArray bytes = BitmapFile::encodeBmp24(picture);
+    BoardKind::markBitmapFile(bytes, circle);
+    BitmapFile::saveFile(bytes, file);
+
+    const QString storeFolder = QFileInfo(TestStore::storeFile()).path();
+    if (store == QLatin1String("folder")) {
+        QFile::remove(TestStore::storeFile());
+        QVERIFY(QDir().mkpath(TestStore::storeFile()));
+    } else if (store == QLatin1String("file")) {
+        QVERIFY(QDir(storeFolder).removeRecursively());
+        QFile blocker(storeFolder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+    s.p.pressBoard(53, 43);
+    s.p.f().RichEdit1->setPlainText(QStringLiteral("Aufgabe"));
+    s.showWindow();
+    s.p.dialogs.openNames.push_back(file);
+    s.p.clickWith(s.w().Button2);
+
+    // The open has gone to its end, and a store that cannot keep the board
+    // has said so once.
+    QCOMPARE(s.p.messages.errors(), errors);
+    QCOMPARE(&s.p.f().boardKind(), &circle);
+    QCOMPARE(s.p.board().copy(picture.rect()), picture);
+    QCOMPARE(s.p.f().canvas().penColor(), kPurple);
+    QCOMPARE(s.p.f().SpinEdit1->value(), 3);
+    QVERIFY(!s.w().isVisible());
+    QVERIFY(s.p.f().RichEdit1->toPlainText().isEmpty());
+    if (store == QLatin1String("writable"))
+        QCOMPARE(UserStore().readInteger(QStringLiteral("brd")), circle.number());
+    // The board is the circle's: its centre and first pin draw a band.
+    const QPoint centre = circle.pins()[0];
+    const QPoint top = circle.pins()[1];
+    s.p.pressBoard(centre.x(), centre.y());
+    s.p.pressBoard(top.x(), top.y());
+    QCOMPARE(s.p.state().BandPoints, (std::vector<QPoint>{centre, centre, top}));
+    QCOMPARE(QColor(s.p.boardPixel(centre.x(), (centre.y() + top.y()) / 2)), kPurple);
 }
 
 void OwnTasksTests::failedSaveKeepsOldFile()

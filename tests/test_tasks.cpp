@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QPolygon>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -532,6 +533,9 @@ void TaskTests::checkJudgesMeasuredArea()
 //   "click NAME"  a mouse click on the control of that name
 //   "pins CR ..." presses on the pins of column C and row R (0 to 4)
 //   "open"        "eigene Aufgaben", then "öffnen" of a saved own task
+//   "open ID"     the same for an own task saved on the board of that id
+//   "board ID"    the board of that id chosen in the menu
+//   "kpins I ..." presses on the pins of the board on screen, by their index
 // Only the boxes of the last step are compared.
 void TaskTests::pupilPathsMeasureWhatIsOnTheBoard_data()
 {
@@ -597,6 +601,22 @@ void TaskTests::pupilPathsMeasureWhatIsOnTheBoard_data()
     QTest::newRow("highlight held and released")
         << QStringList{"click Button9", triangle15, "click Button14", "click Button29"}
         << QStringList{area15, right};
+
+    // Every board is judged on what is measured there and then; the tasks
+    // are the 5 x 5 board's, so there is no verdict on another.
+    const QString noArea =
+        QString::fromUtf8("Keine aktive Fläche (mehr) vorhanden! There is no area!");
+    for (const char* id : {"3x3", "isometric", "circle"})
+        QTest::newRow(qPrintable(QStringLiteral("%1 chosen at once").arg(id)))
+            << QStringList{QStringLiteral("board ") + id, "click Button29"} << QStringList{noArea};
+    QTest::newRow("task 3 solved, then an own task of the circle opened")
+        << QStringList{"click Button9", triangle15, "click Button29", "open circle",
+                       "click Button29"}
+        << QStringList{noArea};
+    QTest::newRow("task 3 solved, an own task of the circle, a figure there")
+        << QStringList{"click Button9", triangle15,      "click Button29",
+                       "open circle",   "kpins 0 1 2 0", "click Button29"}
+        << QStringList{QString::fromUtf8("1 Einheit/en von 12 möglichen. = 1/12")};
 }
 
 void TaskTests::pupilPathsMeasureWhatIsOnTheBoard()
@@ -609,7 +629,8 @@ void TaskTests::pupilPathsMeasureWhatIsOnTheBoard()
     QVERIFY(QDir().mkpath(QFileInfo(ownTask).path()));
     BitmapFile::save(photograph(), ownTask);
 
-    Program p;
+    const bool menu = steps.filter(QRegularExpression("^board ")).size() > 0;
+    Program p(menu ? Program::Window::WithMenu : Program::Window::Bare);
     p.start();
     p.form2->ProgramFolder = folder.path() + QLatin1Char('/');
     for (const QString& step : steps) {
@@ -623,11 +644,27 @@ void TaskTests::pupilPathsMeasureWhatIsOnTheBoard()
             for (const QString& at : words.mid(1))
                 p.pressBoard(pin(at[0].digitValue(), at[1].digitValue()).x(),
                              pin(at[0].digitValue(), at[1].digitValue()).y());
+        } else if (words[0] == QLatin1String("kpins")) {
+            for (const QString& index : words.mid(1)) {
+                const QPoint at = p.f().boardKind().pins()[size_t(index.toInt())];
+                p.pressBoard(at.x(), at.y());
+            }
+        } else if (words[0] == QLatin1String("board")) {
+            p.choose(qPrintable(QStringLiteral("actionBoard") + words[1]));
         } else if (words[0] == QLatin1String("open")) {
+            const BoardKind* kind =
+                words.size() > 1 ? BoardKind::fromId(words[1]) : &BoardKind::standard();
+            const QImage picture = words.size() > 1
+                                       ? Pictures::boardFor(*kind).convertToFormat(Canvas::kFormat)
+                                       : photograph();
+            QByteArray file = BitmapFile::encodeBmp24(picture);
+            BoardKind::markBitmapFile(file, *kind);
+            BitmapFile::saveFile(file, ownTask);
             p.clickWith(p.f().Button18);
             p.dialogs.openNames.push_back(ownTask);
             p.clickWith(p.form2->Button2);
-            QCOMPARE(p.board(), photograph());
+            QCOMPARE(&p.f().boardKind(), kind);
+            QCOMPARE(p.board().copy(picture.rect()), picture);
         } else {
             QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
         }

@@ -5,6 +5,11 @@
 #include "model/tasks/text_on_board.h"
 #include "widgets/text_box.h"
 
+#include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QTemporaryDir>
 #include <QTextEdit>
 
 namespace {
@@ -71,6 +76,8 @@ private slots:
     void wrapsAtBoardWidthNotBoxWidth();
     void textTallerThanBoardIsCut();
     void noSnapshotAndUndoRemovesIt();
+    void pasteIntoTheWindowsBox_data();
+    void pasteIntoTheWindowsBox();
 };
 
 void TextOnBoardTests::twipsRectangle_data()
@@ -233,3 +240,99 @@ void TextOnBoardTests::noSnapshotAndUndoRemovesIt()
 
 PINNWERK_TEST_MAIN(TextOnBoardTests)
 #include "test_text_on_board.moc"
+
+namespace {
+QString pngAddress(int width, int height)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(qRgb(255, 0, 0));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(bytes.toBase64());
+}
+
+bool boardShowsRed(const QImage& board)
+{
+    for (int y = 0; y < board.height(); ++y)
+        for (int x = 0; x < board.width(); ++x)
+            if ((board.pixel(x, y) & 0xffffff) == 0xff0000)
+                return true;
+    return false;
+}
+} // namespace
+
+void TextOnBoardTests::pasteIntoTheWindowsBox_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<QString>("message"); // empty: the paste is taken
+    QTest::addColumn<bool>("redOnBoard");
+
+    const QString html = QStringLiteral("text/html");
+    const QString word(1 << 20, QLatin1Char('w'));
+    QTest::newRow("a word of 1 MB")
+        << false << "text/plain" << word
+        << QString::fromUtf8(
+               "Der Text ist zu lang: das Textfeld nimmt höchstens 10.000 Zeichen auf.")
+        << false;
+    QTest::newRow("a word of 1 MB, English")
+        << true << html << word
+        << "The text is too long: the text box takes at most 10,000 characters." << false;
+    QTest::newRow("a picture too large")
+        << false << html << QString("<img src=\"%1\">").arg(pngAddress(2001, 2))
+        << QString::fromUtf8("Das Eingefügte ist zu groß: höchstens 4 MB, Bilder höchstens 2000 × "
+                             "2000 Bildpunkte.")
+        << false;
+    QTest::newRow("a picture too large, English")
+        << true << html << QString("<img src=\"%1\">").arg(pngAddress(2001, 2))
+        << QString::fromUtf8(
+               "What was pasted is too large: at most 4 MB, pictures at most 2000 × 2000 pixels.")
+        << false;
+    QTest::newRow("a picture carried")
+        << false << html << QString("<p>Bild <img src=\"%1\"></p>").arg(pngAddress(30, 20))
+        << QString() << true;
+    QTest::newRow("a picture named by its file")
+        << false << html << "<p>Bild <img src=\"FILE\"></p>" << QString() << false;
+}
+
+void TextOnBoardTests::pasteIntoTheWindowsBox()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, format);
+    QFETCH(QString, content);
+    QFETCH(QString, message);
+    QFETCH(bool, redOnBoard);
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("rot.png"));
+    QImage red(30, 20, QImage::Format_RGB32);
+    red.fill(qRgb(255, 0, 0));
+    QVERIFY(red.save(file));
+
+    Program p;
+    p.start();
+    if (english)
+        p.clickWith(p.f().RadioButton2);
+    p.messages.take();
+    p.f().RichEdit1->setPlainText(QStringLiteral("Aufgabe "));
+    p.f().RichEdit1->moveCursor(QTextCursor::End);
+    auto* data = new QMimeData;
+    data->setData(format, QString(content).replace(QLatin1String("FILE"), file).toUtf8());
+    QGuiApplication::clipboard()->setMimeData(data);
+    p.f().RichEdit1->setFocus();
+    QTest::keyClick(p.f().RichEdit1, Qt::Key_V, Qt::ControlModifier);
+
+    if (message.isEmpty()) {
+        QCOMPARE(p.messages.take(), QStringList());
+        QVERIFY(p.f().RichEdit1->toPlainText().startsWith(QLatin1String("Aufgabe Bild")));
+    } else {
+        QCOMPARE(p.messages.take(), QStringList{message});
+        QCOMPARE(p.f().RichEdit1->toPlainText(), QStringLiteral("Aufgabe "));
+    }
+    p.clickWith(p.f().Button20);
+    QCOMPARE(boardShowsRed(p.board()), redOnBoard);
+    QVERIFY(p.board() != photograph()); // the text is there
+}

@@ -196,6 +196,9 @@ void PinboardPanel::wireHandlers()
     onClick(Button11, &PinboardPanel::Button11Click);
     onClick(Button5, &PinboardPanel::Button5Click);
     onClick(Button20, &PinboardPanel::Button20Click);
+    if (auto* box = qobject_cast<TextBox*>(RichEdit1))
+        connect(box, &TextBox::refused, this,
+                [this](TextBox::Refusal why) { runGuarded([=] { RichEdit1Refused(why); }); });
 }
 
 void PinboardPanel::addShortcuts()

@@ -20,6 +20,7 @@
 #include "widgets/push_button.h"
 #include "widgets/services.h"
 #include "widgets/spin_edit.h"
+#include "widgets/text_box.h"
 
 class QAbstractButton;
 class QPainter;
@@ -130,6 +131,7 @@ public:
     void Button26Click();
     void Button20Click();
     void RichEditToCanvas(QTextEdit* richEdit, Board& board, int pixelsPerInch);
+    void RichEdit1Refused(TextBox::Refusal why);
     void Button18Click();
 
     // Language (pinboard_panel_language.cpp).

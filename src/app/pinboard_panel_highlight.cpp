@@ -18,8 +18,17 @@ void PinboardPanel::Button14MouseDown(Qt::MouseButton, int X, int Y)
 void PinboardPanel::Button14MouseUp()
 {
     try {
-        RestoreBoard(state.RestoreImage, state.RestoreDocument);
-        replaceRecording(state.RestorePoints);
+        // An undo or redo while the button was held has put another moment
+        // of the history onto the board in place of the hatch: that moment
+        // stays, and so does everything there is to redo.
+        const BoardDocument& shown = canvas().document();
+        const bool historyMoved = !state.RestoreImage.isNull() &&
+                                  shown.sameAs(m_bands.lastMoment->document) &&
+                                  !shown.sameAs(state.RestoreDocument);
+        if (!historyMoved) {
+            RestoreBoard(state.RestoreImage, state.RestoreDocument);
+            replaceRecording(state.RestorePoints);
+        }
         endBand();
     } catch (const std::exception&) {
         m_services.messages->message(QStringLiteral("?"));

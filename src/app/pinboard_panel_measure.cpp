@@ -31,6 +31,8 @@ QString decimal(double value)
 // exactly, as a share of the whole.
 void PinboardPanel::measureOtherBoard(const std::vector<QPoint>& recorded)
 {
+    // Nothing measured is no area, whatever was measured before.
+    state.AreaText = Area::oneDecimal(0.0);
     const std::vector<QPoint> figure = corners(recorded);
     const auto area = figure.size() >= 3 ? m_kind->area(figure) : std::nullopt;
     if (!area || area->value() < 1e-9) {

@@ -1,6 +1,8 @@
 #include "app/pinboard_panel.h"
 
 #include "app/own_tasks_window.h"
+#include "model/errors.h"
+#include "widgets/messages.h"
 
 #include <QGuiApplication>
 #include <QRadioButton>
@@ -27,12 +29,20 @@ QImage PinboardPanel::boardPicture() const
 void PinboardPanel::openOntoBoard(const QImage& picture, const BoardKind& kind)
 {
     // The task opens on the board it was drawn on; its picture is the board.
-    if (&kind != m_kind) {
+    const bool otherKind = &kind != m_kind;
+    if (otherKind)
         adoptBoardKind(kind);
-        BoardKind::store(kind);
-    }
     canvas().setBitmap(picture);
     replaceRecording(); // the bands drawn before are gone
+    // The task is open; a store that cannot keep its board for the next
+    // start says so, and the open goes on to its end.
+    if (otherKind) {
+        try {
+            BoardKind::store(kind);
+        } catch (const std::exception& e) {
+            m_services.messages->error(withFullStop(errorText(e)));
+        }
+    }
 }
 
 void PinboardPanel::endBandForOwnTask()

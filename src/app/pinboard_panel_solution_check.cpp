@@ -1,6 +1,5 @@
 #include "app/pinboard_panel.h"
 
-#include "model/errors.h"
 #include "model/measure/area.h"
 #include "model/tasks/task_catalogue.h"
 #include "widgets/messages.h"
@@ -21,13 +20,14 @@ void PinboardPanel::Button29Click()
 {
     clickFromCode(Button25);
     // Area texts always carry a decimal comma, so this reads every measured
-    // result on every system.
+    // result on every system; every board's measurement writes one.
     const auto area = Area::readAreaText(state.AreaText);
-    if (!area)
-        throw PinnwerkError(
-            QStringLiteral("'%1' ist kein gültiger Gleitkommawert").arg(state.AreaText));
-    if (*area < 0.25)
+    if (!area || *area < 0.25)
         return; // the measurement has said there is no area
+    // The tasks are set on the 5 x 5 board; on another board (an own task
+    // opened there) there is no task to judge.
+    if (!m_kind->isStandard())
+        return;
     const auto target = TaskCatalogue::target(state.TaskCode);
     if (!target)
         return;

@@ -9,6 +9,7 @@
 #include "widgets/group_box.h"
 #include "widgets/push_button.h"
 #include "widgets/spin_edit.h"
+#include "widgets/text_box.h"
 #include "widgets/window_font.h"
 
 #include <QCheckBox>
@@ -133,7 +134,7 @@ template <> QRadioButton* Maker::make(QRadioButton*) const
 }
 template <> QTextEdit* Maker::make(QTextEdit*) const
 {
-    return new QTextEdit(parent);
+    return new TextBox(parent);
 }
 template <> QCheckBox* Maker::make(QCheckBox*) const
 {
