@@ -1,7 +1,7 @@
 #include "open_path.h"
 
-#include "app/form1.h"
-#include "app/form2.h"
+#include "app/own_tasks_window.h"
+#include "app/pinboard_panel.h"
 #include "model/board/board_kind.h"
 #include "model/image/bitmap_file.h"
 #include "model/image/canvas.h"
@@ -91,8 +91,8 @@ void removeFolder()
 
 // The windows of one input, made afresh for it.
 struct Windows {
-    std::unique_ptr<TForm1> form1;
-    std::unique_ptr<TForm2> form2;
+    std::unique_ptr<PinboardPanel> form1;
+    std::unique_ptr<OwnTasksWindow> form2;
 };
 
 // The application object stays to the end: Qt's own statics are gone
@@ -125,8 +125,8 @@ Windows startWindows(World& w)
     services.urlOpener = &w.browser;
     services.printer = &w.printer;
     Windows windows;
-    windows.form1 = std::make_unique<TForm1>(services);
-    windows.form2 = std::make_unique<TForm2>(windows.form1.get(), services);
+    windows.form1 = std::make_unique<PinboardPanel>(services);
+    windows.form2 = std::make_unique<OwnTasksWindow>(windows.form1.get(), services);
     windows.form1->Form2 = windows.form2.get();
     windows.form2->ProgramFolder = w.dir.path() + QLatin1Char('/');
     windows.form1->show();
@@ -176,8 +176,8 @@ void run(const char* extension, const QByteArray& content)
     QFile::remove(output);
 
     Windows windows = startWindows(w);
-    TForm1& f = *windows.form1;
-    TForm2& form2 = *windows.form2;
+    PinboardPanel& f = *windows.form1;
+    OwnTasksWindow& form2 = *windows.form2;
     // Any file whose first bytes carry the mark opens on the board it names.
     const BoardKind& kindOfFile = BoardKind::ofBitmapFile(content.left(14));
 

@@ -180,7 +180,7 @@ QString save(const QByteArray& nativePath, const QByteArray& bytes, Language lan
 }
 } // namespace SafeSave
 
-QString saveWhole(const QString& path, const QByteArray& bytes, SafeSave::Language language)
+QString saveWhole(const QString& path, const QByteArray& bytes, Language language)
 {
     return SafeSave::save(QFile::encodeName(path), bytes, language);
 }

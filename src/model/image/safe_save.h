@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/texts/language.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -16,8 +18,6 @@
 // reader. A symbolic link to a regular file (or to a name not yet taken)
 // is followed, and the file it names is replaced; the link stays.
 namespace SafeSave {
-enum class Language { German, English };
-
 // Why nothing may be saved at the path, in the language given; empty when
 // it names a regular file, a link to one, or nothing yet. Paths are the
 // system's bytes, so that a name that is no UTF-8 works as well.
@@ -32,4 +32,4 @@ QString save(const QByteArray& nativePath, const QByteArray& bytes,
 
 // The same for a path as Qt names files.
 QString saveWhole(const QString& path, const QByteArray& bytes,
-                  SafeSave::Language language = SafeSave::Language::German);
+                  Language language = Language::German);

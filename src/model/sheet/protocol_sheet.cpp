@@ -334,7 +334,7 @@ QByteArray pdf()
     return bytes;
 }
 
-QString savePdf(const QByteArray& nativePath, SafeSave::Language language)
+QString savePdf(const QByteArray& nativePath, Language language)
 {
     // A path that cannot take the file is told before the page is made.
     if (QString refused = SafeSave::refusal(nativePath, language); !refused.isEmpty())
@@ -348,7 +348,7 @@ QString savePdf(const QByteArray& nativePath, SafeSave::Language language)
     return SafeSave::save(nativePath, bytes, language);
 }
 
-QString savePdf(const QString& fileName, SafeSave::Language language)
+QString savePdf(const QString& fileName, Language language)
 {
     return savePdf(QFile::encodeName(fileName), language);
 }

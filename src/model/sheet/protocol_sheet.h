@@ -88,9 +88,9 @@ QByteArray pdf();
 // SafeSave). Returns the reason of a failure (the system's where it has
 // one, a refusal in the language given), empty on success. The path is
 // Qt's name of the file or the system's bytes.
-QString savePdf(const QString& fileName, SafeSave::Language language = SafeSave::Language::German);
+QString savePdf(const QString& fileName, Language language = Language::German);
 QString savePdf(const QByteArray& nativePath,
-                SafeSave::Language language = SafeSave::Language::German);
+                Language language = Language::German);
 
 // As savePdf, but throws PinnwerkError ("Kann die Datei „…“ nicht schreiben:
 // <reason>").
