@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFile>
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
@@ -20,9 +21,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("bare_window"));
     const QStringList arguments = QCoreApplication::arguments();
-    QString file;
+    QByteArray file;
     if (arguments.size() == 3 && arguments.at(1) == QLatin1String("--screenshot")) {
-        file = arguments.at(2);
+        file = QFile::encodeName(arguments.at(2));
     } else if (arguments.size() != 2 ||
                arguments.at(1) != QLatin1String("--quit-after-first-paint")) {
         std::fprintf(stderr, "usage: bare_window --screenshot <file> | --quit-after-first-paint\n");

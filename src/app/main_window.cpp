@@ -5,11 +5,13 @@
 #include "app/pinboard_panel.h"
 #include "app/window_scale.h"
 #include "model/board/board_kind.h"
+#include "model/image/safe_save.h"
 #include "model/texts/menu_texts.h"
 #include "widgets/dialogs.h"
 #include "widgets/messages.h"
 
 #include <QActionGroup>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -18,7 +20,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QShortcut>
 #include <QStandardPaths>
 
@@ -292,22 +293,17 @@ void MainWindow::ExportPngClick()
     const QString fileName = m_form->services().dialogs->saveFileName(m_form, options);
     if (fileName.isEmpty())
         return;
-    // Written whole or not at all: a file of that name stays as it was
-    // until the new picture is complete.
-    QSaveFile file(fileName);
-    QString reason;
-    if (file.open(QIODevice::WriteOnly)) {
-        QImageWriter writer(&file, "png");
-        if (!writer.write(m_form->canvas().bitmap()))
-            reason = writer.errorString();
-        else if (!file.commit())
-            reason = file.errorString();
-    } else {
-        reason = file.errorString();
-    }
+    // Written whole or not at all, and only as a regular file: a file of
+    // that name stays as it was until the new picture is complete.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    const QString reason = writer.write(m_form->canvas().bitmap())
+                               ? saveWhole(fileName, png, language)
+                               : writer.errorString();
     if (reason.isEmpty())
         return;
-    file.cancelWriting();
     m_form->services().messages->error(
         menuText("exportFailed", language).arg(QDir::toNativeSeparators(fileName), reason));
 }
