@@ -40,7 +40,7 @@ EnvironmentFactor environmentFactor(const QByteArray& value)
     bool ok = false;
     const double factor = value.trimmed().toDouble(&ok);
     if (!ok || !std::isfinite(factor))
-        result.refusal = QStringLiteral("QT_SCALE_FACTOR=%1 is no number")
+        result.refusal = QStringLiteral("QT_SCALE_FACTOR=%1 is no finite number")
                              .arg(QString::fromLocal8Bit(value));
     else if (factor < kSmallestFactor || factor > kLargestFactor)
         result.refusal = QStringLiteral("QT_SCALE_FACTOR=%1 is outside %2 to %3")
