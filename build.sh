@@ -24,7 +24,7 @@ base_packages=(
   libjpeg62-turbo-dev
   fonts-dejavu-core fonts-liberation2
   libbenchmark-dev
-  xvfb xauth
+  xvfb xauth xdotool
   poppler-utils
 )
 
