@@ -79,8 +79,8 @@ PinboardPanel& widestPen()
 
 void beginBandAtFirstPin(PinboardPanel& f)
 {
-    f.state.ClickCount = 1;
-    f.state.BandPoints.clear();
+    f.boardState().ClickCount = 1;
+    f.boardState().BandPoints.clear();
     f.canvas().moveTo(QPoint(53, 43));
 }
 
@@ -91,7 +91,8 @@ void BM_SnappedPress(benchmark::State& state)
         beginBandAtFirstPin(f);
         f.Image1MouseDown(Qt::LeftButton, Qt::NoModifier, 569, 559);
     }
-    if (f.state.BandPoints.size() != 1 || f.state.BandPoints.back() != QPoint(569, 559))
+    if (f.boardState().BandPoints.size() != 1 ||
+        f.boardState().BandPoints.back() != QPoint(569, 559))
         state.SkipWithError("the press did not snap to the last pin");
     f.endBand();
 }

@@ -127,7 +127,7 @@ Windows startWindows(World& w)
     Windows windows;
     windows.form1 = std::make_unique<PinboardPanel>(services);
     windows.form2 = std::make_unique<OwnTasksWindow>(windows.form1.get(), services);
-    windows.form1->Form2 = windows.form2.get();
+    windows.form1->setOwnTasksWindow(windows.form2.get());
     windows.form2->ProgramFolder = w.dir.path() + QLatin1Char('/');
     windows.form1->show();
     QCoreApplication::processEvents();

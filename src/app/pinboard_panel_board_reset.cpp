@@ -5,7 +5,6 @@
 void PinboardPanel::ResetBoard()
 {
     canvas().setBitmap(Pictures::boardFor(*m_kind));
-    Image1->invalidate();
     // Nothing of the old bands is on the board any more.
     replaceRecording();
 }

@@ -33,7 +33,6 @@ void PinboardPanel::openOntoBoard(const QImage& picture, const BoardKind& kind)
     }
     canvas().setBitmap(picture);
     replaceRecording(); // the bands drawn before are gone
-    Image1->invalidate();
 }
 
 void PinboardPanel::endBandForOwnTask()

@@ -89,7 +89,6 @@ void PinboardPanel::Button16Click()
         return;
     }
     replaceRecording(fromA ? state.UndoPointsA : state.UndoPointsB);
-    Image1->invalidate();
     endBand();
 }
 
@@ -131,7 +130,6 @@ void PinboardPanel::Button12Click()
     RestoreBoard(state.RestoreImage, state.RestoreDocument);
     replaceRecording(state.RestorePoints);
     keepBand();
-    Image1->invalidate();
     Button12->hide();
     Button3->show();
 }
