@@ -50,7 +50,8 @@ int main(int argc, char** argv)
         first = 3;
     }
     if (first >= argc || timeout <= 0) {
-        std::fprintf(stderr, "usage: first_paint_probe [--timeout SECONDS] PROGRAM [ARGUMENTS...]\n");
+        std::fprintf(stderr,
+                     "usage: first_paint_probe [--timeout SECONDS] PROGRAM [ARGUMENTS...]\n");
         return 2;
     }
 
@@ -97,8 +98,7 @@ int main(int argc, char** argv)
                 if (mapped->event == root && !mapped->override_redirect &&
                     watched.insert(mapped->window).second) {
                     const xcb_damage_damage_t id = xcb_generate_id(x);
-                    xcb_damage_create(x, id, mapped->window,
-                                      XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+                    xcb_damage_create(x, id, mapped->window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
                     xcb_flush(x);
                 }
             } else if (type == damage->first_event + XCB_DAMAGE_NOTIFY) {

@@ -439,8 +439,7 @@ bool makeSpecial(const QString& kind, const QString& path)
         return QFile::link(QFileInfo(to).fileName(), path);
     };
     if (kind == QLatin1String("link to FIFO"))
-        return mkfifo(QFile::encodeName(folder + QStringLiteral("/ziel")).constData(), 0600) ==
-                   0 &&
+        return mkfifo(QFile::encodeName(folder + QStringLiteral("/ziel")).constData(), 0600) == 0 &&
                link(folder + QStringLiteral("/ziel"));
     if (kind == QLatin1String("link to device"))
         return makeDevice(folder + QStringLiteral("/ziel"), 7) && link(folder + "/ziel");
@@ -473,7 +472,7 @@ QStringList snapshotOf(const QString& folder)
 
 void FaultsTests::saveRefusesAllButRegularFiles_data()
 {
-    QTest::addColumn<QString>("path");    // own task, PNG export, PDF
+    QTest::addColumn<QString>("path"); // own task, PNG export, PDF
     QTest::addColumn<bool>("english");
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("expected"); // %1 the file

@@ -14,8 +14,8 @@
 #include <QLabel>
 #include <QPrinterInfo>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextEdit>

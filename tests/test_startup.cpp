@@ -388,13 +388,10 @@ void StartupTests::argumentsKeepEveryByte_data()
     QTest::newRow("UTF-8") << QByteArray("L\xc3\xb6sung \xe2\x82\xac \xf0\x9f\x93\x8c")
                            << QStringLiteral("Lösung € \U0001F4CC");
     QTest::newRow("Latin-1") << QByteArray("L\xf6sung.pdf") << escaped("L<F6>sung.pdf");
-    QTest::newRow("lone continuation") << QByteArray("\x80x\xbf")
-                                       << escaped("<80>x<BF>");
+    QTest::newRow("lone continuation") << QByteArray("\x80x\xbf") << escaped("<80>x<BF>");
     QTest::newRow("overlong slash") << QByteArray("\xc0\xaf") << escaped("<C0><AF>");
-    QTest::newRow("overlong three bytes")
-        << QByteArray("\xe0\x80\xaf") << escaped("<E0><80><AF>");
-    QTest::newRow("surrogate in UTF-8")
-        << QByteArray("\xed\xa0\x80") << escaped("<ED><A0><80>");
+    QTest::newRow("overlong three bytes") << QByteArray("\xe0\x80\xaf") << escaped("<E0><80><AF>");
+    QTest::newRow("surrogate in UTF-8") << QByteArray("\xed\xa0\x80") << escaped("<ED><A0><80>");
     QTest::newRow("beyond U+10FFFF")
         << QByteArray("\xf4\x90\x80\x80") << escaped("<F4><90><80><80>");
     QTest::newRow("cut off at the end") << QByteArray("a\xe2\x82") << escaped("a<E2><82>");
@@ -453,7 +450,8 @@ void StartupTests::windowPlacement_data()
     QTest::addColumn<QSize>("frame");
     QTest::addColumn<QRect>("available");
     QTest::addColumn<QPoint>("expected");
-    QTest::newRow("fits: centred") << QSize(1116, 659) << QRect(0, 0, 1280, 1024) << QPoint(82, 182);
+    QTest::newRow("fits: centred")
+        << QSize(1116, 659) << QRect(0, 0, 1280, 1024) << QPoint(82, 182);
     QTest::newRow("fits beside a panel")
         << QSize(1116, 659) << QRect(0, 30, 1280, 994) << QPoint(82, 197);
     QTest::newRow("640 x 480") << QSize(1116, 659) << QRect(0, 0, 640, 480) << QPoint(0, 0);

@@ -134,9 +134,10 @@ int main(int argc, char** argv)
         const QByteArray file = CommandLine::toSystem(parser.value(protocolPdfOption));
         const QString reason = ProtocolSheet::savePdf(file);
         if (!reason.isEmpty()) {
-            std::fprintf(stderr, "pinnwerk: %s\n",
-                         qPrintable(oneLine(QStringLiteral("Kann die Datei „%1“ nicht schreiben: %2")
-                                                .arg(CommandLine::shown(file), reason))));
+            std::fprintf(
+                stderr, "pinnwerk: %s\n",
+                qPrintable(oneLine(QStringLiteral("Kann die Datei „%1“ nicht schreiben: %2")
+                                       .arg(CommandLine::shown(file), reason))));
             return 1;
         }
         return 0;
@@ -182,8 +183,8 @@ int main(int argc, char** argv)
     // Centred; on a screen smaller than the window, its title bar and menu
     // stay on the screen.
     if (QScreen* screen = QGuiApplication::primaryScreen())
-        mainWindow.move(WindowScale::placement(mainWindow.frameGeometry().size(),
-                                               screen->availableGeometry()));
+        mainWindow.move(
+            WindowScale::placement(mainWindow.frameGeometry().size(), screen->availableGeometry()));
     mainWindow.show();
     return app.exec();
 }

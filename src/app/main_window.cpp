@@ -276,9 +276,8 @@ void MainWindow::ExportPngClick()
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
-    const QString reason = writer.write(m_host->boardBitmap())
-                               ? saveWhole(fileName, png, language)
-                               : writer.errorString();
+    const QString reason = writer.write(m_host->boardBitmap()) ? saveWhole(fileName, png, language)
+                                                               : writer.errorString();
     if (reason.isEmpty())
         return;
     m_host->services().messages->error(

@@ -122,8 +122,9 @@ int createBeside(const QByteArray& path, QByteArray& made)
             made += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)];
         // A new file gets the permissions the user's mask leaves, as any
         // other file the user makes.
-        const int fd = ::open(made.constData(),
-                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0666);
+        const int fd =
+            ::open(made.constData(),
+                   O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }

@@ -89,8 +89,7 @@ QByteArray pdf();
 // one, a refusal in the language given), empty on success. The path is
 // Qt's name of the file or the system's bytes.
 QString savePdf(const QString& fileName, Language language = Language::German);
-QString savePdf(const QByteArray& nativePath,
-                Language language = Language::German);
+QString savePdf(const QByteArray& nativePath, Language language = Language::German);
 
 // As savePdf, but throws PinnwerkError ("Kann die Datei „…“ nicht schreiben:
 // <reason>").
