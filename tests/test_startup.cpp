@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRadioButton>
+#include <QScopeGuard>
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -105,6 +106,8 @@ private slots:
     void argumentsKeepEveryByte();
     void scaleFactorFromTheEnvironment_data();
     void scaleFactorFromTheEnvironment();
+    void scaleAtStart_data();
+    void scaleAtStart();
     void windowPlacement_data();
     void windowPlacement();
 };
@@ -443,6 +446,43 @@ void StartupTests::scaleFactorFromTheEnvironment()
     const WindowScale::EnvironmentFactor asked = WindowScale::environmentFactor(value);
     QCOMPARE(asked.factor, factor);
     QCOMPARE(asked.refusal, refusal);
+}
+
+void StartupTests::scaleAtStart_data()
+{
+    QTest::addColumn<QByteArray>("environment"); // empty: QT_SCALE_FACTOR not set
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QByteArray>("whileStarting"); // empty: not set
+    QTest::newRow("nothing asked") << QByteArray() << 100 << QByteArray();
+    QTest::newRow("stored only") << QByteArray() << 150 << QByteArray("1.5");
+    QTest::newRow("both") << QByteArray("2") << 125 << QByteArray("2.5");
+    QTest::newRow("both beyond eight") << QByteArray("6") << 200 << QByteArray("8");
+    QTest::newRow("refused, nothing stored") << QByteArray("0") << 100 << QByteArray();
+    QTest::newRow("refused, stored") << QByteArray("40") << 200 << QByteArray("2");
+}
+
+void StartupTests::scaleAtStart()
+{
+    // What Qt is given while the application object is made, and the
+    // environment as it was afterwards.
+    QFETCH(QByteArray, environment);
+    QFETCH(int, stored);
+    QFETCH(QByteArray, whileStarting);
+    WindowScale::store(stored);
+    if (environment.isEmpty())
+        qunsetenv("QT_SCALE_FACTOR");
+    else
+        qputenv("QT_SCALE_FACTOR", environment);
+    const auto restore = qScopeGuard([] { qunsetenv("QT_SCALE_FACTOR"); });
+    {
+        WindowScale::AtStart scale;
+        QCOMPARE(scale.percent(), stored);
+        QCOMPARE(qEnvironmentVariableIsSet("QT_SCALE_FACTOR"), !whileStarting.isEmpty());
+        QCOMPARE(qgetenv("QT_SCALE_FACTOR"), whileStarting);
+        scale.restoreEnvironment();
+    }
+    QCOMPARE(qEnvironmentVariableIsSet("QT_SCALE_FACTOR"), !environment.isEmpty());
+    QCOMPARE(qgetenv("QT_SCALE_FACTOR"), environment);
 }
 
 void StartupTests::windowPlacement_data()
