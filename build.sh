@@ -50,12 +50,13 @@ run_fuzzers() {
   # system makes that cheap.
   if [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
   local target corpus status=0
-  for target in fuzz_open_bmp fuzz_open_any; do
+  for target in fuzz_open_bmp fuzz_open_any fuzz_open_marked; do
     corpus=build/fuzz/run-$target
     mkdir -p "$corpus"
     case $target in
       fuzz_open_bmp) cp -n build/fuzz/corpus/bmp/* "$corpus"/ ;;
       fuzz_open_any) cp -n build/fuzz/corpus/any/* "$corpus"/ ;;
+      fuzz_open_marked) cp -n build/fuzz/corpus/marked/* "$corpus"/ ;;
     esac
     echo "== $target for ${seconds}s"
     # The memory limits: the process's own ~110 MB under the sanitizers and

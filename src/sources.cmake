@@ -64,6 +64,7 @@ set(pinnwerk_widgets_sources
 set(pinnwerk_app_sources
   # app/
   app/background_image.cpp app/background_image.h
+  app/command_line.cpp app/command_line.h
   app/first_paint_watcher.h
   app/main_window.cpp app/main_window.h
   app/manual.cpp app/manual.h

@@ -5,12 +5,14 @@
 #include "app/window_scale.h"
 #include "model/board/board_history.h"
 #include "model/board/board_kind.h"
+#include "model/image/safe_save.h"
 #include "model/texts/menu_texts.h"
 #include "widgets/dialogs.h"
 #include "widgets/messages.h"
 #include "widgets/services.h"
 
 #include <QActionGroup>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -19,7 +21,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QShortcut>
 #include <QStandardPaths>
 
@@ -269,22 +270,16 @@ void MainWindow::ExportPngClick()
     const QString fileName = m_host->services().dialogs->saveFileName(m_form, options);
     if (fileName.isEmpty())
         return;
-    // Written whole or not at all: a file of that name stays as it was
-    // until the new picture is complete.
-    QSaveFile file(fileName);
-    QString reason;
-    if (file.open(QIODevice::WriteOnly)) {
-        QImageWriter writer(&file, "png");
-        if (!writer.write(m_host->boardBitmap()))
-            reason = writer.errorString();
-        else if (!file.commit())
-            reason = file.errorString();
-    } else {
-        reason = file.errorString();
-    }
+    // Written whole or not at all, and only as a regular file: a file of
+    // that name stays as it was until the new picture is complete.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    const QString reason = writer.write(m_host->boardBitmap()) ? saveWhole(fileName, png, language)
+                                                               : writer.errorString();
     if (reason.isEmpty())
         return;
-    file.cancelWriting();
     m_host->services().messages->error(
         menuText("exportFailed", language).arg(QDir::toNativeSeparators(fileName), reason));
 }
