@@ -176,8 +176,8 @@ QByteArray encodePng(const QImage& image)
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
     if (!writer.write(image))
-        throw PinnwerkError(QStringLiteral("Bild kann nicht gespeichert werden: %1")
-                                .arg(writer.errorString()));
+        throw PinnwerkError(
+            QStringLiteral("Bild kann nicht gespeichert werden: %1").arg(writer.errorString()));
     return bytes;
 }
 
@@ -451,7 +451,8 @@ QImage readPicture(In& in, const BoardKind& kind, Budget& budget)
     const quint8 reference = in.u8();
     const int width = in.u16();
     const int height = in.u16();
-    const QPoint at(in.i32(), in.i32());
+    const int x = in.i32();
+    const QPoint at(x, in.i32());
     if (reference != kWhite && reference != kBoardPicture)
         refuse(Problem::LaterVersion, QStringLiteral("a picture is drawn over an unknown one"));
     if (width < 1 || height < 1 || width > kMostPictureSide || height > kMostPictureSide)
@@ -473,7 +474,8 @@ QImage readPicture(In& in, const BoardKind& kind, Budget& budget)
 
 QPoint readPoint(In& in)
 {
-    const QPoint p(in.i32(), in.i32());
+    const int x = in.i32(); // before y: arguments are read in no fixed order
+    const QPoint p(x, in.i32());
     if (!withinReach(p))
         damaged("a point lies far off the board");
     return p;
@@ -647,7 +649,8 @@ std::variant<Reading, qint64> blockLength(QByteArrayView head, qint64 available)
     if (available < qint64(kMagic.size())) {
         // A few bytes that begin as a block does: a block cut short.
         if (head.size() == available && magic.startsWith(head))
-            return Reading{std::nullopt, Problem::Cut, QStringLiteral("the file ends in the block")};
+            return Reading{std::nullopt, Problem::Cut,
+                           QStringLiteral("the file ends in the block")};
         return Reading{};
     }
     if (!head.startsWith(magic))
@@ -723,7 +726,8 @@ Task readBlock(QByteArrayView block, const BoardKind& marked)
         } else if (id == kDocumentSection) {
             once(document);
         } else if (flags & kEssential) {
-            refuse(Problem::LaterVersion, QStringLiteral("the block has a part of a later version"));
+            refuse(Problem::LaterVersion,
+                   QStringLiteral("the block has a part of a later version"));
         }
     }
     if (in.left() != 0)
@@ -799,7 +803,13 @@ QByteArray block(const Task& task)
 
 QByteArray write(const QByteArray& bitmap, const Task& task)
 {
-    return bitmap + block(task);
+    QByteArray file = bitmap + block(task);
+    // The file header gives the whole file's size; readers that check it
+    // (ImageMagick) would otherwise complain.
+    if (bitmap.size() >= BmpCodec::kFileHeaderSize && bitmap.startsWith("BM"))
+        for (int i = 0; i < 4; ++i)
+            file[2 + i] = char(quint32(file.size()) >> (8 * i));
+    return file;
 }
 
 Reading read(QByteArrayView file)
@@ -810,8 +820,8 @@ Reading read(QByteArrayView file)
     const QByteArrayView tail = file.sliced(*end);
     // The headers go along for the board's mark.
     QByteArray head = file.first(BmpCodec::kFileHeaderSize).toByteArray();
-    const auto length = blockLength(tail.first(std::min<qsizetype>(tail.size(), kHeaderBytes)),
-                                    tail.size());
+    const auto length =
+        blockLength(tail.first(std::min<qsizetype>(tail.size(), kHeaderBytes)), tail.size());
     if (const auto* reading = std::get_if<Reading>(&length))
         return *reading;
     return readWhole(tail.first(std::get<qint64>(length)), head);
@@ -847,10 +857,11 @@ QString problemMessage(Problem problem, bool german)
     if (problem == Problem::None)
         return {};
     if (problem == Problem::LaterVersion)
-        return german ? QStringLiteral("„%1“ ist mit einem neueren Pinnwerk gespeichert. Das Bild "
-                                       "ist da, aber seine Bänder kann dieses Pinnwerk nicht lesen.")
-                      : QStringLiteral("“%1” was saved by a newer Pinnwerk. The picture is there, "
-                                       "but this Pinnwerk cannot read its bands.");
+        return german
+                   ? QStringLiteral("„%1“ ist mit einem neueren Pinnwerk gespeichert. Das Bild "
+                                    "ist da, aber seine Bänder kann dieses Pinnwerk nicht lesen.")
+                   : QStringLiteral("“%1” was saved by a newer Pinnwerk. The picture is there, "
+                                    "but this Pinnwerk cannot read its bands.");
     return german ? QStringLiteral("Die Bänder in „%1“ konnten nicht gelesen werden. Das Bild ist "
                                    "da, aber seine Bänder lassen sich nicht mehr bewegen.")
                   : QStringLiteral("The bands in “%1” could not be read. The picture is there, "

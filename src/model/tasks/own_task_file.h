@@ -13,9 +13,9 @@
 // viewer shows it, followed by a block of Pinnwerk's own that holds the
 // board's document, the text box's text, the board kind, who made the bands
 // and what the task asks. Bitmap readers stop at the last pixel row, so the
-// block is invisible to them; the bitmap bytes before it are exactly those
-// of a picture-only file. The layout is described in the README ("Own-task
-// files").
+// block is invisible to them; the bitmap bytes before it are those of a
+// picture-only file but for the file size in its header. The layout is described in the README
+// ("Own-task files").
 //
 // Reading is strict and bounded: a block that is cut, damaged, of a later
 // version or beyond the limits below gives the picture alone and a reason,
@@ -94,7 +94,8 @@ bool fits(const Task& task);
 
 // The block alone, and a whole file: `bitmap` (a bitmap file as it is saved
 // without the block, BitmapFile::encodeBmp24 and the board's mark) followed
-// by the block. A document that does not fit is left out; the rest is kept.
+// by the block, the file header's size made the whole file's. A document
+// that does not fit is left out; the rest is kept.
 QByteArray block(const Task& task);
 QByteArray write(const QByteArray& bitmap, const Task& task);
 
