@@ -317,11 +317,15 @@ void writePng(Out& out, const QImage& image)
 void writePicture(Out& out, const QImage& image, const BoardKind& kind)
 {
     const QImage picture = image.convertToFormat(Canvas::kFormat);
-    const QImage reference = referencePicture(kBoardPicture, kind, picture.size());
-    const BoardDocument::Patch changed = changedPixels(reference, picture);
     out.u8(kBoardPicture);
     out.u16(quint16(picture.width()));
     out.u16(quint16(picture.height()));
+    // The board's own picture, the usual base, is known without a search.
+    const QImage& board = Pictures::boardFor(kind);
+    BoardDocument::Patch changed;
+    if (picture.size() != board.size() ||
+        (picture.constBits() != board.constBits() && picture != board))
+        changed = changedPixels(referencePicture(kBoardPicture, kind, picture.size()), picture);
     out.i32(changed.at.x());
     out.i32(changed.at.y());
     writePng(out, changed.pixels);
@@ -462,6 +466,10 @@ QImage readPicture(In& in, const BoardKind& kind, Budget& budget)
     const QImage changed = readPng(in, budget, &changedSize);
     if (!changed.isNull() && !QRect(0, 0, width, height).contains(QRect(at, changedSize)))
         damaged("a picture's changes lie outside it");
+    // The board's own picture unchanged is shared with the program's.
+    if (reference == kBoardPicture && changed.isNull() &&
+        Pictures::boardFor(kind).size() == QSize(width, height))
+        return Pictures::boardFor(kind);
     QImage picture = referencePicture(Reference(reference), kind, QSize(width, height));
     if (!changed.isNull()) {
         Canvas canvas;
