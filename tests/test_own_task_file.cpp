@@ -652,6 +652,14 @@ void OwnTaskFileTests::brokenBlocksGiveThePictureAlone_data()
         heavy.append(lineRecord(1, QPoint(0, 0), QPoint(600, 600 - i % 7), 2000));
     QTest::newRow("too much to draw")
         << docu(documentPart(heavy, quint32(heavy.size()))) << Problem::TooLarge;
+    QByteArray hatch;
+    for (quint32 v : {300u, 300u, 0xff000000u, 0xff0000ffu})
+        HandmadeBmp::append32(hatch, v);
+    hatch.append(char(2));
+    const QList<QByteArray> hatches =
+        QList<QByteArray>{base} + QList<QByteArray>(1100, record(4, hatch));
+    QTest::newRow("too many hatches")
+        << docu(documentPart(hatches, quint32(hatches.size()))) << Problem::TooLarge;
 
     // The base picture and its changed pixels lying about their size: a
     // picture record is its reference (byte 5), width and height, where its
