@@ -1,0 +1,15 @@
+#include "app/pinboard_panel.h"
+
+#include "model/tasks/text_on_board.h"
+
+#include <QTextEdit>
+
+void PinboardPanel::RichEditToCanvas(QTextEdit* richEdit, Board& board, int pixelsPerInch)
+{
+    drawTextOnBoard(board, *richEdit->document(), richEdit->palette(), pixelsPerInch);
+}
+
+void PinboardPanel::Button20Click()
+{
+    RichEditToCanvas(RichEdit1, canvas(), pixelsPerInch());
+}
