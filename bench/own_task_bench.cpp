@@ -36,8 +36,8 @@ struct Lesson {
 
 const Lesson& lesson()
 {
-    static const Lesson l = [] {
-        Lesson out;
+    static Lesson out;
+    if (out.picture.isNull()) {
         out.board.setBitmap(Pictures::board());
         for (int b = 0; b < 200; ++b) {
             const QPoint corners[] = {pin(b % 4, b / 4 % 4), pin(b % 4 + 1, b / 4 % 4),
@@ -58,9 +58,8 @@ const Lesson& lesson()
         out.task.text = QStringLiteral("Wie groß ist jede Fläche? Übe mit allen Bändern.");
         out.picture = QImage(BitmapFile::kBoardSide, BitmapFile::kBoardSide, Canvas::kFormat);
         out.board.copyInto(out.picture);
-        return out;
-    }();
-    return l;
+    }
+    return out;
 }
 
 void BM_BitmapAlone(benchmark::State& state)
