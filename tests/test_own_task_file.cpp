@@ -407,6 +407,13 @@ void OwnTaskFileTests::roundTrip()
         // New bands go on from the last one read.
         QCOMPARE(document.lastBand(), int(document.bands().size()));
     }
+    // A teacher's task opens with its bands as the figure: the same board,
+    // nothing to pick.
+    if (role == Role::TeachersFigure) {
+        const BoardDocument figure = OwnTaskFile::asTaskFigure(task.document);
+        QVERIFY(figure.bands().empty());
+        QCOMPARE(figure.render(), board.bitmap());
+    }
     // The picture opens as before.
     const auto opened = BitmapFile::open(path);
     QVERIFY(opened);

@@ -15,6 +15,7 @@
 #include <array>
 #include <cstring>
 #include <map>
+#include <type_traits>
 #include <variant>
 
 namespace OwnTaskFile {
@@ -773,6 +774,57 @@ Reading readWhole(QByteArrayView block, const QByteArray& head)
 bool fits(const Task& task)
 {
     return plan(task.document).has_value();
+}
+
+bool needsBlock(const Task& task)
+{
+    return task.document.operationCount() > 1 || !task.text.isEmpty() || task.target ||
+           task.role != Role::PupilsBands;
+}
+
+BoardDocument asTaskFigure(const BoardDocument& document)
+{
+    const std::vector<const Operation*> all = document.operations();
+    if (all.empty() || !std::holds_alternative<BoardDocument::Reset>(*all.front()))
+        return document;
+    const std::vector<BoardDocument::Band> bands = document.bands();
+    BoardDocument figure;
+    figure.reset(std::get<BoardDocument::Reset>(*all.front()).base);
+    for (size_t i = 1; i < all.size(); ++i) {
+        if (const auto* fill = std::get_if<BoardDocument::Fill>(all[i])) {
+            const auto band = std::find_if(bands.begin(), bands.end(),
+                                           [&](const auto& b) { return b.id == fill->band; });
+            if (band == bands.end())
+                continue;
+            Canvas canvas;
+            const QImage before = figure.render();
+            canvas.setBitmap(before);
+            BoardDocument::drawFill(*band, fill->colour, canvas);
+            BoardDocument::Patch painted = changedPixels(before, canvas.bitmap());
+            if (!painted.pixels.isNull())
+                figure.addPatch(std::move(painted));
+            continue;
+        }
+        Operation operation = *all[i];
+        if (auto* s = std::get_if<Segment>(&operation); s && s->kind == Segment::Kind::Band) {
+            s->kind = Segment::Kind::TaskFigure;
+            s->band = 0;
+        }
+        std::visit(
+            [&figure](auto& o) {
+                using T = std::decay_t<decltype(o)>;
+                if constexpr (std::is_same_v<T, Segment>)
+                    figure.addSegment(o);
+                else if constexpr (std::is_same_v<T, BoardDocument::Patch>)
+                    figure.addPatch(o);
+                else if constexpr (std::is_same_v<T, BoardDocument::Hatch>)
+                    figure.addHatch(o);
+                else if constexpr (std::is_same_v<T, BoardDocument::Picture>)
+                    figure.addPicture(o.pixels);
+            },
+            operation);
+    }
+    return figure;
 }
 
 QByteArray block(const Task& task)

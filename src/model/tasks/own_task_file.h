@@ -91,6 +91,15 @@ struct Task {
 // Whether a task's document is carried: it begins with a reset and keeps
 // within the limits.
 bool fits(const Task& task);
+// Whether a task holds more than its picture shows of a bare board: anything
+// drawn after the board's picture, a text, a target or a teacher's figure.
+// A task that does not is saved as the bitmap alone, as always.
+bool needsBlock(const Task& task);
+
+// The document with its bands made the task's figure, as the teacher's
+// task opens: their lines are figure lines, and their fills the pixels they
+// painted, so that the board looks as it did and nothing can be picked.
+BoardDocument asTaskFigure(const BoardDocument& document);
 
 // The block alone, and a whole file: `bitmap` (a bitmap file as it is saved
 // without the block, BitmapFile::encodeBmp24 and the board's mark) followed
