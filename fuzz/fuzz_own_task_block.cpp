@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     BoardKind::markBitmapFile(bitmap, *task.kind);
     const OwnTaskFile::Reading again = OwnTaskFile::read(OwnTaskFile::write(bitmap, task));
     if (!again.task || again.task->kind != task.kind || again.task->role != task.role ||
-        again.task->text != task.text || again.task->target != task.target ||
+        again.task->text != task.text || !(again.task->target == task.target) ||
         again.task->document.operationCount() != task.document.operationCount() ||
         again.task->document.bands().size() != task.document.bands().size())
         broken("a task read does not read back the same once written");
