@@ -56,7 +56,7 @@ struct WindowTexts {
     const char* teacherTip;
 };
 const WindowTexts kGerman = {
-    "eigene Aufgaben", "speichern", "öffnen", "Lehrkraft",
+    "eigene Aufgaben", "speichern", "öffnen", "Lehrer",
     "Angehakt: Die Bänder werden als Figur der Aufgabe gespeichert, wie bei Aufgabe 1 bis 3.\n"
     "Nicht angehakt: Die Bänder bleiben Bänder, die man wieder bewegen und messen kann."};
 const WindowTexts kEnglish = {
@@ -213,7 +213,12 @@ void OwnTasksWindow::ensureControls()
     // In the free space between "OK" and "öffnen".
     CheckBox1 = new QCheckBox(QString::fromUtf8(kGerman.teacher), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1->setGeometry(172, 156, 58, 17);
+    CheckBox1->setGeometry(172, 154, 58, 21);
+    // On the face colour of the buttons beside it, legible over the picture.
+    CheckBox1->setAutoFillBackground(true);
+    QPalette face = CheckBox1->palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    CheckBox1->setPalette(face);
     CheckBox1->setToolTip(QString::fromUtf8(kGerman.teacherTip));
 
     new FocusFrame(this); // over the controls, so made after them

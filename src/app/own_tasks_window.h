@@ -53,7 +53,7 @@ class QPushButton;
 QString ownTaskFolder(const QString& programFolder, const QString& documentsFolder);
 
 // The own-tasks window: saves the main window's board to a bitmap file that
-// also keeps its bands (as a pupil's bands, or with "Lehrkraft" ticked as a
+// also keeps its bands (as a pupil's bands, or with "Lehrer" ticked as a
 // teacher's task figure) and opens one back onto it. Created hidden at start-up, hidden (never
 // destroyed) when closed. Its controls are made when it is first shown.
 class OwnTasksWindow : public QWidget {
