@@ -27,7 +27,6 @@ using Segment = BoardDocument::Segment;
 // block from text and show a transfer that changed line ends.
 constexpr std::array<char, 8> kMagic = {char(0x89), 'P', 'W', 'T', 'K', '\r', '\n', char(0x1a)};
 constexpr int kHeaderBytes = 20; // magic, version, header size, block size, section count
-constexpr int kSectionHeadBytes = 12;
 constexpr int kChecksumBytes = 4;
 constexpr quint32 kEssential = 1; // a reader that does not know the section cannot read the block
 
