@@ -4,6 +4,7 @@
 #include "app/pinboard_panel.h"
 #include "model/image/bitmap_file.h"
 #include "model/image/canvas.h"
+#include "model/tasks/own_task_file.h"
 #include "widgets/dialogs.h"
 #include "widgets/messages.h"
 #include "widgets/outside_services.h"
@@ -139,7 +140,10 @@ void run(const char* extension, const std::uint8_t* data, std::size_t size)
     // the board stays as it was; nothing may fail with the error box.
     if (w.messages.errors != 0 || w.messages.count > 1)
         broken("opening showed an error box or more than one box:", w.messages.last);
-    if (w.messages.count == 1 && f.canvas().bitmap() != before)
+    // An own task whose bands cannot be read opens as its picture, and its
+    // box says so.
+    const bool bandsUnread = OwnTaskFile::readFile(input).problem != OwnTaskFile::Problem::None;
+    if (w.messages.count == 1 && !bandsUnread && f.canvas().bitmap() != before)
         broken("a refused file changed the board:", w.messages.last);
     w.messages.count = 0;
 

@@ -32,9 +32,9 @@ constexpr int kMostOperations = 20000;
 constexpr int kMostBands = 5000;
 constexpr int kMostTextBytes = 1 << 16;
 // Every picture in a document (its base, text put onto the board, pictures
-// copied over it) at most this wide and high, and all of them together at
-// most kMostPicturePixels.
-constexpr int kMostPictureSide = 1024;
+// copied over it) at most as wide and high as the board image, and all of
+// them together at most kMostPicturePixels.
+constexpr int kMostPictureSide = 601;
 constexpr qint64 kMostPicturePixels = qint64(32) * 601 * 601;
 // Coordinates of lines and fills, far beyond any board.
 constexpr int kMostCoordinate = 1 << 16;
