@@ -758,8 +758,8 @@ void OwnTaskFileTests::hostileBlockWithinTheLimitsStaysQuick_data()
     for (quint32 v : {300u, 300u, 0xff000000u, 0xff0000ffu})
         HandmadeBmp::append32(hatch, v);
     hatch.append(char(1));
-    for (qint64 spent = board; spent <= budget; spent += board)
-        hatches.append(record(4, hatch));
+    for (qint64 spent = 8 * board; spent <= budget; spent += 8 * board)
+        hatches.append(record(4, hatch)); // a hatch counts eight boards
     QTest::newRow("hatches of the whole board") << hatches;
 
     // Closed bands around the whole board, each filled.
@@ -784,6 +784,11 @@ void OwnTaskFileTests::hostileBlockWithinTheLimitsStaysQuick_data()
 
 void OwnTaskFileTests::hostileBlockWithinTheLimitsStaysQuick()
 {
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr qint64 kQuickMs = 40000; // the sanitizers slow drawing twelvefold
+#else
+    constexpr qint64 kQuickMs = 3000;
+#endif
     // Reading and drawing stays well under the time a pupil would take for
     // a hang.
     QFETCH(QList<QByteArray>, records);
@@ -796,7 +801,7 @@ void OwnTaskFileTests::hostileBlockWithinTheLimitsStaysQuick()
     QVERIFY2(reading.task, qPrintable(reading.reason));
     QCOMPARE(reading.task->document.operationCount(), int(records.size()));
     QVERIFY(!reading.task->document.render().isNull());
-    QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(timer.elapsed() < kQuickMs, qPrintable(QString::number(timer.elapsed())));
     qInfo("%d operations read and drawn in %lld ms", int(records.size()), timer.elapsed());
 }
 

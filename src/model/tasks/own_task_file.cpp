@@ -46,6 +46,9 @@ enum Record : quint8 {
 // What a picture in a document is drawn over before its changed pixels.
 enum Reference : quint8 { kWhite = 0, kBoardPicture = 1 };
 enum HatchStyle : quint8 { kSolidHatch = 1, kCrossHatch = 2 };
+// A flood fill visits each pixel several times over: a hatch counts as
+// this many boards' worth of drawing.
+constexpr qint64 kHatchBoards = 8;
 
 // CRC-32 as zlib and PNG compute it.
 quint32 crc32(const uchar* data, qsizetype size)
@@ -199,6 +202,11 @@ struct Budget {
         if (paint < 0)
             refuse(Problem::TooLarge, QStringLiteral("drawing the bands would take too long"));
     }
+    void spendBoards(qint64 boards)
+    {
+        for (qint64 i = 0; i < boards; ++i)
+            spendPaint(boardArea);
+    }
 };
 
 // A line's cost: the box its spans are looked for in.
@@ -265,7 +273,7 @@ std::optional<Plan> plan(const BoardDocument& document)
         } else if (const auto* hatch = std::get_if<BoardDocument::Hatch>(&operation)) {
             ok = withinReach(hatch->seed) &&
                  (hatch->style == Qt::SolidPattern || hatch->style == Qt::CrossPattern);
-            paint += area;
+            paint += kHatchBoards * area;
         } else if (const auto* copied = std::get_if<BoardDocument::Picture>(&operation)) {
             ok = !copied->pixels.isNull() && picture(copied->pixels);
         } else if (const auto* fill = std::get_if<BoardDocument::Fill>(&operation)) {
@@ -573,7 +581,7 @@ BoardDocument readDocument(In& in, const BoardKind& kind)
             if (style != kSolidHatch && style != kCrossHatch)
                 refuse(Problem::LaterVersion, QStringLiteral("a hatch of an unknown pattern"));
             hatch.style = style == kSolidHatch ? Qt::SolidPattern : Qt::CrossPattern;
-            budget.spendPaint(budget.boardArea);
+            budget.spendBoards(kHatchBoards);
             document.addHatch(hatch);
             break;
         }
