@@ -726,6 +726,14 @@ void OwnTaskFileTests::documentsBeyondTheLimitsAreLeftOut()
     QVERIFY(beyond.task->document.isEmpty());
     QCOMPARE(beyond.task->text, QStringLiteral("Übung"));
 
+    // A text beyond the limit keeps its beginning, cut between characters.
+    const QString umlauts(OwnTaskFile::kMostTextBytes, QChar(0xe4)); // ä, two bytes each
+    task.text = QLatin1Char('x') + umlauts;                          // the limit falls within an ä
+    const OwnTaskFile::Reading longText = OwnTaskFile::read(OwnTaskFile::write(bitmap, task));
+    QVERIFY2(longText.task, qPrintable(longText.reason));
+    QCOMPARE(longText.task->text,
+             QLatin1Char('x') + umlauts.left(OwnTaskFile::kMostTextBytes / 2 - 1));
+
     // A document that does not begin with its picture is not carried either.
     BoardDocument bare;
     bare.addSegment({Kind::Band, bare.newBand(), QPoint(1, 1), QPoint(9, 9), 0xff000000u, 1, true});

@@ -856,8 +856,17 @@ QByteArray block(const Task& task)
     taskFields.u16(quint16(task.kind->number()));
     taskFields.u8(quint8(task.role));
     section(kTaskSection, kEssential, taskFields.data());
-    if (!task.text.isEmpty())
-        section(kTextSection, 0, task.text.toUtf8().left(kMostTextBytes));
+    if (!task.text.isEmpty()) {
+        // A text beyond the limit keeps its beginning, cut between characters.
+        QByteArray text = task.text.toUtf8();
+        if (text.size() > kMostTextBytes) {
+            qsizetype end = kMostTextBytes;
+            while (end > 0 && (quint8(text[end]) & 0xc0) == 0x80)
+                --end;
+            text.truncate(end);
+        }
+        section(kTextSection, 0, text);
+    }
     if (task.target)
         section(kTargetSection, 0, targetSection(*task.target));
     if (const auto p = plan(task.document))
