@@ -51,6 +51,8 @@ const Row kRows[] = {
      Kind::Linear, 1.5, 10},
     {"save own-task file", "BitmapFile::save", "floor/write_file", Kind::Ratio, 3.0},
     {"open own-task file", "BitmapFile::open", "floor/read_file", Kind::Ratio, 4.0},
+    {"own task of 200 bands saved and opened", "OwnTaskFile/200 bands saved and opened",
+     "floor/own_task_bitmap_alone", Kind::Ratio, 2.0},
     {"drag move with its repaint", "DragMove", nullptr, Kind::Absolute, 2000},
     {"one undo or redo, 1,000 steps behind", "UndoRedo/1000", nullptr, Kind::Absolute, 1000},
     {"render a document of 200 bands", "Render/200 bands", nullptr, Kind::Absolute, 5000},

@@ -5,6 +5,7 @@
 #include "model/board/board_kind.h"
 #include "model/image/bitmap_file.h"
 #include "model/image/canvas.h"
+#include "model/tasks/own_task_file.h"
 #include "widgets/dialogs.h"
 #include "widgets/messages.h"
 #include "widgets/outside_services.h"
@@ -189,7 +190,10 @@ void run(const char* extension, const QByteArray& content)
     // error box.
     if (w.messages.errors != 0 || w.messages.count > 1)
         broken("opening showed an error box or more than one box:", w.messages.last);
-    const bool refused = w.messages.count == 1;
+    // An own task whose bands cannot be read opens as its picture, and its
+    // box says so: one box and a changed board is an open, not a refusal.
+    const bool bandsUnread = OwnTaskFile::readFile(input).problem != OwnTaskFile::Problem::None;
+    const bool refused = w.messages.count == 1 && !(bandsUnread && f.canvas().bitmap() != before);
     if (refused && f.canvas().bitmap() != before)
         broken("a refused file changed the board:", w.messages.last);
     if (refused && !f.boardKind().isStandard())

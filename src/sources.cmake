@@ -34,6 +34,7 @@ set(pinnwerk_model_sources
   model/sheet/home_page.cpp model/sheet/home_page.h
   model/sheet/protocol_sheet.cpp model/sheet/protocol_sheet.h
   # model/tasks/
+  model/tasks/own_task_file.cpp model/tasks/own_task_file.h
   model/tasks/task_catalogue.cpp model/tasks/task_catalogue.h
   model/tasks/text_on_board.cpp model/tasks/text_on_board.h
   # model/texts/

@@ -70,6 +70,9 @@ public:
     QImage boardPicture() const override;
     const BoardKind& ownTaskBoard() const override { return *m_kind; }
     void openOntoBoard(const QImage& picture, const BoardKind& kind) override;
+    OwnTaskFile::Task ownTask() const override;
+    void openTaskOntoBoard(const OwnTaskFile::Task& task) override;
+    void setTextBoxText(const QString& text) override;
     void endBandForOwnTask() override;
     Language language() const override;
     void clearTextBox() override;

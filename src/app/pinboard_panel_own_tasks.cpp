@@ -45,6 +45,33 @@ void PinboardPanel::openOntoBoard(const QImage& picture, const BoardKind& kind)
     }
 }
 
+OwnTaskFile::Task PinboardPanel::ownTask() const
+{
+    OwnTaskFile::Task task;
+    task.kind = m_kind;
+    task.text = RichEdit1->toPlainText();
+    task.document = canvas().document();
+    return task;
+}
+
+void PinboardPanel::openTaskOntoBoard(const OwnTaskFile::Task& task)
+{
+    if (task.kind != m_kind) {
+        adoptBoardKind(*task.kind);
+        BoardKind::store(*task.kind);
+    }
+    // A teacher's bands are the task's figure; a pupil's stay bands.
+    canvas().show(task.role == OwnTaskFile::Role::TeachersFigure
+                      ? OwnTaskFile::asTaskFigure(task.document)
+                      : task.document);
+    replaceRecording();
+}
+
+void PinboardPanel::setTextBoxText(const QString& text)
+{
+    RichEdit1->setPlainText(text);
+}
+
 void PinboardPanel::endBandForOwnTask()
 {
     endBand();
