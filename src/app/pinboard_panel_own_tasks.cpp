@@ -34,6 +34,7 @@ void PinboardPanel::openOntoBoard(const QImage& picture, const BoardKind& kind)
         adoptBoardKind(kind);
     canvas().setBitmap(picture);
     replaceRecording(); // the bands drawn before are gone
+    m_ownTarget.reset();
     // The task is open; a store that cannot keep its board for the next
     // start says so, and the open goes on to its end.
     if (otherKind) {
@@ -51,6 +52,8 @@ OwnTaskFile::Task PinboardPanel::ownTask() const
     task.kind = m_kind;
     task.text = RichEdit1->toPlainText();
     task.document = canvas().document();
+    if (state.TaskCode == kOwnTaskCode)
+        task.target = m_ownTarget;
     return task;
 }
 
@@ -65,6 +68,11 @@ void PinboardPanel::openTaskOntoBoard(const OwnTaskFile::Task& task)
                       ? OwnTaskFile::asTaskFigure(task.document)
                       : task.document);
     replaceRecording();
+    // A task that asks something is judged by "stimmt es?"; any other
+    // leaves the task code as opening always did.
+    m_ownTarget = task.target;
+    if (task.target)
+        state.TaskCode = kOwnTaskCode;
 }
 
 void PinboardPanel::setTextBoxText(const QString& text)

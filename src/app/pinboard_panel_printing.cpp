@@ -1,6 +1,7 @@
 #include "app/pinboard_panel.h"
 #include "model/errors.h"
 #include "model/sheet/protocol_sheet.h"
+#include "model/tasks/task_series.h"
 #include "widgets/dialogs.h"
 #include "widgets/messages.h"
 #include "widgets/outside_services.h"
@@ -68,17 +69,19 @@ QString causeText(const PrintTexts& texts, PrintError::Cause cause, const QStrin
 }
 
 // Written whole or not at all: a file of that name stays as it was until
-// the new one is complete.
-void saveSheetPdf(const QString& fileName, Language language)
+// the new one is complete. With tasks, the sheet is a series' worksheet.
+void saveSheetPdf(const QString& fileName, Language language,
+                  const std::vector<ProtocolSheet::Task>& tasks)
 {
-    const QString reason = ProtocolSheet::savePdf(fileName, language);
+    const QString reason = ProtocolSheet::savePdf(fileName, language, tasks);
     if (!reason.isEmpty())
         throw PinnwerkError(reason);
 }
 
 // The save dialog for the sheet as a PDF file, and the file written; a
 // failure is named in a box.
-void saveSheetThroughDialog(const Services& services, QWidget* parent, const PrintTexts& texts)
+void saveSheetThroughDialog(const Services& services, QWidget* parent, const PrintTexts& texts,
+                            const std::vector<ProtocolSheet::Task>& tasks = {})
 {
     FileDialogOptions options;
     options.initialDir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -90,7 +93,8 @@ void saveSheetThroughDialog(const Services& services, QWidget* parent, const Pri
     if (fileName.isEmpty())
         return;
     try {
-        saveSheetPdf(fileName, &texts == &kEnglish ? Language::English : Language::German);
+        saveSheetPdf(fileName, &texts == &kEnglish ? Language::English : Language::German,
+                     tasks);
     } catch (const PinnwerkError& e) {
         services.messages->error(
             tr8(texts.saveFailed).arg(QDir::toNativeSeparators(fileName), e.message()));
@@ -105,7 +109,8 @@ const PrintTexts& printTexts(Language language)
 // Prints through `print`; when there is no printer to be had here, or it
 // will not print, the sheet can still be had as a file.
 void printOrOfferPdf(const Services& services, QWidget* parent, Language language,
-                     const std::function<void(SheetPrinter&)>& print)
+                     const std::function<void(SheetPrinter&)>& print,
+                     const std::vector<ProtocolSheet::Task>& tasks = {})
 {
     PrintError::Cause cause = PrintError::Cause::Refused;
     QString printer;
@@ -126,7 +131,7 @@ void printOrOfferPdf(const Services& services, QWidget* parent, Language languag
     if (!services.messages->ask(causeText(texts, cause, printer) + QStringLiteral("\n\n") +
                                 tr8(texts.offerPdf)))
         return;
-    saveSheetThroughDialog(services, parent, texts);
+    saveSheetThroughDialog(services, parent, texts, tasks);
 }
 
 void paintSheet(QPagedPaintDevice& device)
@@ -150,4 +155,22 @@ void PinboardPanel::PrintWithDialogClick()
 void PinboardPanel::SavePdfClick()
 {
     saveSheetThroughDialog(m_services, this, printTexts(language()));
+}
+
+void PinboardPanel::printWorksheet(const QStringList& tasks)
+{
+    const std::vector<ProtocolSheet::Task> cells = TaskSeries::worksheet(tasks);
+    printOrOfferPdf(
+        m_services, this, language(),
+        [&cells](SheetPrinter& printer) {
+            printer.print([&cells](QPagedPaintDevice& device) {
+                ProtocolSheet::printPage(device, cells);
+            });
+        },
+        cells);
+}
+
+void PinboardPanel::saveWorksheetPdf(const QStringList& tasks)
+{
+    saveSheetThroughDialog(m_services, this, printTexts(language()), TaskSeries::worksheet(tasks));
 }
