@@ -33,7 +33,8 @@ int pixelsNear(const QImage& image, const QRect& area, QColor colour)
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x) {
             const QColor c = image.pixelColor(x, y);
-            if (std::abs(c.red() - colour.red()) < 40 && std::abs(c.green() - colour.green()) < 40 &&
+            if (std::abs(c.red() - colour.red()) < 40 &&
+                std::abs(c.green() - colour.green()) < 40 &&
                 std::abs(c.blue() - colour.blue()) < 40)
                 ++count;
         }
@@ -112,12 +113,17 @@ void SeriesTests::order_data()
 {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
-    QTest::newRow("numbers as numbers") << "2 Viertel" << "10 Achtel";
-    QTest::newRow("leading zeros") << "02" << "3";
-    QTest::newRow("case does not count") << "achtel" << "Viertel";
+    QTest::newRow("numbers as numbers") << "2 Viertel"
+                                        << "10 Achtel";
+    QTest::newRow("leading zeros") << "02"
+                                   << "3";
+    QTest::newRow("case does not count") << "achtel"
+                                         << "Viertel";
     QTest::newRow("umlauts after their letters") << "Aufgabe" << QString::fromUtf8("Übung");
-    QTest::newRow("shorter first") << "Aufgabe" << "Aufgabe 1";
-    QTest::newRow("numbers inside the name") << "Teil 9b" << "Teil 10a";
+    QTest::newRow("shorter first") << "Aufgabe"
+                                   << "Aufgabe 1";
+    QTest::newRow("numbers inside the name") << "Teil 9b"
+                                             << "Teil 10a";
 }
 
 void SeriesTests::order()

@@ -88,23 +88,21 @@ void TaskTargetTests::typedLengths_data()
     QTest::addColumn<long long>("denominator");
     QTest::addColumn<QList<long long>>("terms"); // radicand, coefficient, ...
     QTest::newRow("whole") << "8" << true << 1LL << QList<long long>{1, 8};
-    QTest::newRow("sum with a root") << QString::fromUtf8("2 + 2·√2") << true << 1LL
-                                     << QList<long long>{1, 2, 2, 2};
+    QTest::newRow("sum with a root")
+        << QString::fromUtf8("2 + 2·√2") << true << 1LL << QList<long long>{1, 2, 2, 2};
     QTest::newRow("root not square-free, star")
         << "1*sqrt(8)+1" << true << 1LL << QList<long long>{1, 1, 2, 2};
     QTest::newRow("German word, like roots added")
         << "wurzel2 + 3 wurzel 2" << true << 1LL << QList<long long>{2, 4};
     QTest::newRow("minus sign, half units")
-        << QString::fromUtf8("√6 − √2 + 0,5") << true << 2LL
-        << QList<long long>{1, 1, 2, -2, 6, 2};
-    QTest::newRow("a square root that is whole") << QString::fromUtf8("√9") << true << 1LL
-                                                 << QList<long long>{1, 3};
-    QTest::newRow("nothing above zero") << QString::fromUtf8("√2 − √2") << false << 0LL
-                                        << QList<long long>{};
-    QTest::newRow("negative") << QString::fromUtf8("1 − √2") << false << 0LL
-                              << QList<long long>{};
-    QTest::newRow("a root of nothing") << QString::fromUtf8("2√") << false << 0LL
-                                       << QList<long long>{};
+        << QString::fromUtf8("√6 − √2 + 0,5") << true << 2LL << QList<long long>{1, 1, 2, -2, 6, 2};
+    QTest::newRow("a square root that is whole")
+        << QString::fromUtf8("√9") << true << 1LL << QList<long long>{1, 3};
+    QTest::newRow("nothing above zero")
+        << QString::fromUtf8("√2 − √2") << false << 0LL << QList<long long>{};
+    QTest::newRow("negative") << QString::fromUtf8("1 − √2") << false << 0LL << QList<long long>{};
+    QTest::newRow("a root of nothing")
+        << QString::fromUtf8("2√") << false << 0LL << QList<long long>{};
     QTest::newRow("two signs") << "2 ++ 3" << false << 0LL << QList<long long>{};
     QTest::newRow("empty") << "  " << false << 0LL << QList<long long>{};
     QTest::newRow("nine roots, more than a file keeps")
@@ -186,27 +184,26 @@ void TaskTargetTests::judged_data()
 
     QTest::newRow("area right") << 5 << square << areaTarget(Target::Area::Units, 4, 1) << ""
                                 << "";
-    QTest::newRow("area wrong")
-        << 5 << trapezium << areaTarget(Target::Area::Units, 4, 1)
-        << QString::fromUtf8("Die Fläche ist 3, gesucht sind 4 Einheiten.")
-        << "The area is 3, the task asks for 4 units.";
+    QTest::newRow("area wrong") << 5 << trapezium << areaTarget(Target::Area::Units, 4, 1)
+                                << QString::fromUtf8("Die Fläche ist 3, gesucht sind 4 Einheiten.")
+                                << "The area is 3, the task asks for 4 units.";
     QTest::newRow("half units asked")
         << 5 << square << areaTarget(Target::Area::Units, 5, 2)
         << QString::fromUtf8("Die Fläche ist 4, gesucht sind 2,5 Einheiten.")
         << "The area is 4, the task asks for 2.5 units.";
     QTest::newRow("share right") << 5 << square << areaTarget(Target::Area::Share, 1, 4) << ""
                                  << "";
-    QTest::newRow("share wrong")
-        << 5 << trapezium << areaTarget(Target::Area::Share, 1, 4)
-        << QString::fromUtf8("Die Fläche ist 3/16 des Bretts, gesucht sind 1/4.")
-        << "The area is 3/16 of the board, the task asks for 1/4.";
+    QTest::newRow("share wrong") << 5 << trapezium << areaTarget(Target::Area::Share, 1, 4)
+                                 << QString::fromUtf8(
+                                        "Die Fläche ist 3/16 des Bretts, gesucht sind 1/4.")
+                                 << "The area is 3/16 of the board, the task asks for 1/4.";
     {
         Target t;
         t.perimeter = OwnTaskFile::Length{{{1, 8}}, 1};
         t.corners = 4;
         t.closed = true;
-        QTest::newRow("perimeter, corners and closed right")
-            << 5 << squareWithMidpoint << t << "" << "";
+        QTest::newRow("perimeter, corners and closed right") << 5 << squareWithMidpoint << t << ""
+                                                             << "";
         QTest::newRow("each part wrong says so")
             << 5 << trapezium << t
             << QString::fromUtf8("Der Umfang ist 5 + √5, gesucht sind 8 Einheiten.")
@@ -220,9 +217,9 @@ void TaskTargetTests::judged_data()
     {
         Target t;
         t.corners = 3;
-        QTest::newRow("corners wrong") << 5 << square << t
-                                       << QString::fromUtf8("Das Band hat 4 Ecken, gesucht sind 3.")
-                                       << "The band has 4 corners, the task asks for 3.";
+        QTest::newRow("corners wrong")
+            << 5 << square << t << QString::fromUtf8("Das Band hat 4 Ecken, gesucht sind 3.")
+            << "The band has 4 corners, the task asks for 3.";
     }
     {
         // On a 3 x 3 board the whole is 4 units; a perimeter with a root
@@ -231,7 +228,8 @@ void TaskTargetTests::judged_data()
         t.perimeter = OwnTaskFile::Length{{{1, 8}, {2, 4}}, 2};
         const BoardKind& k = BoardKind::square(3);
         const QList<QPoint> triangle{k.pins()[0], k.pins()[2], k.pins()[8], k.pins()[0]};
-        QTest::newRow("3 x 3 board, right") << 3 << triangle << t << "" << "";
+        QTest::newRow("3 x 3 board, right") << 3 << triangle << t << ""
+                                            << "";
         const QList<QPoint> small{k.pins()[0], k.pins()[1], k.pins()[4], k.pins()[0]};
         QTest::newRow("3 x 3 board, wrong")
             << 3 << small << t
@@ -252,7 +250,8 @@ void TaskTargetTests::judged_data()
     }
     // A target read from a file may carry any 64-bit numbers.
     QTest::newRow("huge target, no overflow")
-        << 5 << square << areaTarget(Target::Area::Units, 4LL << 60, 1LL << 60) << "" << "";
+        << 5 << square << areaTarget(Target::Area::Units, 4LL << 60, 1LL << 60) << ""
+        << "";
 }
 
 void TaskTargetTests::judged()
@@ -267,8 +266,7 @@ void TaskTargetTests::judged()
     points.insert(points.end(), pins.begin(), pins.end());
     const auto answer = TaskTarget::answerOf(points, kind);
     QCOMPARE(TaskTarget::differences(target, answer, kind, Language::German).join('\n'), german);
-    QCOMPARE(TaskTarget::differences(target, answer, kind, Language::English).join('\n'),
-             english);
+    QCOMPARE(TaskTarget::differences(target, answer, kind, Language::English).join('\n'), english);
 }
 
 namespace {
@@ -337,8 +335,8 @@ void TaskTargetTests::setSavedOpenedAnsweredAndCorrected()
     QVERIFY(!s.w().AreaEdit->isVisible());
     s.tick(s.w().CheckBox1);
     QVERIFY(s.w().AreaEdit->isVisible());
-    QCOMPARE(s.w().AreaLabel->text(), english ? QStringLiteral("Area:")
-                                              : QString::fromUtf8("Fläche:"));
+    QCOMPARE(s.w().AreaLabel->text(),
+             english ? QStringLiteral("Area:") : QString::fromUtf8("Fläche:"));
     s.type(s.w().AreaEdit, QStringLiteral("4"));
     s.tick(s.w().ClosedBox);
     const QString path = s.dir.filePath(QStringLiteral("Aufgabe mit Ziel.bmp"));
@@ -369,8 +367,8 @@ void TaskTargetTests::setSavedOpenedAnsweredAndCorrected()
 
     // Right after a check the band is measured: pressed again, no area.
     s.p.clickWith(s.p.f().Button29);
-    QCOMPARE(s.p.messages.take(),
-             QStringList{QStringLiteral("Keine aktive Fläche (mehr) vorhanden! There is no area!")});
+    QCOMPARE(s.p.messages.take(), QStringList{QStringLiteral(
+                                      "Keine aktive Fläche (mehr) vorhanden! There is no area!")});
 
     // Drawn anew, right.
     s.band({pin(1, 1), pin(3, 1), pin(3, 3), pin(1, 3), pin(1, 1)});
@@ -378,6 +376,18 @@ void TaskTargetTests::setSavedOpenedAnsweredAndCorrected()
     boxes = s.p.messages.take();
     QCOMPARE(boxes.size(), 2);
     QCOMPARE(boxes.back(), right);
+
+    // The pupil's own work, saved, keeps what the task asks.
+    s.showOwnTasks();
+    s.tick(s.w().CheckBox1);
+    QVERIFY(!s.w().CheckBox1->isChecked());
+    const QString answer = s.dir.filePath(QStringLiteral("meine Antwort.bmp"));
+    s.p.dialogs.saveNames.push_back(answer);
+    s.p.clickWith(s.w().Button1);
+    const auto answered = OwnTaskFile::readFile(answer);
+    QVERIFY(answered.task && answered.task->target);
+    QCOMPARE(answered.task->role, OwnTaskFile::Role::PupilsBands);
+    QVERIFY(*answered.task->target == expected);
 
     // A preset task afterwards judges by its own rule again, not the own target.
     s.p.clickWith(s.p.f().Button6);
@@ -399,10 +409,10 @@ void TaskTargetTests::wrongEntriesSaveNothing()
     const QString path = s.dir.filePath(QStringLiteral("nicht.bmp"));
     s.p.dialogs.saveNames.push_back(path);
     s.p.clickWith(s.w().Button1);
-    QCOMPARE(s.p.messages.take(),
-             QStringList{QString::fromUtf8("„zwei“ ist kein Umfang. Schreibe eine Zahl größer als 0 "
-                                           "oder eine Summe von Wurzeln, zum Beispiel 4 oder 2 + "
-                                           "2·√2.")});
+    QCOMPARE(s.p.messages.take(), QStringList{QString::fromUtf8(
+                                      "„zwei“ ist kein Umfang. Schreibe eine Zahl größer als 0 "
+                                      "oder eine Summe von Wurzeln, zum Beispiel 4 oder 2 + "
+                                      "2·√2.")});
     // No dialog, no file, the window stays for the teacher to mend it.
     QVERIFY(s.p.dialogs.saveDialogs.isEmpty());
     QVERIFY(!QFile::exists(path));

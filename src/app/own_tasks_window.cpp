@@ -590,8 +590,7 @@ void OwnTasksWindow::applyTargetTexts(Language language)
     PrintWorksheetButton->setText(u(t.printWorksheet));
     WorksheetPdfButton->setText(u(t.worksheetPdf));
     if (m_series.isSeries())
-        SeriesLabel->setText(
-            u(t.position).arg(m_series.index + 1).arg(m_series.tasks.size()));
+        SeriesLabel->setText(u(t.position).arg(m_series.index + 1).arg(m_series.tasks.size()));
 }
 
 void OwnTasksWindow::arrangeRows()
@@ -599,9 +598,9 @@ void OwnTasksWindow::arrangeRows()
     if (!CheckBox1)
         return;
     const bool target = CheckBox1->isChecked();
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             AreaLabel, AreaEdit, AreaKindBox, PerimeterLabel, PerimeterEdit, CornersLabel,
-             CornersBox, ClosedBox})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{AreaLabel, AreaEdit, AreaKindBox, PerimeterLabel,
+                                         PerimeterEdit, CornersLabel, CornersBox, ClosedBox})
         control->setVisible(target);
     const bool series = m_series.isSeries();
     const int top = kBaseHeight + (target ? kTargetHeight : 0);
@@ -617,7 +616,7 @@ void OwnTasksWindow::arrangeRows()
         PreviousButton->setEnabled(m_series.index > 0);
         NextButton->setEnabled(m_series.index + 1 < m_series.tasks.size());
         applyTargetTexts(Form1->language() == Language::German ? Language::German
-                                                                : Language::English);
+                                                               : Language::English);
     }
     resize(width(), top + (series ? kSeriesHeight : 0));
 }

@@ -93,8 +93,7 @@ void saveSheetThroughDialog(const Services& services, QWidget* parent, const Pri
     if (fileName.isEmpty())
         return;
     try {
-        saveSheetPdf(fileName, &texts == &kEnglish ? Language::English : Language::German,
-                     tasks);
+        saveSheetPdf(fileName, &texts == &kEnglish ? Language::English : Language::German, tasks);
     } catch (const PinnwerkError& e) {
         services.messages->error(
             tr8(texts.saveFailed).arg(QDir::toNativeSeparators(fileName), e.message()));
@@ -163,9 +162,8 @@ void PinboardPanel::printWorksheet(const QStringList& tasks)
     printOrOfferPdf(
         m_services, this, language(),
         [&cells](SheetPrinter& printer) {
-            printer.print([&cells](QPagedPaintDevice& device) {
-                ProtocolSheet::printPage(device, cells);
-            });
+            printer.print(
+                [&cells](QPagedPaintDevice& device) { ProtocolSheet::printPage(device, cells); });
         },
         cells);
 }

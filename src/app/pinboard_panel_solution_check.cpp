@@ -35,8 +35,7 @@ void PinboardPanel::Button29Click()
         for (const Language shown : {Language::German, Language::English}) {
             if (language() != shown)
                 continue;
-            const QStringList wrong =
-                TaskTarget::differences(*m_ownTarget, answer, *m_kind, shown);
+            const QStringList wrong = TaskTarget::differences(*m_ownTarget, answer, *m_kind, shown);
             const Verdict& verdict = wrong.isEmpty() ? kRight : kWrong;
             QStringList lines{
                 QString::fromUtf8(shown == Language::German ? verdict.german : verdict.english)};

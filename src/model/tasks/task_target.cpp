@@ -95,11 +95,9 @@ QString amountText(long long numerator, long long denominator, Language language
     if (f.denominator == 1)
         return QString::number(f.numerator);
     if (100 % f.denominator == 0 && f.numerator < (1LL << 50)) {
-        QString text = QString::number(double(f.numerator) / double(f.denominator), 'f',
-                                       f.denominator <= 2 || f.denominator == 5 ||
-                                               f.denominator == 10
-                                           ? 1
-                                           : 2);
+        QString text = QString::number(
+            double(f.numerator) / double(f.denominator), 'f',
+            f.denominator <= 2 || f.denominator == 5 || f.denominator == 10 ? 1 : 2);
         if (language == Language::German)
             text.replace(QLatin1Char('.'), QLatin1Char(','));
         return text;
@@ -135,7 +133,8 @@ QString termsText(const BoardKind::Terms& terms)
     QString text;
     for (const auto& [radicand, coefficient] : terms)
         if (coefficient > 0)
-            text += (text.isEmpty() ? QString() : QStringLiteral(" + ")) + term(radicand, coefficient);
+            text +=
+                (text.isEmpty() ? QString() : QStringLiteral(" + ")) + term(radicand, coefficient);
     for (const auto& [radicand, coefficient] : terms)
         if (coefficient < 0)
             text += (text.isEmpty() ? QString::fromUtf8("−") : QString::fromUtf8(" − ")) +
@@ -181,11 +180,11 @@ bool turns(QPoint before, QPoint at, QPoint after)
 }
 
 struct Texts {
-    const char* areaUnits;    // %1 the answer, %2 the target
-    const char* areaOneUnit;  // %1 the answer
-    const char* areaShare;    // %1 the answer's share, %2 the target's
-    const char* perimeter;    // %1 the answer, %2 the target
-    const char* corners;      // %1 the answer, %2 the target
+    const char* areaUnits;   // %1 the answer, %2 the target
+    const char* areaOneUnit; // %1 the answer
+    const char* areaShare;   // %1 the answer's share, %2 the target's
+    const char* perimeter;   // %1 the answer, %2 the target
+    const char* corners;     // %1 the answer, %2 the target
     const char* notClosed;
     const char* badArea;      // %1 the field's text
     const char* badShare;     // %1 the field's text
@@ -272,13 +271,12 @@ std::optional<Length> readLength(const QString& text)
         } else if (!hasNumber) {
             return std::nullopt;
         }
-        ExactNumbers::Fraction& entry = sum.try_emplace(radicand, ExactNumbers::Fraction{0, 1})
-                                            .first->second;
+        ExactNumbers::Fraction& entry =
+            sum.try_emplace(radicand, ExactNumbers::Fraction{0, 1}).first->second;
         entry = ExactNumbers::reduced(entry.numerator * coefficient.denominator +
                                           sign * coefficient.numerator * entry.denominator,
                                       entry.denominator * coefficient.denominator);
-        if (std::llabs(entry.numerator) > kMostTyped * kMostTyped ||
-            entry.denominator > kMostTyped)
+        if (std::llabs(entry.numerator) > kMostTyped * kMostTyped || entry.denominator > kMostTyped)
             return std::nullopt;
     }
     Length length;
@@ -289,7 +287,8 @@ std::optional<Length> readLength(const QString& text)
         return std::nullopt;
     for (const auto& [radicand, fraction] : sum)
         if (fraction.numerator != 0)
-            length.terms[radicand] = fraction.numerator * (length.denominator / fraction.denominator);
+            length.terms[radicand] =
+                fraction.numerator * (length.denominator / fraction.denominator);
     if (length.terms.empty() || int(length.terms.size()) > OwnTaskFile::kMostLengthTerms ||
         lengthValue(length.terms, length.denominator) <= 0)
         return std::nullopt;
@@ -407,14 +406,15 @@ QStringList differences(const Target& target, const Answer& answer, const BoardK
             const bool right = rational && Wide(answer.area->rational) * target.denominator ==
                                                Wide(target.numerator) * answer.area->denominator;
             if (!right) {
-                const QString is = rational ? amountText(answer.area->rational,
-                                                         answer.area->denominator, language)
-                                            : roundedText(answer.areaValue, language);
+                const QString is =
+                    rational ? amountText(answer.area->rational, answer.area->denominator, language)
+                             : roundedText(answer.areaValue, language);
                 if (target.numerator == target.denominator)
                     found << t8(t.areaOneUnit).arg(is);
                 else
-                    found << t8(t.areaUnits).arg(
-                        is, amountText(target.numerator, target.denominator, language));
+                    found << t8(t.areaUnits)
+                                 .arg(is,
+                                      amountText(target.numerator, target.denominator, language));
             }
         } else {
             const bool right =
@@ -424,8 +424,7 @@ QStringList differences(const Target& target, const Answer& answer, const BoardK
                 const QString is =
                     rational ? shareText(answer.area->rational, answer.area->denominator * whole)
                              : roundedText(answer.areaValue / double(whole), language);
-                found << t8(t.areaShare).arg(is,
-                                             shareText(target.numerator, target.denominator));
+                found << t8(t.areaShare).arg(is, shareText(target.numerator, target.denominator));
             }
         }
     }
@@ -452,8 +451,7 @@ QStringList differences(const Target& target, const Answer& answer, const BoardK
             const QString is = answer.doubledPerimeter
                                    ? lengthText(*answer.doubledPerimeter, 2, language)
                                    : roundedText(answer.perimeterValue, language);
-            found << t8(t.perimeter).arg(is,
-                                         lengthText(asked.terms, asked.denominator, language));
+            found << t8(t.perimeter).arg(is, lengthText(asked.terms, asked.denominator, language));
         }
     }
     if (target.corners > 0 && answer.corners != target.corners)
