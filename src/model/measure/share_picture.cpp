@@ -67,7 +67,7 @@ constexpr int kSmallestCell = 12;
 constexpr int kLargestCell = 40;
 // The grid's side, about as large as the measurement box's text.
 constexpr int kGridSide = 200;
-constexpr double kSmallestSector = 10; // degrees
+constexpr double kSmallestSector = 15; // degrees
 constexpr int kDisc = 120;
 constexpr int kMargin = 4;
 

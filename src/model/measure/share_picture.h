@@ -12,7 +12,7 @@
 // into the parts of the reduced fraction (units again for a share with a
 // half unit in it). The circle board is a circle of its twelve sectors.
 // Parts are drawn in cells of at least 12 pixels and a share on the circle
-// as a sector of at least 10 degrees, so no share is drawn thinner than a
+// as a sector of at least 15 degrees, so no share is drawn thinner than a
 // child can see.
 namespace SharePicture {
 enum class Whole { Bar, Circle };
