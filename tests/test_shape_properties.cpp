@@ -4,9 +4,14 @@
 // against the area for thousands of random polygons), and whether two bands
 // are congruent or similar.
 #include "model/board/board_kind.h"
+#include "model/measure/band_geometry.h"
 #include "model/measure/shape_congruence.h"
+#include "model/measure/shape_marks.h"
 #include "model/measure/shape_pins.h"
 #include "model/measure/shape_properties.h"
+#include "model/measure/shape_report.h"
+
+#include <QPainter>
 
 #include <QGuiApplication>
 #include <QTest>
@@ -86,6 +91,9 @@ private slots:
     void marks_data();
     void marks();
     void reportsInBothLanguages();
+    void marksSitInTheRightAnglesAndAcrossEqualSides();
+    void marksArePaintedWhereTheyAre();
+    void measurementAndDetailsOfAPickedBand();
     void bandOffThePinsHasNoProperties();
     void pins_data();
     void pins();
@@ -316,6 +324,93 @@ void ShapePropertiesTests::reportsInBothLanguages()
              QString::fromUtf8("Form: Offenes Band\nStücke: √2; 2\nWinkel: 135°"));
     const auto line = properties(square(5), closed({s5(0, 0), s5(1, 0), s5(2, 0)}));
     QCOMPARE(ShapeProperties::report(line, false), QStringLiteral("Shape: Line with no area"));
+}
+
+void ShapePropertiesTests::marksSitInTheRightAnglesAndAcrossEqualSides()
+{
+    // The unit square of the 5 x 5 board, pins 129 apart from (53, 43):
+    // a square of 14 pixels inside each corner, a tick across each side's
+    // middle.
+    const auto unit = ShapeMarks::of(*square(5), closed({s5(0, 0), s5(1, 0), s5(1, 1), s5(0, 1)}));
+    QCOMPARE(int(unit.squares.size()), 4);
+    QList<QPointF> inner;
+    for (const QPolygonF& mark : unit.squares) {
+        QCOMPARE(mark.size(), 3);
+        inner << mark[1];
+    }
+    QCOMPARE(inner, (QList<QPointF>{{67, 57}, {168, 57}, {168, 158}, {67, 158}}));
+    QCOMPARE(unit.squares[0][0], QPointF(53, 57));
+    QCOMPARE(unit.squares[0][2], QPointF(67, 43));
+    QCOMPARE(int(unit.ticks.size()), 4);
+    QCOMPARE(unit.ticks[0], QLineF(117.5, 37, 117.5, 49));
+    // A kite: one and two ticks on its two pairs, its one right angle.
+    const auto kite = ShapeMarks::of(*square(5), closed({s5(1, 0), s5(2, 1), s5(1, 3), s5(0, 1)}));
+    QCOMPARE(int(kite.ticks.size()), 6);
+    QCOMPARE(int(kite.squares.size()), 1);
+    QCOMPARE(kite.squares[0][1], QPointF(s5(1, 0)) + QPointF(0, 14 * std::sqrt(2.0)));
+    // Two ticks sit apart along their side, both across its middle.
+    const QPointF middle = (QPointF(s5(2, 1)) + QPointF(s5(1, 3))) / 2;
+    QVERIFY(QLineF(kite.ticks[1].center(), kite.ticks[2].center()).length() > 4);
+    QCOMPARE((kite.ticks[1].center() + kite.ticks[2].center()) / 2, middle);
+    // On the isometric board, the half of an equilateral triangle.
+    const auto half = ShapeMarks::of(*iso(), closed({hex(0, 0), hex(2, 0), hex(0, 1)}));
+    QCOMPARE(int(half.squares.size()), 1);
+    QVERIFY(half.ticks.empty());
+    // Nothing on a band that crosses itself, or one drawn freely.
+    QVERIFY(ShapeMarks::of(*square(5), closed({s5(0, 0), s5(2, 0), s5(0, 2), s5(2, 2)}))
+                .squares.empty());
+    const auto drawnFreely =
+        ShapeMarks::of(*square(5), closed({s5(0, 0), s5(1, 0), QPoint(60, 170)}));
+    QVERIFY(drawnFreely.squares.empty() && drawnFreely.ticks.empty());
+}
+
+void ShapePropertiesTests::marksArePaintedWhereTheyAre()
+{
+    QImage board(601, 601, QImage::Format_RGB32);
+    board.fill(QColor(150, 100, 50));
+    const QImage before = board.copy();
+    const auto marks = ShapeMarks::of(*square(5), closed({s5(0, 0), s5(2, 0), s5(0, 2)}));
+    QPainter painter(&board);
+    ShapeMarks::paint(painter, marks);
+    painter.end();
+    // White on the square's inner corner and on a tick, the board's middle untouched.
+    QCOMPARE(board.pixelColor(s5(0, 0) + QPoint(14, 14)), QColor(Qt::white));
+    QCOMPARE(board.pixelColor(marks.ticks[0].center().toPoint()), QColor(Qt::white));
+    QCOMPARE(board.pixel(s5(2, 2)), before.pixel(s5(2, 2)));
+}
+
+void ShapePropertiesTests::measurementAndDetailsOfAPickedBand()
+{
+    BoardDocument::Band band;
+    band.vertices = closed({s5(0, 0), s5(2, 0), s5(2, 2), s5(0, 2)});
+    QCOMPARE(ShapeReport::measurement(band, *square(5), true),
+             BandGeometry::report(band, *square(5), true));
+    QCOMPARE(ShapeReport::details(band, *square(5), true, false),
+             QString::fromUtf8("Form: Quadrat\nSeiten: 2; 2; 2; 2\nWinkel: 90°; 90°; 90°; 90°\n"
+                               "Nägel auf dem Band: 8, innen: 1"));
+    QVERIFY(ShapeReport::details(band, *square(5), false, true)
+                .endsWith(QString::fromUtf8("\nPick: I + B/2 − 1 = 1 + 8/2 − 1 = 4")));
+    // Crossing itself: the perimeter, and no area as if it were a figure.
+    band.vertices = closed({s5(0, 0), s5(2, 0), s5(0, 2), s5(2, 2)});
+    QCOMPARE(ShapeReport::measurement(band, *square(5), true),
+             QString::fromUtf8("Das Band kreuzt sich selbst: Seine Fläche lässt sich nicht wie "
+                               "die einer Figur angeben.\nUmfang: 4 + 4·√2 ≈ 9,7 Einheiten"));
+    QCOMPARE(ShapeReport::measurement(band, *square(5), false),
+             QString::fromUtf8("The band crosses itself: its area cannot be given as a "
+                               "figure's.\nPerimeter: 4 + 4·√2 ≈ 9.7 units"));
+    QCOMPARE(ShapeReport::details(band, *square(5), true, true),
+             QString::fromUtf8("Form: Band, das sich selbst kreuzt\nSeiten: 2; 2·√2; 2; 2·√2\n"
+                               "Winkel: 45°; 45°; 45°; 45°"));
+    // The circle has no lattice: no pins counted.
+    band.vertices = rim(3);
+    QCOMPARE(ShapeReport::details(band, *circle(), false, true),
+             QString::fromUtf8("Shape: Square\nSides: √2; √2; √2; √2\nAngles: 90°; 90°; 90°; 90°"));
+    // Drawn freely: nothing more than the board's own measurement.
+    band.snapped = false;
+    band.vertices = closed({s5(0, 0), s5(2, 0) + QPoint(5, 0), s5(0, 2)});
+    QVERIFY(ShapeReport::details(band, *square(5), true, true).isEmpty());
+    QCOMPARE(ShapeReport::measurement(band, *square(5), true),
+             BandGeometry::report(band, *square(5), true));
 }
 
 void ShapePropertiesTests::bandOffThePinsHasNoProperties()
