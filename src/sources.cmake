@@ -29,6 +29,7 @@ set(pinnwerk_model_sources
   model/measure/area.cpp model/measure/area.h
   model/measure/band_geometry.cpp model/measure/band_geometry.h
   model/measure/shape_congruence.cpp model/measure/shape_congruence.h
+  model/measure/shape_edit.cpp model/measure/shape_edit.h
   model/measure/shape_marks.cpp model/measure/shape_marks.h
   model/measure/shape_pins.cpp model/measure/shape_pins.h
   model/measure/shape_plane.cpp model/measure/shape_plane.h

@@ -1,7 +1,10 @@
 // Whole bands moved, copied, turned and mirrored on every kind of board,
 // with the results worked out by hand on the board's lattice, and the
 // exact pin positions those moves are made on.
+#include "model/board/board_document.h"
 #include "model/board/board_kind.h"
+#include "model/image/canvas.h"
+#include "model/measure/shape_edit.h"
 #include "model/measure/shape_plane.h"
 #include "model/measure/shape_transform.h"
 
@@ -57,6 +60,33 @@ QPoint round(int k)
     return BoardKind::circle().pins()[size_t(k + 1)];
 }
 
+// A band drawn as the window draws it: its first press a line of length
+// zero, then a line to each pin.
+void draw(BoardDocument& document, const Points& vertices, QRgb colour, int width = 3)
+{
+    const int id = document.newBand();
+    BoardDocument::Segment segment;
+    segment.band = id;
+    segment.colour = colour;
+    segment.width = width;
+    segment.from = segment.to = vertices.front();
+    document.addSegment(segment);
+    for (size_t i = 1; i < vertices.size(); ++i) {
+        segment.from = vertices[i - 1];
+        segment.to = vertices[i];
+        document.addSegment(segment);
+    }
+}
+
+BoardDocument board()
+{
+    QImage white(601, 601, Canvas::kFormat);
+    white.fill(Qt::white);
+    BoardDocument document;
+    document.reset(white);
+    return document;
+}
+
 Points closed(Points corners)
 {
     corners.push_back(corners.front());
@@ -104,6 +134,9 @@ private slots:
     void copies_data();
     void copies();
     void refusalsAreSaidInBothLanguages();
+    void aChangedBandKeepsItsPlaceAmongTheOperations_data();
+    void aChangedBandKeepsItsPlaceAmongTheOperations();
+    void aCopyIsDrawnLastWithTheBandsPenAndFill();
     void axisLinesRunThroughTheirPinAcrossTheBoard();
 };
 
@@ -533,6 +566,70 @@ void ShapesTests::refusalsAreSaidInBothLanguages()
     QCOMPARE(ShapeTransform::refusalText(Refusal::OffPins, false),
              QStringLiteral("The band would not land on pins."));
     QVERIFY(ShapeTransform::refusalText(Refusal::None, true).isEmpty());
+}
+
+void ShapesTests::aChangedBandKeepsItsPlaceAmongTheOperations_data()
+{
+    QTest::addColumn<Points>("band");
+    QTest::addColumn<Points>("changed");
+    const Points square = closed({s5(1, 1), s5(2, 1), s5(2, 2), s5(1, 2)});
+    // Each corner onto the next one's pin, and all round: no two corners
+    // in a row may meet on the way.
+    QTest::newRow("one step to the right")
+        << square << closed({s5(2, 1), s5(3, 1), s5(3, 2), s5(2, 2)});
+    QTest::newRow("turned onto itself")
+        << square << closed({s5(2, 1), s5(2, 2), s5(1, 2), s5(1, 1)});
+    QTest::newRow("open, along itself")
+        << Points{s5(0, 0), s5(1, 0), s5(2, 0)} << Points{s5(1, 0), s5(2, 0), s5(3, 0)};
+}
+
+// Changed under a band drawn after it, the band is drawn where it was among
+// the operations: the board is the one drawn with the new corners at once.
+void ShapesTests::aChangedBandKeepsItsPlaceAmongTheOperations()
+{
+    QFETCH(Points, band);
+    QFETCH(Points, changed);
+    const Points over{s5(0, 0), s5(4, 4)};
+    BoardDocument before = board();
+    draw(before, band, 0xff0000);
+    draw(before, over, 0x0000ff, 7);
+    BoardDocument expected = board();
+    draw(expected, changed, 0xff0000);
+    draw(expected, over, 0x0000ff, 7);
+
+    const BoardDocument after = ShapeEdit::withVertices(before, 1, changed);
+    QCOMPARE(after.bands().size(), size_t(2));
+    QCOMPARE(after.bands()[0].vertices, changed);
+    QCOMPARE(after.bands()[1].vertices, over);
+    QCOMPARE(after.render(), expected.render());
+    // Another number of vertices, or no such band: nothing changes.
+    QVERIFY(ShapeEdit::withVertices(before, 1, Points{s5(0, 0)}).sameAs(before));
+    QVERIFY(ShapeEdit::withVertices(before, 9, changed).sameAs(before));
+}
+
+void ShapesTests::aCopyIsDrawnLastWithTheBandsPenAndFill()
+{
+    const Points band = closed({s5(0, 0), s5(1, 0), s5(1, 1), s5(0, 1)});
+    const Points copy = closed({s5(2, 0), s5(3, 0), s5(3, 1), s5(2, 1)});
+    BoardDocument before = board();
+    draw(before, band, 0x00ff00, 5);
+    draw(before, Points{s5(2, 0), s5(2, 4)}, 0x0000ff);
+    before = before.withFill(1, 0x00ff00);
+    const BoardDocument after = ShapeEdit::withCopy(before, 1, copy);
+    QCOMPARE(after.lastBand(), 3);
+    const auto made = after.band(3);
+    QVERIFY(made);
+    QCOMPARE(made->vertices, copy);
+    QCOMPARE(made->colour, QRgb(0x00ff00));
+    QCOMPARE(made->width, 5);
+    QVERIFY(made->filled);
+    // Over the blue line, which it crosses.
+    BoardDocument expected = before;
+    draw(expected, copy, 0x00ff00, 5);
+    expected = expected.withFill(3, 0x00ff00);
+    QCOMPARE(after.render(), expected.render());
+    QCOMPARE(after.render().pixel(s5(2, 0) + QPoint(0, 40)), QRgb(0xff00ff00));
+    QVERIFY(ShapeEdit::withCopy(before, 7, copy).sameAs(before));
 }
 
 void ShapesTests::axisLinesRunThroughTheirPinAcrossTheBoard()
