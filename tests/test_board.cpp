@@ -68,25 +68,26 @@ void BoardTests::bandRecordsItsFirstPinTwice()
 {
     Program program;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     program.pressBoard(60, 50);
     // The first press draws nothing and shows the hand.
     QCOMPARE(f.canvas().bitmap(), Pictures::board());
     QCOMPARE(f.Image1->cursor().shape(), Qt::PointingHandCursor);
-    QCOMPARE(f.state.ClickCount, 1);
+    QCOMPARE(f.boardState().ClickCount, 1);
     program.pressBoard(190, 60);
     program.pressBoard(190, 60); // the same pin again: a line of length zero
     const QPoint a(53, 43), b(182, 43);
-    QCOMPARE(f.state.BandPoints, (std::vector<QPoint>{a, a, b, b}));
+    QCOMPARE(f.boardState().BandPoints, (std::vector<QPoint>{a, a, b, b}));
     QVERIFY(isColour(program, 120, 43, kBlue));
-    QVERIFY(std::all_of(f.state.BandPoints.begin(), f.state.BandPoints.end(), PinGrid::isPin));
+    QVERIFY(std::all_of(f.boardState().BandPoints.begin(), f.boardState().BandPoints.end(),
+                        PinGrid::isPin));
 }
 
 void BoardTests::wideBandPixelsAreExactlyThePenColour()
 {
     Program program;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     f.Button2->click(); // red
     program.pressBoard(53, 43);
     program.pressBoard(569, 559);
@@ -130,12 +131,12 @@ void BoardTests::freeModeDrawsWithoutRecording()
 {
     Program program;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     program.pressBoard(53, 43); // recorded in snapped mode, gone with the board
     QTest::mouseClick(f.RadioButton4, Qt::LeftButton);
     QVERIFY(!f.Button25->isEnabled());
     QVERIFY(!f.Button29->isEnabled());
-    QCOMPARE(f.state.ClickCount, 0);
+    QCOMPARE(f.boardState().ClickCount, 0);
 
     program.pressBoard(100, 100);
     program.pressBoard(300, 100);
@@ -144,26 +145,26 @@ void BoardTests::freeModeDrawsWithoutRecording()
     QVERIFY(isColour(program, 200, 100, kBlue));
     QVERIFY(isColour(program, 300, 175, kBlue));
     QVERIFY(!isColour(program, 200, 175, kBlue));
-    QVERIFY(f.state.BandPoints.empty());
-    QCOMPARE(f.state.ClickCount, 3);
+    QVERIFY(f.boardState().BandPoints.empty());
+    QCOMPARE(f.boardState().ClickCount, 3);
 }
 
 void BoardTests::modeSwitchClearsAndSetsBluePen()
 {
     Program program;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     f.Button1->click(); // green
     program.pressBoard(53, 43);
     program.pressBoard(569, 43);
-    const int phase = f.state.UndoPhase;
+    const int phase = f.boardState().UndoPhase;
     QTest::mouseClick(f.RadioButton4, Qt::LeftButton);
     QCOMPARE(f.canvas().bitmap(), Pictures::board());
     QCOMPARE(f.canvas().penColor(), QColor(0, 0, 255));
     QTest::mouseClick(f.RadioButton3, Qt::LeftButton);
     QVERIFY(f.Button25->isEnabled() && f.Button29->isEnabled());
-    QCOMPARE(f.state.UndoPhase, phase);  // no snapshot
-    QVERIFY(f.state.BandPoints.empty()); // a fresh board, a fresh recording
+    QCOMPARE(f.boardState().UndoPhase, phase);  // no snapshot
+    QVERIFY(f.boardState().BandPoints.empty()); // a fresh board, a fresh recording
 
     // Selecting the mode already selected changes nothing.
     program.pressBoard(53, 43);
@@ -177,7 +178,7 @@ void BoardTests::colourButtonsEndTheBand()
 {
     Program program;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     struct Choice {
         PushButton* button;
         QColor colour;
@@ -190,21 +191,21 @@ void BoardTests::colourButtonsEndTheBand()
         program.pressBoard(53, 43);
         choice.button->click();
         QCOMPARE(f.canvas().penColor(), choice.colour);
-        QCOMPARE(f.state.ClickCount, 0);
+        QCOMPARE(f.boardState().ClickCount, 0);
         QCOMPARE(f.Image1->cursor().shape(), Qt::ArrowCursor);
     }
     // The next press begins a new band: no line back to the last pin.
     program.pressBoard(569, 559);
     QVERIFY(!isColour(program, 311, 301, 0xffff00));
-    QCOMPARE(f.state.BandPoints.back(), QPoint(569, 559));
-    QCOMPARE(f.state.BandPoints[f.state.BandPoints.size() - 2], QPoint(569, 559));
+    QCOMPARE(f.boardState().BandPoints.back(), QPoint(569, 559));
+    QCOMPARE(f.boardState().BandPoints[f.boardState().BandPoints.size() - 2], QPoint(569, 559));
 }
 
 void BoardTests::colourDialogKeepsItsConfirmedColour()
 {
     Program program;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     // Cancelled before any choice: the dialog's own black.
     f.Button10->click();
     QCOMPARE(f.canvas().penColor(), QColor(0, 0, 0));
@@ -222,7 +223,7 @@ void BoardTests::widthChangesTakeEffectAtTheNextPress()
 {
     Program program;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     QCOMPARE(f.canvas().penWidth(), 3); // the field's 7 arrives with the first press
     program.pressBoard(53, 301);
     QCOMPARE(f.canvas().penWidth(), 7);
@@ -231,7 +232,7 @@ void BoardTests::widthChangesTakeEffectAtTheNextPress()
     QCOMPARE(f.SpinEdit1->value(), 2);
     QCOMPARE(f.canvas().penWidth(), 2);
     program.pressBoard(569, 301); // the band goes on, two pixels wide
-    QCOMPARE(f.state.ClickCount, 2);
+    QCOMPARE(f.boardState().ClickCount, 2);
     QVERIFY(isColour(program, 311, 301, kBlue));
     QVERIFY(!isColour(program, 311, 299, kBlue) && !isColour(program, 311, 303, kBlue));
 
@@ -287,7 +288,7 @@ void BoardTests::typedWidthIsReadAsTyped()
         QLocale::setDefault(QLocale(locale));
     Program program;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     QCOMPARE(f.SpinEdit1->text(), QStringLiteral("7"));
     f.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f));

@@ -26,7 +26,7 @@ void SnapshotTests::undoRightAfterStart()
 {
     Program program;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     program.clickWith(f.Button16);
     QCOMPARE(program.messages.take(), QStringList{QStringLiteral("?")});
     QCOMPARE(f.canvas().bitmap(), Pictures::board());
@@ -40,7 +40,7 @@ void SnapshotTests::undoSwitchesBetweenTheLastTwoBoards()
 {
     Program program;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     program.pressBoard(53, 43);
     program.pressBoard(569, 43);
     const QImage oneLine = f.canvas().bitmap().copy();
@@ -52,7 +52,7 @@ void SnapshotTests::undoSwitchesBetweenTheLastTwoBoards()
     for (const QImage& board : expected) {
         program.clickWith(f.Button16);
         QCOMPARE(f.canvas().bitmap(), board);
-        QCOMPARE(f.state.ClickCount, 0);
+        QCOMPARE(f.boardState().ClickCount, 0);
         QCOMPARE(f.Image1->cursor().shape(), Qt::ArrowCursor);
     }
     QVERIFY(program.messages.boxes.isEmpty());
@@ -62,15 +62,15 @@ void SnapshotTests::undoAfterDeleteRestoresTheNamedSnapshot()
 {
     Program program;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     program.pressBoard(53, 43);
     program.pressBoard(569, 43);
     program.pressBoard(569, 559); // three releases: A holds two lines' board, B one line
-    const QImage snapshotA = f.state.UndoImageA.copy();
-    const QImage snapshotB = f.state.UndoImageB.copy();
+    const QImage snapshotA = f.boardState().UndoImageA.copy();
+    const QImage snapshotB = f.boardState().UndoImageB.copy();
 
     f.Button3->click();
-    QCOMPARE(f.state.UndoPhase, 0);
+    QCOMPARE(f.boardState().UndoPhase, 0);
     f.Button16->click();
     QCOMPARE(f.canvas().bitmap().copy(0, 0, 600, 601), snapshotA.copy(0, 0, 600, 601));
 
@@ -84,26 +84,26 @@ void SnapshotTests::deleteThenUndelete()
 {
     Program program;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     f.Button2->click();
     program.pressBoard(53, 43);
     program.pressBoard(569, 559);
     const QImage atClick = f.canvas().bitmap().copy();
     f.RichEdit1->setPlainText(QStringLiteral("eine Aufgabe"));
-    f.state.TaskCode = 2;
+    f.boardState().TaskCode = 2;
 
     program.clickWith(f.Button3);
     QCOMPARE(f.canvas().bitmap(), Pictures::board());
     QVERIFY(!f.Button3->isVisible() && f.Button12->isVisible());
     QVERIFY(f.RichEdit1->toPlainText().isEmpty());
-    QCOMPARE(f.state.TaskCode, 0);
+    QCOMPARE(f.boardState().TaskCode, 0);
     QCOMPARE(f.canvas().penColor(), QColor(0, 0, 255));
-    QVERIFY(f.state.BandPoints.empty()); // nothing of the bands is on the board
+    QVERIFY(f.boardState().BandPoints.empty()); // nothing of the bands is on the board
 
     program.clickWith(f.Button12);
     QCOMPARE(f.canvas().bitmap(), atClick);
     // The recording comes back with the picture.
-    QCOMPARE(f.state.BandPoints,
+    QCOMPARE(f.boardState().BandPoints,
              (std::vector<QPoint>{QPoint(53, 43), QPoint(53, 43), QPoint(569, 559)}));
     QVERIFY(f.Button3->isVisible() && !f.Button12->isVisible());
     QVERIFY(f.RichEdit1->toPlainText().isEmpty());
@@ -114,7 +114,7 @@ void SnapshotTests::undeleteWithoutABoardClickResets()
 {
     Program program;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     // Drawn with right presses only: no click on the board yet.
     program.pressBoard(53, 43, Qt::RightButton);
     program.pressBoard(569, 559, Qt::RightButton);
@@ -132,7 +132,7 @@ void SnapshotTests::boardClickEndsTheUndelete()
 {
     Program program;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     f.Button3->click();
     QVERIFY(f.Button12->isVisible());
     program.pressBoard(53, 43);
@@ -143,7 +143,7 @@ void SnapshotTests::releasesOutsideTheBoard()
 {
     Program program;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     f.Button3->click(); // "Löschen rückgängig" is showing
     const QPoint outside(700, 300);
     const auto pressReleasedOutside = [&](Qt::MouseButton button, QPoint press) {
@@ -155,29 +155,29 @@ void SnapshotTests::releasesOutsideTheBoard()
     pressReleasedOutside(Qt::LeftButton, QPoint(53, 43));
     pressReleasedOutside(Qt::LeftButton, QPoint(569, 43));
     QCOMPARE(program.boardPixel(311, 43), 0x0000ffu);
-    QCOMPARE(f.state.UndoPhase, 0); // two releases counted from 0
-    QVERIFY(!f.state.UndoImageB.isNull());
-    QVERIFY(f.state.RestoreImage.isNull());
+    QCOMPARE(f.boardState().UndoPhase, 0); // two releases counted from 0
+    QVERIFY(!f.boardState().UndoImageB.isNull());
+    QVERIFY(f.boardState().RestoreImage.isNull());
     QVERIFY(!f.Button3->isVisible() && f.Button12->isVisible());
 
     // Right: the line, and nothing else.
     pressReleasedOutside(Qt::RightButton, QPoint(569, 559));
     QCOMPARE(program.boardPixel(569, 301), 0x0000ffu);
-    QCOMPARE(f.state.UndoPhase, 0);
+    QCOMPARE(f.boardState().UndoPhase, 0);
 }
 
 void SnapshotTests::keyboardUndoTakesNoSnapshot()
 {
     Program program;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     program.pressBoard(53, 43);
     program.pressBoard(569, 43);
     program.pressBoard(569, 559);
-    const int phase = f.state.UndoPhase;
+    const int phase = f.boardState().UndoPhase;
     program.pressKey(f.Button16);
     const QImage restored = f.canvas().bitmap().copy();
-    QCOMPARE(f.state.UndoPhase, phase);
+    QCOMPARE(f.boardState().UndoPhase, phase);
     // A new line whose releases happen outside the board take no snapshot
     // either; a second keyboard undo restores the same board again.
     for (const QPoint press : {QPoint(53, 559), QPoint(569, 43)}) {
@@ -193,23 +193,23 @@ void SnapshotTests::rightClickOnUndoOnlyTakesASnapshot()
 {
     Program program;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     program.pressBoard(53, 43);
     program.pressBoard(569, 43);
     const QImage drawn = f.canvas().bitmap().copy();
-    const int phase = f.state.UndoPhase;
+    const int phase = f.boardState().UndoPhase;
     program.clickWith(f.Button16, Qt::RightButton);
     QCOMPARE(f.canvas().bitmap(), drawn);
-    QCOMPARE(f.state.UndoPhase, 1 - phase);
-    QCOMPARE(f.state.ClickCount, 2); // no undo ran
+    QCOMPARE(f.boardState().UndoPhase, 1 - phase);
+    QCOMPARE(f.boardState().ClickCount, 2); // no undo ran
 }
 
 void SnapshotTests::snapshotsCoverTheWholeImage()
 {
     Program program;
     program.start();
-    TForm1& f = program.f();
-    const QImage& a = f.state.UndoImageA;
+    PinboardPanel& f = program.f();
+    const QImage& a = f.boardState().UndoImageA;
     QCOMPARE(a.size(), QSize(601, 601));
     QCOMPARE(a.copy(0, 0, 600, 601), Pictures::board().copy(0, 0, 600, 601));
     for (int y = 0; y < 601; y += 50)
@@ -228,20 +228,20 @@ void SnapshotTests::snapshotsOfTheUntouchedBoardAreTheBuiltInOne()
     QCOMPARE(builtIn.copy(0, 0, 600, 601), Pictures::board());
     Program program;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     // The start's snapshot copies nothing.
-    QCOMPARE(f.state.UndoImageA.constBits(), Pictures::boardSnapshot().constBits());
+    QCOMPARE(f.boardState().UndoImageA.constBits(), Pictures::boardSnapshot().constBits());
 
     // Captures of a drawn board into it are the drawn board; the built-in
     // snapshot stays as it was.
     program.pressBoard(53, 43);
     program.pressBoard(569, 43); // phases 2 and 1: B, then A
     const QImage drawn = f.canvas().bitmap().copy();
-    QCOMPARE(f.state.UndoPhase, 1);
-    QVERIFY(f.state.UndoImageA.constBits() != Pictures::boardSnapshot().constBits());
-    QCOMPARE(f.state.UndoImageA.size(), QSize(601, 601));
-    QCOMPARE(f.state.UndoImageA.copy(0, 0, 600, 601), drawn);
-    QCOMPARE(f.state.UndoImageA.pixel(600, 300) & 0xffffff, 0xffffffu);
+    QCOMPARE(f.boardState().UndoPhase, 1);
+    QVERIFY(f.boardState().UndoImageA.constBits() != Pictures::boardSnapshot().constBits());
+    QCOMPARE(f.boardState().UndoImageA.size(), QSize(601, 601));
+    QCOMPARE(f.boardState().UndoImageA.copy(0, 0, 600, 601), drawn);
+    QCOMPARE(f.boardState().UndoImageA.pixel(600, 300) & 0xffffff, 0xffffffu);
     QCOMPARE(Pictures::boardSnapshot(), builtIn);
 
     // After a reset the board is the photograph again, and so is its snapshot.
@@ -261,7 +261,7 @@ void SnapshotTests::columnBeyondTheBoardStaysWhite()
 {
     Program program;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     // The snapshot holds the board and nothing else: white right of it.
     const auto check = [&f](const char* after) {
         QImage snapshot;

@@ -13,6 +13,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
@@ -39,7 +40,7 @@ int threadCount()
 
 // What the window shows, repainted the way it is on screen: grab() would
 // paint everything beneath the board in any case.
-QImage onScreen(TForm1& f)
+QImage onScreen(PinboardPanel& f)
 {
     f.repaint();
     return f.screen()->grabWindow(f.winId()).toImage().convertToFormat(QImage::Format_RGB32);
@@ -101,6 +102,20 @@ QStringList nextDialog(const std::function<void()>& open)
 }
 } // namespace
 
+// The areas a widget is asked to paint.
+class PaintRecorder : public QObject {
+public:
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+    // Whether all of `area` was painted (QRegion::contains asks only for overlap).
+    bool covered(const QRect& area) const { return (QRegion(area) - painted).isEmpty(); }
+};
+
 class WindowTests : public QObject {
     Q_OBJECT
 private slots:
@@ -110,6 +125,7 @@ private slots:
     void coloursOfWindowAndGroupBoxes();
     void textBoxScrollBarLooksAsTheStyleDrawsIt();
     void boardShowsTheWindowWhereItsBitmapEnds();
+    void boardPictureRepaintsWhatTheBoardChanged();
     void backgroundShowsBetweenTheControls();
     void groupBoxLooksAsTheStyleDrawsIt_data();
     void groupBoxLooksAsTheStyleDrawsIt();
@@ -140,7 +156,7 @@ void WindowTests::coloursOfWindowAndGroupBoxes()
 {
     Program program;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     // Beneath the background picture the window has the highlight colour.
     f.Image4->hide();
     const QImage shown = f.grab().toImage();
@@ -173,7 +189,7 @@ void WindowTests::boardShowsTheWindowWhereItsBitmapEnds()
 {
     Program program;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     const QPoint inside = f.Image1->geometry().topLeft() + QPoint(100, 100);
     const QPoint beyond = f.Image1->geometry().topLeft() + QPoint(450, 400);
@@ -186,26 +202,54 @@ void WindowTests::boardShowsTheWindowWhereItsBitmapEnds()
     // it, not what the board showed there before.
     QImage small(300, 200, QImage::Format_RGB32);
     small.fill(Qt::red);
-    f.Image1->board().setBitmap(small);
-    f.Image1->invalidate();
+    // The board says it changed; the picture repaints without being told.
+    f.canvas().setBitmap(small);
     QImage shown = onScreen(f);
     QCOMPARE(shown.pixelColor(inside), QColor(Qt::red));
     QCOMPARE(shown.pixelColor(beyond), window);
 
     // The whole board again covers it.
-    f.Image1->board().setBitmap(Pictures::board());
-    f.Image1->invalidate();
+    f.canvas().setBitmap(Pictures::board());
     QCOMPARE(onScreen(f).pixelColor(beyond), Pictures::board().pixelColor(450, 400));
 }
 
 // The first frame as it is painted, with the background left out under the
 // board and the group boxes: wherever no control lies, it shows the picture
 // stretched over the whole window.
+void WindowTests::boardPictureRepaintsWhatTheBoardChanged()
+{
+    Program program;
+    program.start();
+    PinboardPanel& f = program.f();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QCoreApplication::processEvents();
+    PaintRecorder recorder;
+    f.Image1->installEventFilter(&recorder);
+
+    // A line drawn straight onto the board: the picture repaints its area
+    // and only that, though nobody told the picture.
+    f.canvas().moveTo(QPoint(53, 43));
+    const QRect line = f.canvas().lineTo(QPoint(182, 172));
+    QVERIFY(!line.isEmpty());
+    QTRY_VERIFY(recorder.covered(line));
+    QVERIFY(!recorder.covered(f.Image1->rect()));
+
+    // A press through the window draws as the handlers do.
+    recorder.painted = QRegion();
+    program.pressBoard(182, 43);
+    QTRY_VERIFY(recorder.covered(QRect(182, 43, 1, 1)));
+
+    // A board put back whole repaints the whole picture.
+    recorder.painted = QRegion();
+    f.ResetBoard();
+    QTRY_VERIFY(recorder.covered(f.Image1->rect()));
+}
+
 void WindowTests::backgroundShowsBetweenTheControls()
 {
     Program program;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     const QImage shown = onScreen(f);
     QCOMPARE(shown.size(), f.size());
@@ -263,7 +307,7 @@ void WindowTests::controlsUseTheWindowFontAndDialogsTheDesktops()
     const QFont desktop = QApplication::font();
     Program program;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     QCOMPARE(QApplication::font(), desktop);
     QCOMPARE(f.Button1->font().family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(f.Button1->font().pixelSize(), 13);
@@ -275,7 +319,7 @@ void WindowTests::resizeStretchesOnlyBackgroundAndSpinEdit()
 {
     Program program;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     const QRect button = f.Button25->geometry();
     const QRect board = f.Image1->geometry();
     f.resize(1216, 735);
@@ -305,7 +349,7 @@ void WindowTests::shortcutsWorkTheirButtonsFromTheKeyboard()
 {
     Program program;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     f.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f));
     f.Button1->setFocus();
@@ -313,10 +357,10 @@ void WindowTests::shortcutsWorkTheirButtonsFromTheKeyboard()
     program.pressBoard(53, 43);
     const QImage before = f.canvas().bitmap().copy();
     program.pressBoard(569, 559);
-    const int phase = f.state.UndoPhase;
+    const int phase = f.boardState().UndoPhase;
     QTest::keyClick(&f, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(f.canvas().bitmap(), before); // the press's line is gone
-    QCOMPARE(f.state.UndoPhase, phase);    // and no snapshot was taken
+    QCOMPARE(f.canvas().bitmap(), before);     // the press's line is gone
+    QCOMPARE(f.boardState().UndoPhase, phase); // and no snapshot was taken
 
     QTest::keyClick(&f, Qt::Key_F1);
     QVERIFY(f.RichEdit1->toPlainText().startsWith(QStringLiteral("Löse die Aufgaben")));
@@ -338,7 +382,7 @@ void WindowTests::tabReachesEveryControl()
 {
     Program program;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     f.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f));
     f.RichEdit1->setPlainText(QStringLiteral("Aufgabe"));
@@ -389,7 +433,7 @@ void WindowTests::focusFrameMarksTheKeyboardFocus()
 {
     Program program;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     f.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f));
     const QImage untouched = f.grab().toImage();
@@ -440,7 +484,7 @@ void WindowTests::qtDialogsSpeakTheWindowsLanguage()
     Program program;
     program.services.dialogs = &dialogs;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     QTemporaryDir folder;
     program.form2->ProgramFolder = folder.path() + QLatin1Char('/');
     const auto saveDialog = [&] {
@@ -466,7 +510,7 @@ void WindowTests::everyControlHasAnAccessibleName()
 {
     Program program;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     QTest::mouseClick(f.RadioButton2, Qt::LeftButton);
     for (QWidget* control : f.findChildren<QWidget*>()) {
         if (control->objectName().isEmpty() ||

@@ -1,13 +1,14 @@
 #include "app/main_window.h"
 
-#include "app/form1.h"
-#include "app/form2.h"
 #include "app/manual.h"
+#include "app/menu_host.h"
 #include "app/window_scale.h"
+#include "model/board/board_history.h"
 #include "model/board/board_kind.h"
 #include "model/texts/menu_texts.h"
 #include "widgets/dialogs.h"
 #include "widgets/messages.h"
+#include "widgets/services.h"
 
 #include <QActionGroup>
 #include <QCheckBox>
@@ -24,8 +25,10 @@
 
 #include <functional>
 
-MainWindow::MainWindow(TForm1* form, QWidget* parent) : QMainWindow(parent), m_form(form)
+MainWindow::MainWindow(MenuHost* host, QWidget* parent)
+    : QMainWindow(parent), m_host(host), m_form(host->hostWidget())
 {
+    QWidget* form = m_form;
     setObjectName(QStringLiteral("MainWindow"));
     // The title and icon are the window's own; they belong on the frame.
     setWindowTitle(form->windowTitle());
@@ -44,23 +47,11 @@ MainWindow::MainWindow(TForm1* form, QWidget* parent) : QMainWindow(parent), m_f
     takeOverShortcuts();
     resize(client.width(), client.height() + menuBar()->sizeHint().height());
 
-    // The language is which of "Deutsch" and "English" is checked; the
-    // window's own handler has applied it by the time these run.
-    for (QRadioButton* language : {form->RadioButton1, form->RadioButton2})
-        connect(language, &QRadioButton::toggled, this, [this] { applyMenuTexts(); });
-    // What can be done follows the history, the band picked and the
-    // window's own buttons.
-    QUndoStack& stack = form->history().stack();
-    connect(&stack, &QUndoStack::indexChanged, this, [this] { updateStates(); });
-    connect(&stack, &QUndoStack::canUndoChanged, this, [this] { updateStates(); });
-    connect(&stack, &QUndoStack::canRedoChanged, this, [this] { updateStates(); });
-    connect(form->EditBandsBox, &QCheckBox::toggled, this, [this] { updateStates(); });
-    for (QWidget* control :
-         {static_cast<QWidget*>(form->Button3), static_cast<QWidget*>(form->Button12),
-          static_cast<QWidget*>(form->Button24), static_cast<QWidget*>(form->RemoveBandButton),
-          static_cast<QWidget*>(form->MeasureBandButton),
-          static_cast<QWidget*>(form->FillBandButton)})
-        control->installEventFilter(this);
+    // The window's own handler has applied a new language by the time the
+    // menus follow it. What can be done follows the history, the band
+    // picked and the window's own buttons.
+    m_host->watchChanges(
+        this, [this] { applyMenuTexts(); }, [this] { updateStates(); });
     applyMenuTexts();
 }
 
@@ -83,14 +74,15 @@ QMenu* MainWindow::menu(const char* name) const
     return m_menus.value(QByteArray(name));
 }
 
-bool MainWindow::english() const
+Language MainWindow::language() const
 {
-    return !m_form->RadioButton1->isChecked() && m_form->RadioButton2->isChecked();
+    // The menus follow the window's choice; while none is checked they stay German.
+    return m_host->language() == Language::English ? Language::English : Language::German;
 }
 
 void MainWindow::buildMenus()
 {
-    TForm1* f = m_form;
+    MenuHost* f = m_host;
     const auto addMenu = [this](const char* name) {
         QMenu* menu = menuBar()->addMenu(QString::fromLatin1(name));
         menu->setObjectName(QString::fromLatin1(name));
@@ -112,23 +104,16 @@ void MainWindow::buildMenus()
     };
     QMenu* file = addMenu("menuFile");
     // The own-tasks window's own "öffnen" and "speichern".
-    addAction(file, "actionOpenTask", {QKeySequence::Open}, [f] {
-        if (f->Form2)
-            f->Form2->Button2Click();
-    });
-    addAction(file, "actionSaveTask", {QKeySequence::Save}, [f] {
-        if (f->Form2)
-            f->Form2->Button1Click();
-    });
+    addAction(file, "actionOpenTask", {QKeySequence::Open}, [f] { f->openOwnTask(); });
+    addAction(file, "actionSaveTask", {QKeySequence::Save}, [f] { f->saveOwnTask(); });
     file->addSeparator();
     addAction(file, "actionExportPng", {}, [this] { ExportPngClick(); });
     file->addSeparator();
-    addAction(file, "actionPrint", {QKeySequence(Qt::CTRL | Qt::Key_P)},
-              [f] { f->PrintWithDialogClick(); });
-    addAction(file, "actionSavePdf", {}, [f] { f->SavePdfClick(); });
+    addAction(file, "actionPrint", {QKeySequence(Qt::CTRL | Qt::Key_P)}, [f] { f->printSheet(); });
+    addAction(file, "actionSavePdf", {}, [f] { f->saveSheetPdf(); });
     file->addSeparator();
     addAction(file, "actionQuit", {QKeySequence(Qt::CTRL | Qt::Key_Q)},
-              [f] { f->clickFromCode(f->Button5); });
+              [f] { f->clickControl(MenuHost::Control::Quit); });
 
     QMenu* edit = addMenu("menuEdit");
     addAction(edit, "actionUndo", {QKeySequence(Qt::CTRL | Qt::Key_Z)}, [f] { f->UndoStep(); });
@@ -138,25 +123,27 @@ void MainWindow::buildMenus()
     edit->addSeparator();
     QAction* editBands = addAction(edit, "actionEditBands", {}, [f] {
         // The entry shows the box's state; choosing it ticks or clears the box.
-        f->clickFromCode(f->EditBandsBox);
+        f->clickControl(MenuHost::Control::EditBands);
     });
     editBands->setCheckable(true);
-    addAction(edit, "actionFillBand", {}, [f] { f->clickFromCode(f->FillBandButton); });
+    addAction(edit, "actionFillBand", {}, [f] { f->clickControl(MenuHost::Control::FillBand); });
     addAction(edit, "actionRemoveBand", {QKeySequence(Qt::Key_Delete)},
-              [f] { f->clickFromCode(f->RemoveBandButton); });
+              [f] { f->clickControl(MenuHost::Control::RemoveBand); });
     edit->addSeparator();
     // "löschen", or "löschen rückgängig" where the window shows that button
     // in its place.
-    addAction(edit, "actionClear", {},
-              [f] { f->clickFromCode(f->Button12->isVisibleTo(f) ? f->Button12 : f->Button3); });
+    addAction(edit, "actionClear", {}, [f] { f->clickControl(MenuHost::Control::Clear); });
 
     QMenu* measure = addMenu("menuMeasure");
-    addAction(measure, "actionArea", {}, [f] { f->clickFromCode(f->Button25); });
-    addAction(measure, "actionBandMeasure", {}, [f] { f->clickFromCode(f->MeasureBandButton); });
+    addAction(measure, "actionArea", {}, [f] { f->clickControl(MenuHost::Control::Area); });
+    addAction(measure, "actionBandMeasure", {},
+              [f] { f->clickControl(MenuHost::Control::MeasureBand); });
 
     QMenu* view = addMenu("menuView");
-    addAction(view, "actionGuideLines", {}, [f] { f->clickFromCode(f->Button23); });
-    addAction(view, "actionHalfDiagonals", {}, [f] { f->clickFromCode(f->Button24); });
+    addAction(view, "actionGuideLines", {},
+              [f] { f->clickControl(MenuHost::Control::GuideLines); });
+    addAction(view, "actionHalfDiagonals", {},
+              [f] { f->clickControl(MenuHost::Control::HalfDiagonals); });
     view->addSeparator();
     QMenu* scale = view->addMenu(QStringLiteral("menuScale"));
     scale->setObjectName(QStringLiteral("menuScale"));
@@ -188,7 +175,7 @@ void MainWindow::buildMenus()
 
     QMenu* help = addMenu("menuHelp");
     addAction(help, "actionHint", {QKeySequence(Qt::Key_F1)},
-              [f] { f->clickFromCode(f->Button26); });
+              [f] { f->clickControl(MenuHost::Control::Hint); });
     addAction(help, "actionManual", {}, [this] { ManualClick(); });
     help->addSeparator();
     addAction(help, "actionAbout", {}, [this] { AboutClick(); });
@@ -208,58 +195,51 @@ void MainWindow::takeOverShortcuts()
 
 void MainWindow::applyMenuTexts()
 {
-    if (!m_form->RadioButton1->isChecked() && !m_form->RadioButton2->isChecked())
+    if (m_host->language() == Language::Neither)
         return; // "svenska" or "Esperanto" for a moment: English follows
-    const bool inEnglish = english();
+    const Language language = this->language();
     for (const MenuTextRow& row : menuTextTable()) {
-        const QString text = inEnglish ? row.english : row.german;
+        const QString text = language == Language::German ? row.german : row.english;
         if (QMenu* named = menu(row.name))
             named->setTitle(text);
         else if (QAction* entry = action(row.name))
             entry->setText(text);
     }
     for (QAction* choice : m_scales->actions())
-        choice->setText(menuText("scaleNow", inEnglish).arg(choice->data().toInt()));
+        choice->setText(menuText("scaleNow", language).arg(choice->data().toInt()));
     for (QAction* choice : m_boards->actions())
         if (const BoardKind* kind = BoardKind::fromNumber(choice->data().toInt()))
-            choice->setText(kind->name(!inEnglish));
+            choice->setText(kind->name(language));
     if (m_manual)
-        m_manual->setEnglish(inEnglish);
+        m_manual->setLanguage(language);
     updateStates();
 }
 
 void MainWindow::updateStates()
 {
-    TForm1* f = m_form;
+    MenuHost* f = m_host;
     for (QAction* choice : m_boards->actions())
         choice->setChecked(choice->data().toInt() == f->boardKind().number());
     action("actionUndo")->setEnabled(f->history().canUndo());
     action("actionRedo")->setEnabled(f->history().canRedo());
-    const bool picked =
-        f->selectedBand() != 0 && f->canvas().document().band(f->selectedBand()).has_value();
+    // "Rückgängig: Ecke verschieben": the step's name in the menus' language.
+    const Language language = this->language();
+    const auto named = [language](const char* plain, const char* withName, const QString& step) {
+        return step.isEmpty() ? menuText(plain, language)
+                              : menuText(withName, language)
+                                    .arg(menuText(step.toLatin1().constData(), language));
+    };
+    action("actionUndo")->setText(named("actionUndo", "undoNamed", f->history().undoName()));
+    action("actionRedo")->setText(named("actionRedo", "redoNamed", f->history().redoName()));
+    const bool picked = f->bandPicked();
     for (const char* name : {"actionFillBand", "actionRemoveBand", "actionBandMeasure"})
         action(name)->setEnabled(picked);
-    action("actionEditBands")->setChecked(f->EditBandsBox->isChecked());
-    action("actionEditBands")->setEnabled(f->EditBandsBox->isEnabled());
-    action("actionHalfDiagonals")->setEnabled(f->Button24->isEnabled());
-    QAction* clear = action("actionClear");
-    clear->setText((f->Button12->isVisibleTo(f) ? f->Button12 : f->Button3)->text());
+    action("actionEditBands")->setChecked(f->editingBands());
+    action("actionEditBands")->setEnabled(f->controlEnabled(MenuHost::Control::EditBands));
+    action("actionHalfDiagonals")->setEnabled(f->controlEnabled(MenuHost::Control::HalfDiagonals));
+    action("actionClear")->setText(f->controlText(MenuHost::Control::Clear));
     for (const char* name : {"actionOpenTask", "actionSaveTask"})
-        action(name)->setEnabled(f->Form2 != nullptr);
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    switch (event->type()) {
-    case QEvent::EnabledChange:
-    case QEvent::ShowToParent:
-    case QEvent::HideToParent:
-        updateStates();
-        break;
-    default:
-        break;
-    }
-    return QMainWindow::eventFilter(watched, event);
+        action(name)->setEnabled(f->hasOwnTasks());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -279,14 +259,14 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::ExportPngClick()
 {
-    const bool inEnglish = english();
+    const Language language = this->language();
     FileDialogOptions options;
     options.initialDir = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     options.defaultExt = QStringLiteral("png");
     options.filter = QStringLiteral("PNG (*.png)");
-    options.fileName = menuText("exportName", inEnglish);
+    options.fileName = menuText("exportName", language);
     options.confirmOverwrite = true;
-    const QString fileName = m_form->services().dialogs->saveFileName(m_form, options);
+    const QString fileName = m_host->services().dialogs->saveFileName(m_form, options);
     if (fileName.isEmpty())
         return;
     // Written whole or not at all: a file of that name stays as it was
@@ -295,7 +275,7 @@ void MainWindow::ExportPngClick()
     QString reason;
     if (file.open(QIODevice::WriteOnly)) {
         QImageWriter writer(&file, "png");
-        if (!writer.write(m_form->canvas().bitmap()))
+        if (!writer.write(m_host->boardBitmap()))
             reason = writer.errorString();
         else if (!file.commit())
             reason = file.errorString();
@@ -305,8 +285,8 @@ void MainWindow::ExportPngClick()
     if (reason.isEmpty())
         return;
     file.cancelWriting();
-    m_form->services().messages->error(
-        menuText("exportFailed", inEnglish).arg(QDir::toNativeSeparators(fileName), reason));
+    m_host->services().messages->error(
+        menuText("exportFailed", language).arg(QDir::toNativeSeparators(fileName), reason));
 }
 
 void MainWindow::ScaleClick(int percent)
@@ -325,14 +305,14 @@ void MainWindow::ScaleClick(int percent)
     }
     showStored();
     if (percent != m_scaleAtStart)
-        m_form->services().messages->message(menuText("scaleLater", english()).arg(percent));
+        m_host->services().messages->message(menuText("scaleLater", language()).arg(percent));
 }
 
 void MainWindow::ManualClick()
 {
     if (!m_manual)
         m_manual = new ManualDialog(this);
-    m_manual->setEnglish(english());
+    m_manual->setLanguage(language());
     m_manual->show();
     m_manual->raise();
     m_manual->activateWindow();
@@ -340,7 +320,7 @@ void MainWindow::ManualClick()
 
 void MainWindow::AboutClick()
 {
-    m_form->services().messages->message(
-        menuText("about", english())
+    m_host->services().messages->message(
+        menuText("about", language())
             .arg(QStringLiteral(PINNWERK_VERSION), QString::fromLatin1(qVersion())));
 }

@@ -11,10 +11,24 @@ void Board::beginBand(bool snapped)
     m_kind = Kind::Band;
 }
 
+QRect Board::changedIn(const QRect& area)
+{
+    if (!area.isEmpty())
+        emit changed(area);
+    return area;
+}
+
+void Board::changedAll()
+{
+    // Also what a bitmap of another size left uncovered.
+    emit changed(QRect());
+}
+
 void Board::setBitmap(const QImage& image)
 {
     m_canvas.setBitmap(image);
     m_document.reset(m_canvas.bitmap());
+    changedAll();
 }
 
 QRect Board::lineTo(QPoint point)
@@ -27,16 +41,16 @@ QRect Board::lineTo(QPoint point)
     segment.colour = m_canvas.penColor().rgb();
     segment.width = m_canvas.penWidth();
     segment.snapped = m_snapped;
-    const QRect changed = m_canvas.lineTo(point);
+    const QRect area = m_canvas.lineTo(point);
     m_document.addSegment(segment);
-    return changed;
+    return changedIn(area);
 }
 
 QRect Board::floodFill(QPoint seed, const QColor& border)
 {
-    const QRect changed = m_canvas.floodFill(seed, border);
+    const QRect area = m_canvas.floodFill(seed, border);
     m_document.addHatch({seed, border.rgb(), m_canvas.brushColor().rgb(), m_canvas.brushStyle()});
-    return changed;
+    return changedIn(area);
 }
 
 QRect Board::paint(const std::function<void(QPainter&)>& paint)
@@ -51,9 +65,9 @@ QRect Board::paint(const std::function<void(QPainter&)>& paint)
     BoardDocument::Patch patch = changedPixels(m_canvas.bitmap(), drawn);
     if (patch.pixels.isNull())
         return {};
-    const QRect changed = m_canvas.drawPatch(patch.at, patch.pixels);
+    const QRect area = m_canvas.drawPatch(patch.at, patch.pixels);
     m_document.addPatch(std::move(patch));
-    return changed;
+    return changedIn(area);
 }
 
 void Board::restore(const QImage& pixels, const BoardDocument& document)
@@ -63,10 +77,12 @@ void Board::restore(const QImage& pixels, const BoardDocument& document)
         m_document = document;
     else
         m_document.addPicture(pixels);
+    changedAll();
 }
 
 void Board::show(const BoardDocument& document)
 {
     m_canvas.setBitmap(document.render());
     m_document = document;
+    changedAll();
 }

@@ -38,9 +38,9 @@ int BoardHistory::stepNumber(int index) const
     return step ? step->number : 0;
 }
 
-void BoardHistory::record(const QString& text, const Moment& before, const Moment& after)
+void BoardHistory::record(const QString& name, const Moment& before, const Moment& after)
 {
     if (!before || !after || before->document.sameAs(after->document))
         return;
-    m_stack.push(new BoardStep(text, before, after, m_show));
+    m_stack.push(new BoardStep(name, before, after, m_show));
 }

@@ -32,14 +32,17 @@ public:
     // Moments are shared: the moment after one step is the moment before the
     // next, kept once.
 
-    // Records a change the board has already made; a change that left the
-    // document as it was is no step.
-    void record(const QString& text, const Moment& before, const Moment& after);
+    // Records a change the board has already made, under a name (empty for
+    // none); a change that left the document as it was is no step.
+    void record(const QString& name, const Moment& before, const Moment& after);
     bool canUndo() const { return m_stack.canUndo(); }
     bool canRedo() const { return m_stack.canRedo(); }
     void undo() { m_stack.undo(); }
     void redo() { m_stack.redo(); }
     void clear() { m_stack.clear(); }
+    // The names of the steps undo and redo would take back or do again.
+    QString undoName() const { return m_stack.undoText(); }
+    QString redoName() const { return m_stack.redoText(); }
     int count() const { return m_stack.count(); }
     int index() const { return m_stack.index(); }
     // A number that no other step of the run has, for the step at `index`

@@ -1,4 +1,4 @@
-#include "app/form1.h"
+#include "app/pinboard_panel.h"
 
 #include "model/tasks/task_catalogue.h"
 #include "widgets/text_box.h"
@@ -16,62 +16,61 @@ void drawFigure(Board& canvas, const std::vector<QPoint>& vertices)
         canvas.lineTo(vertices[i]);
 }
 
+} // namespace
+
 // Starts a preset task: a fresh board with its figure and its text in the
 // current language. Only task 1 brings back "Löschen" in place of its undo.
-void startTask(TForm1& form, int taskCode, bool showDelete)
+void PinboardPanel::startTask(int taskCode, bool showDelete)
 {
     const TaskCatalogue::Task& task = *TaskCatalogue::task(taskCode);
-    BoardState& state = form.state;
-    Board& canvas = form.canvas();
+    Board& canvas = this->canvas();
 
     // Tasks are set on the 5 x 5 board.
-    form.chooseBoard(BoardKind::standard());
+    chooseBoard(BoardKind::standard());
     state.TaskCode = task.code;
-    form.endBand();
+    endBand();
     // Runs the mode switch (fresh board, blue pen) only when free mode was on.
-    form.checkFromCode(form.RadioButton3);
-    form.Button29->setEnabled(true);
-    form.Button25->setEnabled(true);
+    checkFromCode(RadioButton3);
+    Button29->setEnabled(true);
+    Button25->setEnabled(true);
     if (showDelete) {
-        form.Button12->hide();
-        form.Button3->show();
+        Button12->hide();
+        Button3->show();
     }
-    if (form.RadioButton1->isChecked()) {
-        form.RichEdit1->clear();
-        appendLines(form.RichEdit1, task.german);
+    if (language() == Language::German) {
+        RichEdit1->clear();
+        appendLines(RichEdit1, task.german);
     }
-    if (form.RadioButton2->isChecked()) {
-        form.RichEdit1->clear();
-        appendLines(form.RichEdit1, task.english);
+    if (language() == Language::English) {
+        RichEdit1->clear();
+        appendLines(RichEdit1, task.english);
     }
     state.SavedPenColor = canvas.penColor();
-    form.ResetBoard();
-    form.Image1->setCursor(Qt::ArrowCursor);
+    ResetBoard();
+    Image1->setCursor(Qt::ArrowCursor);
     canvas.setPenWidth(TaskCatalogue::kFigureWidth);
     canvas.setPenColor(TaskCatalogue::kFigureColour);
     drawFigure(canvas, task.figure);
-    canvas.setPenWidth(form.SpinEdit1->textValue());
+    canvas.setPenWidth(SpinEdit1->textValue());
     canvas.setPenColor(state.SavedPenColor);
-    form.Image1->invalidate();
 }
-} // namespace
 
-void TForm1::Button6Click()
+void PinboardPanel::Button6Click()
 {
-    startTask(*this, 1, true);
+    startTask(1, true);
 }
 
-void TForm1::Button7Click()
+void PinboardPanel::Button7Click()
 {
-    startTask(*this, 2, false);
+    startTask(2, false);
 }
 
-void TForm1::Button9Click()
+void PinboardPanel::Button9Click()
 {
-    startTask(*this, 3, false);
+    startTask(3, false);
 }
 
-void TForm1::Button17Click()
+void PinboardPanel::Button17Click()
 {
     // The game is played on the 5 x 5 board.
     chooseBoard(BoardKind::standard());
@@ -84,7 +83,6 @@ void TForm1::Button17Click()
     Image1->setCursor(Qt::ArrowCursor);
     canvas().setPenColor(TaskCatalogue::kHouseColour);
     drawFigure(canvas(), TaskCatalogue::modelHouse());
-    Image1->invalidate();
     RichEdit1->clear();
     Image1->setCursor(Qt::ArrowCursor);
     canvas().setPenWidth(TaskCatalogue::kGameWidth);

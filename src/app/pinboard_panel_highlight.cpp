@@ -1,10 +1,10 @@
-#include "app/form1.h"
+#include "app/pinboard_panel.h"
 
 #include "widgets/messages.h"
 
 // Held down, the button hatches the board outside every figure closed in the
 // pen colour; released, it puts the board back as it was at the press.
-void TForm1::Button14MouseDown(Qt::MouseButton, int X, int Y)
+void PinboardPanel::Button14MouseDown(Qt::MouseButton, int X, int Y)
 {
     CaptureBoard(state.RestoreImage);
     state.RestoreDocument = canvas().document();
@@ -12,15 +12,14 @@ void TForm1::Button14MouseDown(Qt::MouseButton, int X, int Y)
     canvas().setBrush(QColor(0, 0, 255), Qt::CrossPattern);
     // The press position on the button serves as the board position: it
     // always lies in the strip above the top pin row, outside every band.
-    Image1->invalidate(canvas().floodFill(QPoint(X, Y), canvas().penColor()));
+    canvas().floodFill(QPoint(X, Y), canvas().penColor());
 }
 
-void TForm1::Button14MouseUp()
+void PinboardPanel::Button14MouseUp()
 {
     try {
         RestoreBoard(state.RestoreImage, state.RestoreDocument);
         replaceRecording(state.RestorePoints);
-        Image1->invalidate();
         endBand();
     } catch (const std::exception&) {
         m_services.messages->message(QStringLiteral("?"));

@@ -1,0 +1,336 @@
+#include "app/pinboard_panel.h"
+
+#include "model/board/pin_grid.h"
+#include "model/measure/band_geometry.h"
+#include "model/measure/share_picture.h"
+#include "model/sheet/protocol_sheet.h"
+#include "widgets/messages.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPainter>
+#include <QRadioButton>
+
+#include <cmath>
+#include <utility>
+
+// The board's tools in the window: drawing bands (app/tools/band_draw_tool)
+// and working with them (app/tools/band_edit_tool), what they ask of the
+// window, and the many-step history with its named steps. A press and
+// release without a drag does exactly what it always did.
+
+void PinboardPanel::applyBandTexts(Language language)
+{
+    struct Texts {
+        const char* edit;
+        const char* measure;
+        const char* fill;
+        const char* remove;
+        const char* pin;
+        const char* pinOf;
+    };
+    static const Texts kGerman{
+        "Bänder bearbeiten",          "messen",         "füllen", "entfernen",
+        "Nagel: Spalte %1, Reihe %2", "Nagel %1 von %2"};
+    static const Texts kEnglish{
+        "edit bands", "measure", "fill", "remove", "Pin: column %1, row %2", "Pin %1 of %2"};
+    const Texts& texts = language == Language::German ? kGerman : kEnglish;
+    EditBandsBox->setText(QString::fromUtf8(texts.edit));
+    MeasureBandButton->setText(QString::fromUtf8(texts.measure));
+    FillBandButton->setText(QString::fromUtf8(texts.fill));
+    RemoveBandButton->setText(QString::fromUtf8(texts.remove));
+    const QString pin = QString::fromUtf8(texts.pin);
+    const QString pinOf = QString::fromUtf8(texts.pinOf);
+    // On square boards a pin is read out by its column and row; on the others
+    // by its place among the pins.
+    Image1->setPinName([this, pin, pinOf](int column, int row, int index, int count) {
+        return boardKind().shape() == BoardKind::Shape::Square ? pin.arg(column).arg(row)
+                                                               : pinOf.arg(index).arg(count);
+    });
+}
+
+bool PinboardPanel::editingBands() const
+{
+    return EditBandsBox && EditBandsBox->isChecked();
+}
+
+void PinboardPanel::Image1Press(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y)
+{
+    if (editingBands()) {
+        Image1EditPress(button, X, Y);
+        return;
+    }
+    Image1MouseDown(button, shift, X, Y);
+    m_drawTool.press(button, QPoint(X, Y));
+}
+
+void PinboardPanel::Image1MouseMove(Qt::MouseButtons buttons, int X, int Y)
+{
+    if (!(buttons & Qt::LeftButton))
+        return;
+    if (editingBands())
+        m_editTool.move(QPoint(X, Y));
+    else
+        m_drawTool.move(QPoint(X, Y));
+}
+
+void PinboardPanel::Image1Release(Qt::MouseButton button, int X, int Y)
+{
+    if (editingBands()) {
+        Image1EditRelease(button, X, Y);
+        return;
+    }
+    m_drawTool.release(button, QPoint(X, Y));
+}
+
+void PinboardPanel::Image1EditPress(Qt::MouseButton button, int X, int Y)
+{
+    m_editTool.press(button, QPoint(X, Y));
+}
+
+void PinboardPanel::Image1EditRelease(Qt::MouseButton button, int X, int Y)
+{
+    m_editTool.release(button, QPoint(X, Y));
+}
+
+void PinboardPanel::Image1CursorMoved(int X, int Y)
+{
+    m_editTool.cursorMoved(QPoint(X, Y));
+}
+
+void PinboardPanel::selectBand(int band)
+{
+    m_editTool.pick(band);
+}
+
+int PinboardPanel::selectedBand() const
+{
+    return m_editTool.picked();
+}
+
+void PinboardPanel::EditBandsBoxClick()
+{
+    // Whatever was being drawn ends; picking starts with nothing picked.
+    endBand();
+    cancelTools();
+    selectBand(0);
+}
+
+void PinboardPanel::MeasureBandClick()
+{
+    m_editTool.measure();
+}
+
+void PinboardPanel::FillBandClick()
+{
+    m_editTool.fill();
+}
+
+void PinboardPanel::RemoveBandClick()
+{
+    m_editTool.remove();
+}
+
+void PinboardPanel::cancelTools()
+{
+    m_drawTool.cancel();
+    m_editTool.cancel();
+}
+
+// What the tools ask of the window.
+QRect PinboardPanel::boardArea() const
+{
+    return Image1->rect();
+}
+
+bool PinboardPanel::pressedByKey() const
+{
+    return Image1->pressedByKey();
+}
+
+bool PinboardPanel::drawsOnPins() const
+{
+    return RadioButton3->isChecked();
+}
+
+bool PinboardPanel::drawsFreely() const
+{
+    return RadioButton4->isChecked();
+}
+
+bool PinboardPanel::bandStarted() const
+{
+    return state.ClickCount >= 1;
+}
+
+void PinboardPanel::pressBoardAt(QPoint at)
+{
+    Image1MouseDown(Qt::LeftButton, Qt::NoModifier, at.x(), at.y());
+    Image1Click();
+    Image1MouseUp();
+}
+
+void PinboardPanel::overlayChanged()
+{
+    Image1->update();
+}
+
+void PinboardPanel::nameStep(const char* name)
+{
+    m_stepName = QString::fromLatin1(name);
+}
+
+void PinboardPanel::bandChanged(const std::vector<QPoint>& before, const std::vector<QPoint>& after)
+{
+    followRecording(before, after);
+}
+
+void PinboardPanel::pickChanged(bool any)
+{
+    MeasureBandButton->setEnabled(any);
+    FillBandButton->setEnabled(any);
+    RemoveBandButton->setEnabled(any);
+}
+
+void PinboardPanel::message(const QString& text)
+{
+    m_services.messages->message(text);
+}
+
+void PinboardPanel::messageWithPicture(const QString& text, const QImage& picture)
+{
+    m_services.messages->messageWithPicture(text, picture);
+}
+
+void PinboardPanel::chooseBoard(const BoardKind& kind)
+{
+    if (&kind == m_kind)
+        return;
+    adoptBoardKind(kind);
+    endBand();
+    cancelTools();
+    state.TaskCode = 0;
+    ResetBoard();
+    BoardKind::store(kind);
+}
+
+void PinboardPanel::adoptBoardKind(const BoardKind& kind)
+{
+    m_kind = &kind;
+    ProtocolSheet::setBoard(kind);
+    selectBand(0);
+    Image1->setPins(kind.pins());
+}
+
+QImage PinboardPanel::sharePicture(const std::vector<QPoint>& corners) const
+{
+    const auto area = m_kind->area(corners);
+    const auto fraction = area ? m_kind->fraction(*area) : std::nullopt;
+    const SharePicture::Whole whole = m_kind->shape() == BoardKind::Shape::Circle
+                                          ? SharePicture::Whole::Circle
+                                          : SharePicture::Whole::Bar;
+    if (fraction)
+        return SharePicture::draw(fraction->numerator, fraction->denominator, whole);
+    // A share that is no fraction of whole parts: drawn as it is near enough.
+    const double value = area ? area->value() / double(m_kind->wholeArea()) : 0;
+    return SharePicture::draw(std::llround(value * 1000), 1000, whole);
+}
+
+void PinboardPanel::showDocument(const BoardDocument& document)
+{
+    canvas().show(document);
+}
+
+// The recorded pins of a band that was changed are changed with it, if it
+// has not been measured yet: the recording holds its first pin twice and
+// then every pin pressed.
+void PinboardPanel::followRecording(const std::vector<QPoint>& before,
+                                    const std::vector<QPoint>& after)
+{
+    if (before.empty())
+        return;
+    std::vector<QPoint>& points = state.BandPoints;
+    for (size_t start = 0; start + 1 < points.size(); ++start) {
+        if (points[start] != before.front() || points[start + 1] != before.front())
+            continue;
+        // Walks the presses, which may repeat a pin, along the corners.
+        size_t end = start + 2;
+        size_t corner = 1;
+        while (end < points.size()) {
+            if (corner < before.size() && points[end] == before[corner]) {
+                ++corner;
+                ++end;
+            } else if (points[end] == before[corner - 1]) {
+                ++end;
+            } else {
+                break;
+            }
+        }
+        if (corner != before.size())
+            continue;
+        std::vector<QPoint> replacement;
+        if (!after.empty()) {
+            replacement.push_back(after.front());
+            replacement.insert(replacement.end(), after.begin(), after.end());
+        }
+        points.erase(points.begin() + std::ptrdiff_t(start), points.begin() + std::ptrdiff_t(end));
+        points.insert(points.begin() + std::ptrdiff_t(start), replacement.begin(),
+                      replacement.end());
+        return;
+    }
+}
+
+void PinboardPanel::paintBandOverlay(QPainter& painter) const
+{
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    m_drawTool.paint(painter);
+    m_editTool.paint(painter);
+}
+
+BoardHistory::Moment PinboardPanel::currentMoment() const
+{
+    return std::make_shared<const BoardMoment>(
+        BoardMoment{canvas().document(), state.BandPoints, state.TaskCode});
+}
+
+void PinboardPanel::recordStep()
+{
+    // The highlight is shown only while its button is held down; a press on
+    // the board and its release, stretched or not, are one step.
+    if (!m_bands.historyReady || m_bands.holdingHighlight || m_drawTool.gestureInProgress())
+        return;
+    // The step is named by the tool whose gesture made it, if one did.
+    const QString name = std::exchange(m_stepName, QString());
+    if (canvas().document().sameAs(m_bands.lastMoment->document))
+        return;
+    const BoardHistory::Moment now = currentMoment();
+    m_history.record(name, m_bands.lastMoment, now);
+    m_bands.lastMoment = now;
+    // A band that is gone cannot stay picked.
+    if (selectedBand() && !now->document.band(selectedBand()))
+        selectBand(0);
+}
+
+void PinboardPanel::showMoment(const BoardHistory::Moment& moment)
+{
+    endBand();
+    cancelTools();
+    showDocument(moment->document);
+    replaceRecording(moment->recordedPins);
+    state.TaskCode = moment->taskCode;
+    m_bands.lastMoment = moment;
+    if (selectedBand() && !moment->document.band(selectedBand()))
+        selectBand(0);
+}
+
+void PinboardPanel::UndoStep()
+{
+    if (m_history.canUndo())
+        m_history.undo();
+}
+
+void PinboardPanel::RedoStep()
+{
+    if (m_history.canRedo())
+        m_history.redo();
+}
