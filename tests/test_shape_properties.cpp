@@ -384,7 +384,7 @@ void ShapePropertiesTests::measurementAndDetailsOfAPickedBand()
     BoardDocument::Band band;
     band.vertices = closed({s5(0, 0), s5(2, 0), s5(2, 2), s5(0, 2)});
     QCOMPARE(ShapeReport::measurement(band, *square(5), true),
-             BandGeometry::report(band, *square(5), true));
+             BandGeometry::report(band, *square(5), Language::German));
     QCOMPARE(ShapeReport::details(band, *square(5), true, false),
              QString::fromUtf8("Form: Quadrat\nSeiten: 2; 2; 2; 2\nWinkel: 90°; 90°; 90°; 90°\n"
                                "Nägel auf dem Band: 8, innen: 1"));
@@ -410,7 +410,7 @@ void ShapePropertiesTests::measurementAndDetailsOfAPickedBand()
     band.vertices = closed({s5(0, 0), s5(2, 0) + QPoint(5, 0), s5(0, 2)});
     QVERIFY(ShapeReport::details(band, *square(5), true, true).isEmpty());
     QCOMPARE(ShapeReport::measurement(band, *square(5), true),
-             BandGeometry::report(band, *square(5), true));
+             BandGeometry::report(band, *square(5), Language::German));
 }
 
 void ShapePropertiesTests::bandOffThePinsHasNoProperties()

@@ -9,7 +9,8 @@ namespace ShapeReport {
 
 QString measurement(const BoardDocument::Band& band, const BoardKind& kind, bool german)
 {
-    const QString report = BandGeometry::report(band, kind, german);
+    const QString report =
+        BandGeometry::report(band, kind, german ? Language::German : Language::English);
     const auto properties = band.snapped ? ShapeProperties::of(kind, band.vertices) : std::nullopt;
     if (!properties || properties->outline != ShapeProperties::Outline::Crossing)
         return report;
