@@ -224,16 +224,9 @@ void PinboardPanel::adoptBoardKind(const BoardKind& kind)
 
 QImage PinboardPanel::sharePicture(const std::vector<QPoint>& corners) const
 {
+    // "messen" and "wie groß?" show a share by the board's one rule.
     const auto area = m_kind->area(corners);
-    const auto fraction = area ? m_kind->fraction(*area) : std::nullopt;
-    const SharePicture::Whole whole = m_kind->shape() == BoardKind::Shape::Circle
-                                          ? SharePicture::Whole::Circle
-                                          : SharePicture::Whole::Bar;
-    if (fraction)
-        return SharePicture::draw(fraction->numerator, fraction->denominator, whole);
-    // A share that is no fraction of whole parts: drawn as it is near enough.
-    const double value = area ? area->value() / double(m_kind->wholeArea()) : 0;
-    return SharePicture::draw(std::llround(value * 1000), 1000, whole);
+    return SharePicture::draw(*m_kind, area.value_or(BoardKind::Area{}));
 }
 
 void PinboardPanel::showDocument(const BoardDocument& document)

@@ -15,11 +15,6 @@
 // as a sector of at least 15 degrees, so no share is drawn thinner than a
 // child can see.
 namespace SharePicture {
-enum class Whole { Bar, Circle };
-// A bar (or circle) of `denominator` parts, `numerator` of them filled and
-// the parts drawn one by one up to 48; a share beyond the whole fills it.
-QImage draw(long long numerator, long long denominator, Whole whole);
-
 struct Layout {
     bool circle = false;
     long long parts = 1; // cells of the grid, sectors of the circle
