@@ -615,7 +615,7 @@ void ShapesTests::aCopyIsDrawnLastWithTheBandsPenAndFill()
     draw(before, band, 0x00ff00, 5);
     draw(before, Points{s5(2, 0), s5(2, 4)}, 0x0000ff);
     before = before.withFill(1, 0x00ff00);
-    const BoardDocument after = ShapeEdit::withCopy(before, 1, copy);
+    const BoardDocument after = ShapeEdit::withCopy(before, *before.band(1), copy);
     QCOMPARE(after.lastBand(), 3);
     const auto made = after.band(3);
     QVERIFY(made);
@@ -629,7 +629,7 @@ void ShapesTests::aCopyIsDrawnLastWithTheBandsPenAndFill()
     expected = expected.withFill(3, 0x00ff00);
     QCOMPARE(after.render(), expected.render());
     QCOMPARE(after.render().pixel(s5(2, 0) + QPoint(0, 40)), QRgb(0xff00ff00));
-    QVERIFY(ShapeEdit::withCopy(before, 7, copy).sameAs(before));
+    QVERIFY(ShapeEdit::withCopy(before, *before.band(1), Points{}).sameAs(before));
 }
 
 void ShapesTests::axisLinesRunThroughTheirPinAcrossTheBoard()

@@ -197,6 +197,12 @@ void PinboardPanel::message(const QString& text)
     m_services.messages->message(text);
 }
 
+void PinboardPanel::messageWithDetails(const QString& text, const QImage& picture,
+                                       const QString& details)
+{
+    m_services.messages->messageWithDetails(text, picture, details);
+}
+
 void PinboardPanel::messageWithPicture(const QString& text, const QImage& picture)
 {
     m_services.messages->messageWithPicture(text, picture);

@@ -23,23 +23,19 @@ BoardDocument withVertices(const BoardDocument& document, int band,
     return out;
 }
 
-BoardDocument withCopy(const BoardDocument& document, int band, const std::vector<QPoint>& vertices)
+BoardDocument withCopy(const BoardDocument& document, const BoardDocument::Band& like,
+                       const std::vector<QPoint>& vertices)
 {
-    const auto found = document.band(band);
-    if (!found || vertices.empty())
+    if (vertices.empty())
         return document;
-    std::optional<QRgb> fill;
-    for (const BoardDocument::Operation* operation : document.operations())
-        if (const auto* f = std::get_if<BoardDocument::Fill>(operation); f && f->band == band)
-            fill = f->colour;
     BoardDocument out = document;
     const int copy = out.newBand();
     BoardDocument::Segment segment;
     segment.kind = BoardDocument::Segment::Kind::Band;
     segment.band = copy;
-    segment.colour = found->colour;
-    segment.width = found->width;
-    segment.snapped = found->snapped;
+    segment.colour = like.colour;
+    segment.width = like.width;
+    segment.snapped = like.snapped;
     // The first press is a line of length zero, as a band is drawn.
     segment.from = segment.to = vertices.front();
     out.addSegment(segment);
@@ -48,8 +44,9 @@ BoardDocument withCopy(const BoardDocument& document, int band, const std::vecto
         segment.to = vertices[i];
         out.addSegment(segment);
     }
-    if (fill)
-        out = out.withFill(copy, fill);
+    // A band is filled with its own colour.
+    if (like.filled)
+        out = out.withFill(copy, like.colour);
     return out;
 }
 

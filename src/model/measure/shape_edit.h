@@ -18,10 +18,11 @@ namespace ShapeEdit {
 BoardDocument withVertices(const BoardDocument& document, int band,
                            const std::vector<QPoint>& vertices);
 
-// A new band along `vertices` with the band's pen and fill, drawn over
-// everything; it is the document's last band. The document as it is for a
-// band that does not exist or no vertices.
-BoardDocument withCopy(const BoardDocument& document, int band,
+// A new band along `vertices` with the pen of `like` (its colour, width and
+// whether it is snapped) and filled with its colour where it is filled,
+// drawn over everything: the document's last band. The document as it is
+// for no vertices.
+BoardDocument withCopy(const BoardDocument& document, const BoardDocument::Band& like,
                        const std::vector<QPoint>& vertices);
 
 } // namespace ShapeEdit
