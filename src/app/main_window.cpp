@@ -143,7 +143,11 @@ void MainWindow::buildMenus()
     connect(band, &QMenu::aboutToShow, this, [this] { updateStates(); });
     using Band = MenuHost::BandAction;
     const auto bandAction = [&](const char* name, const QList<QKeySequence>& keys, Band which) {
-        return addAction(band, name, keys, [f, which] { f->bandAction(which); });
+        // A copy changes nothing on the board, yet pasting can follow.
+        return addAction(band, name, keys, [this, f, which] {
+            f->bandAction(which);
+            updateStates();
+        });
     };
     bandAction("actionCopyBand", {QKeySequence(Qt::CTRL | Qt::Key_C)}, Band::Copy);
     bandAction("actionPasteBand", {QKeySequence(Qt::CTRL | Qt::Key_V)}, Band::Paste);
