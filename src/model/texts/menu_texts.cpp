@@ -153,11 +153,21 @@ const std::vector<ManualPage>& manualPages()
          QStringLiteral(
              "Bänder bearbeiten\n\nKreuze „Bänder bearbeiten“ an und tippe auf ein Band: Es ist "
              "gewählt und seine Ecken sind markiert. Ziehe eine Ecke auf einen anderen Nagel, "
-             "fülle das Band („füllen“) oder entferne es („entfernen“, Entf)."),
+             "fülle das Band („füllen“) oder entferne es („entfernen“, Entf).\n\nDas ganze "
+             "Band ziehst du an seiner Linie oder schiebst es mit Strg und den Pfeiltasten. Unter "
+             "„Bearbeiten → Ganzes Band“ drehst du es (Strg+R, Strg+Umschalt+R), spiegelst es "
+             "(Strg+M, Strg+Umschalt+M; die Spiegelachse wird gezeigt), verdoppelst es (Strg+D) "
+             "oder kopierst es und fügst es ein (Strg+C, Strg+V). Rechte Winkel sind mit einem "
+             "kleinen Quadrat markiert, gleich lange Seiten mit Strichen; „messen“ nennt die "
+             "Form, ihre Seiten, Winkel und Nägel."),
          QStringLiteral(
              "Editing bands\n\nTick “edit bands” and tap a band: it is picked and its corners "
              "are marked. Drag a corner to another pin, fill the band (“fill”) or remove it "
-             "(“remove”, Del).")},
+             "(“remove”, Del).\n\nDrag the whole band by its line, or move it with Ctrl and "
+             "the arrow keys. “Edit → Whole band” turns it (Ctrl+R, Ctrl+Shift+R), mirrors it "
+             "(Ctrl+M, Ctrl+Shift+M; the mirror line is shown), duplicates it (Ctrl+D) or copies "
+             "and pastes it (Ctrl+C, Ctrl+V). Right angles are marked with a small square, equal "
+             "sides with ticks; “measure” names the shape, its sides, angles and pins.")},
         {Picture::Undo,
          QStringLiteral(
              "Rückgängig\n\nStrg+Z nimmt Schritt für Schritt zurück, was auf dem Brett "
