@@ -59,6 +59,7 @@ const Row kRows[] = {
      Kind::Absolute, 100},
     {"place of a dragged band, 12 corners", "ShapeTransform::dragged", nullptr, Kind::Absolute,
      100},
+    {"whole-band drag move with its repaint", "BandDragMove", nullptr, Kind::Absolute, 2000},
     {"save own-task file", "BitmapFile::save", "floor/write_file", Kind::Ratio, 3.0},
     {"open own-task file", "BitmapFile::open", "floor/read_file", Kind::Ratio, 4.0},
     {"drag move with its repaint", "DragMove", nullptr, Kind::Absolute, 2000},
