@@ -329,8 +329,8 @@ void ShapePropertiesTests::reportsInBothLanguages()
 void ShapePropertiesTests::marksSitInTheRightAnglesAndAcrossEqualSides()
 {
     // The unit square of the 5 x 5 board, pins 129 apart from (53, 43):
-    // a square of 14 pixels inside each corner, a tick across each side's
-    // middle.
+    // a square of 22 pixels inside each corner, a tick of 16 across each
+    // side's middle.
     const auto unit = ShapeMarks::of(*square(5), closed({s5(0, 0), s5(1, 0), s5(1, 1), s5(0, 1)}));
     QCOMPARE(int(unit.squares.size()), 4);
     QList<QPointF> inner;
@@ -338,16 +338,16 @@ void ShapePropertiesTests::marksSitInTheRightAnglesAndAcrossEqualSides()
         QCOMPARE(mark.size(), 3);
         inner << mark[1];
     }
-    QCOMPARE(inner, (QList<QPointF>{{67, 57}, {168, 57}, {168, 158}, {67, 158}}));
-    QCOMPARE(unit.squares[0][0], QPointF(53, 57));
-    QCOMPARE(unit.squares[0][2], QPointF(67, 43));
+    QCOMPARE(inner, (QList<QPointF>{{75, 65}, {160, 65}, {160, 150}, {75, 150}}));
+    QCOMPARE(unit.squares[0][0], QPointF(53, 65));
+    QCOMPARE(unit.squares[0][2], QPointF(75, 43));
     QCOMPARE(int(unit.ticks.size()), 4);
-    QCOMPARE(unit.ticks[0], QLineF(117.5, 37, 117.5, 49));
+    QCOMPARE(unit.ticks[0], QLineF(117.5, 35, 117.5, 51));
     // A kite: one and two ticks on its two pairs, its one right angle.
     const auto kite = ShapeMarks::of(*square(5), closed({s5(1, 0), s5(2, 1), s5(1, 3), s5(0, 1)}));
     QCOMPARE(int(kite.ticks.size()), 6);
     QCOMPARE(int(kite.squares.size()), 1);
-    QCOMPARE(kite.squares[0][1], QPointF(s5(1, 0)) + QPointF(0, 14 * std::sqrt(2.0)));
+    QCOMPARE(kite.squares[0][1], QPointF(s5(1, 0)) + QPointF(0, 22 * std::sqrt(2.0)));
     // Two ticks sit apart along their side, both across its middle.
     const QPointF middle = (QPointF(s5(2, 1)) + QPointF(s5(1, 3))) / 2;
     QVERIFY(QLineF(kite.ticks[1].center(), kite.ticks[2].center()).length() > 4);
@@ -374,7 +374,7 @@ void ShapePropertiesTests::marksArePaintedWhereTheyAre()
     ShapeMarks::paint(painter, marks);
     painter.end();
     // White on the square's inner corner and on a tick, the board's middle untouched.
-    QCOMPARE(board.pixelColor(s5(0, 0) + QPoint(14, 14)), QColor(Qt::white));
+    QCOMPARE(board.pixelColor(s5(0, 0) + QPoint(22, 22)), QColor(Qt::white));
     QCOMPARE(board.pixelColor(marks.ticks[0].center().toPoint()), QColor(Qt::white));
     QCOMPARE(board.pixel(s5(2, 2)), before.pixel(s5(2, 2)));
 }

@@ -242,7 +242,7 @@ void ShapesWindowTests::marksAndTheMirrorLineOverThePickedBand()
     Program p(Program::Window::WithMenu);
     start(p);
     // A right isosceles triangle: its right angle at (1, 1), ticks on its legs.
-    const QPoint inner = pin(1, 1) + QPoint(14, 14);
+    const QPoint inner = pin(1, 1) + QPoint(22, 22);
     const QPoint leg = (pin(1, 1) + pin(3, 1)) / 2 + QPoint(0, 5);
     pressPins(p, {pin(1, 1), pin(3, 1), pin(1, 3), pin(1, 1)});
     const QImage unpicked = p.f().Image1->grab().toImage();

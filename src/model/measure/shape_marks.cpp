@@ -13,9 +13,9 @@ namespace ShapeMarks {
 namespace {
 // The square's side and a tick's half length in pixels, and the room
 // between ticks.
-constexpr double kSquare = 14;
-constexpr double kTick = 6;
-constexpr double kTickGap = 5;
+constexpr double kSquare = 22;
+constexpr double kTick = 8;
+constexpr double kTickGap = 6;
 
 QPointF unit(QPointF v)
 {
