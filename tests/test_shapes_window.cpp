@@ -118,6 +118,7 @@ private slots:
     void duplicatedCopiedAndPasted();
     void marksAndTheMirrorLineOverThePickedBand();
     void measuringNamesTheShape();
+    void twoBandsPickedAreCompared();
     void bothMeasurementsShowTheSameSharePicture();
 };
 
@@ -290,6 +291,39 @@ void ShapesWindowTests::measuringNamesTheShape()
     QVERIFY(
         messages.shown[0].details.startsWith(QStringLiteral("Shape: Band that crosses itself")));
     QVERIFY(messages.shown[0].picture.isNull());
+}
+
+void ShapesWindowTests::twoBandsPickedAreCompared()
+{
+    Program p(Program::Window::WithMenu);
+    start(p);
+    // A right triangle, its mirror image, and one twice its size.
+    pressPins(p, {pin(0, 0), pin(2, 0), pin(0, 1), pin(0, 0)});
+    p.clickWith(p.f().Button2); // a band of its own
+    pressPins(p, {pin(4, 0), pin(2, 0), pin(4, 1), pin(4, 0)});
+    p.clickWith(p.f().Button2);
+    pressPins(p, {pin(0, 2), pin(4, 2), pin(0, 4), pin(0, 2)});
+    p.clickWith(p.f().EditBandsBox);
+    const QPoint first = (pin(0, 0) + pin(2, 0)) / 2;
+    p.pressBoard(first.x(), first.y());
+    const int picked = p.f().selectedBand();
+    QVERIFY(picked != 0);
+    const auto ctrlPress = [&](QPoint at) {
+        QTest::mousePress(p.f().Image1, Qt::LeftButton, Qt::ControlModifier, at);
+        QTest::mouseRelease(p.f().Image1, Qt::LeftButton, Qt::ControlModifier, at);
+    };
+    p.messages.take();
+    ctrlPress((pin(4, 1) + pin(4, 0)) / 2);
+    QCOMPARE(p.messages.take(),
+             QStringList{QString::fromUtf8("Die Bänder sind deckungsgleich (kongruent), wenn "
+                                           "man eines umdreht: Sie sind Spiegelbilder.")});
+    QCOMPARE(p.f().selectedBand(), picked); // the first stays picked
+    ctrlPress((pin(0, 2) + pin(4, 2)) / 2);
+    QCOMPARE(p.messages.take(),
+             QStringList{QString::fromUtf8("Die Bänder sind nicht deckungsgleich, aber ähnlich: "
+                                           "Die Seiten des zweiten sind 2-mal so lang.")});
+    // Nothing is changed by comparing.
+    QCOMPARE(p.f().canvas().document().bands().size(), size_t(3));
 }
 
 void ShapesWindowTests::bothMeasurementsShowTheSameSharePicture()

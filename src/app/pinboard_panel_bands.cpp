@@ -57,7 +57,11 @@ bool PinboardPanel::editingBands() const
 void PinboardPanel::Image1Press(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y)
 {
     if (editingBands()) {
-        Image1EditPress(button, X, Y);
+        // With Ctrl a second band is picked beside the first, to compare.
+        if (button == Qt::LeftButton && (shift & Qt::ControlModifier))
+            m_editTool.compareWith(QPoint(X, Y));
+        else
+            Image1EditPress(button, X, Y);
         return;
     }
     Image1MouseDown(button, shift, X, Y);

@@ -5,6 +5,7 @@
 #include "model/board/board_kind.h"
 #include "model/image/canvas.h"
 #include "model/measure/band_geometry.h"
+#include "model/measure/shape_congruence.h"
 #include "model/measure/shape_edit.h"
 #include "model/measure/shape_marks.h"
 #include "model/measure/shape_properties.h"
@@ -224,8 +225,32 @@ void BandEditTool::paste()
         m_clipboard->vertices = pasted->vertices;
 }
 
+void BandEditTool::compareWith(QPoint at)
+{
+    const BoardDocument& document = m_host.board().document();
+    std::optional<int> other;
+    if (const auto corner = BandGeometry::vertexNear(document, at, kPickCorner))
+        other = corner->band;
+    else if (const auto line = BandGeometry::segmentNear(document, at, kPickLine))
+        other = line->band;
+    const auto first = document.band(m_picked);
+    if (!first || !other || *other == m_picked) {
+        press(Qt::LeftButton, at);
+        return;
+    }
+    m_second = *other;
+    m_host.overlayChanged();
+    const auto comparison = ShapeCongruence::compare(m_host.boardKind(), first->vertices,
+                                                     document.band(m_second)->vertices);
+    const bool german = m_host.language() == Language::German;
+    m_host.message(comparison
+                       ? ShapeCongruence::text(*comparison, german)
+                       : ShapeTransform::refusalText(ShapeTransform::Refusal::NotOnPins, german));
+}
+
 void BandEditTool::pick(int band)
 {
+    m_second = 0;
     m_picked = band;
     const bool any = band != 0 && m_host.board().document().band(band).has_value();
     if (!any)
@@ -308,9 +333,13 @@ void BandEditTool::paint(QPainter& painter) const
             painter.drawLine(corners[i - 1], corners[i]);
     }
     // The picked band: its lines traced and its corners marked, in colours
-    // that show on wood and on every band colour.
+    // that show on wood and on every band colour; a second one picked to
+    // compare traced as well.
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(QPen(Qt::white, 2, Qt::DashLine));
+    if (const auto second = m_host.board().document().band(m_second))
+        for (size_t i = 1; i < second->vertices.size(); ++i)
+            painter.drawLine(second->vertices[i - 1], second->vertices[i]);
     for (size_t i = 1; i < corners.size(); ++i)
         painter.drawLine(corners[i - 1], corners[i]);
     for (const QPoint& corner : corners) {

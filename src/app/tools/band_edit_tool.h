@@ -54,6 +54,11 @@ public:
     void copy();
     void paste();
     bool canPaste() const { return m_clipboard.has_value(); }
+    // The band at the point picked as a second one beside the picked band,
+    // and whether the two are congruent or similar said; with none picked
+    // yet, the band is picked as a press picks it.
+    void compareWith(QPoint at);
+    int secondPicked() const { return m_second; }
     // The line the picked band would be mirrored at, shown over it; none
     // for none.
     void showAxis(std::optional<int> degrees);
@@ -87,4 +92,5 @@ private:
     QPoint m_grabbed;
     std::optional<BoardDocument::Band> m_clipboard;
     std::optional<int> m_axis;
+    int m_second = 0;
 };

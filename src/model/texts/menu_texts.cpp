@@ -159,7 +159,8 @@ const std::vector<ManualPage>& manualPages()
              "(Strg+M, Strg+Umschalt+M; die Spiegelachse wird gezeigt), verdoppelst es (Strg+D) "
              "oder kopierst es und fügst es ein (Strg+C, Strg+V). Rechte Winkel sind mit einem "
              "kleinen Quadrat markiert, gleich lange Seiten mit Strichen; „messen“ nennt die "
-             "Form, ihre Seiten, Winkel und Nägel."),
+             "Form, ihre Seiten, Winkel und Nägel. Mit Strg tippst du ein zweites Band an und "
+             "erfährst, ob die beiden deckungsgleich oder ähnlich sind."),
          QStringLiteral(
              "Editing bands\n\nTick “edit bands” and tap a band: it is picked and its corners "
              "are marked. Drag a corner to another pin, fill the band (“fill”) or remove it "
@@ -167,7 +168,8 @@ const std::vector<ManualPage>& manualPages()
              "the arrow keys. “Edit → Whole band” turns it (Ctrl+R, Ctrl+Shift+R), mirrors it "
              "(Ctrl+M, Ctrl+Shift+M; the mirror line is shown), duplicates it (Ctrl+D) or copies "
              "and pastes it (Ctrl+C, Ctrl+V). Right angles are marked with a small square, equal "
-             "sides with ticks; “measure” names the shape, its sides, angles and pins.")},
+             "sides with ticks; “measure” names the shape, its sides, angles and pins. Ctrl and a "
+             "tap on a second band tell whether the two are congruent or similar.")},
         {Picture::Undo,
          QStringLiteral(
              "Rückgängig\n\nStrg+Z nimmt Schritt für Schritt zurück, was auf dem Brett "
