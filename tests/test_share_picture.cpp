@@ -124,8 +124,7 @@ void SharePictureTests::rule()
     // whole (the lines between cells aside) is the share's.
     const Pixels pixels = count(SharePicture::draw(*kind, area));
     const double share = double(pixels.filled) / std::max(1, pixels.filled + pixels.empty);
-    QVERIFY2(std::fabs(share - filled / double(parts)) < 0.04,
-             qPrintable(QString::number(share)));
+    QVERIFY2(std::fabs(share - filled / double(parts)) < 0.04, qPrintable(QString::number(share)));
 }
 
 void SharePictureTests::halfAUnitIsHalfASquareBelowItsDiagonal()
@@ -154,12 +153,11 @@ void SharePictureTests::smallestSharesStayVisible_data()
     QTest::newRow("11x11 half a unit") << square(11) << BoardKind::Area{1, 0, 2} << 8;
     // The circle's smallest triangle of three neighbouring pins, about a
     // quarter of a twelfth: a sector of fifteen degrees at least.
-    QTest::newRow("circle sliver") << &BoardKind::circle()
-                                   << *BoardKind::circle().area(
-                                          {BoardKind::circle().pins()[1],
-                                           BoardKind::circle().pins()[2],
-                                           BoardKind::circle().pins()[3]})
-                                   << 10;
+    QTest::newRow("circle sliver")
+        << &BoardKind::circle()
+        << *BoardKind::circle().area({BoardKind::circle().pins()[1], BoardKind::circle().pins()[2],
+                                      BoardKind::circle().pins()[3]})
+        << 10;
 }
 
 void SharePictureTests::smallestSharesStayVisible()
