@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QPointingDevice>
+#include <QTextEdit>
 
 #include <cmath>
 
@@ -119,6 +120,7 @@ private slots:
     void marksAndTheMirrorLineOverThePickedBand();
     void measuringNamesTheShape();
     void twoBandsPickedAreCompared();
+    void theTextBoxKeepsItsOwnKeys();
     void bothMeasurementsShowTheSameSharePicture();
 };
 
@@ -324,6 +326,28 @@ void ShapesWindowTests::twoBandsPickedAreCompared()
                                            "Die Seiten des zweiten sind 2-mal so lang.")});
     // Nothing is changed by comparing.
     QCOMPARE(p.f().canvas().document().bands().size(), size_t(3));
+}
+
+// Copying, pasting and moving the cursor word by word in the text box stay
+// the text box's, also with a band picked.
+void ShapesWindowTests::theTextBoxKeepsItsOwnKeys()
+{
+    Program p(Program::Window::WithMenu);
+    start(p);
+    drawAndPick(p, {pin(1, 1), pin(2, 1), pin(2, 2)});
+    const std::vector<QPoint> band = picked(p);
+    QTextEdit* text = p.f().RichEdit1;
+    text->setFocus();
+    text->setPlainText(QStringLiteral("Zwei Dreiecke"));
+    text->selectAll();
+    QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(!p.menu().action("actionPasteBand")->isEnabled());
+    QTest::keyClick(text, Qt::Key_End);
+    QTest::keyClick(text, Qt::Key_Left, Qt::ControlModifier);
+    QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(text->toPlainText(), QStringLiteral("Zwei Zwei DreieckeDreiecke"));
+    QCOMPARE(picked(p), band);
+    QCOMPARE(int(p.f().canvas().document().bands().size()), 1);
 }
 
 void ShapesWindowTests::bothMeasurementsShowTheSameSharePicture()
