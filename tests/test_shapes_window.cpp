@@ -114,6 +114,7 @@ private slots:
 
     void movedWithTheKeysStoppingAtTheEdge();
     void turnedAndMirroredFromTheMenuAndKeys();
+    void turnedAroundAPinThatIsChosen();
     void draggedByItsLine_data();
     void draggedByItsLine();
     void duplicatedCopiedAndPasted();
@@ -181,6 +182,26 @@ void ShapesWindowTests::turnedAndMirroredFromTheMenuAndKeys()
     p.clickWith(p.f().EditBandsBox);
     QVERIFY(!p.menu().action("actionMirrorVertical")->isEnabled());
     QVERIFY(!p.menu().action("actionTurnClockwise")->isEnabled());
+}
+
+void ShapesWindowTests::turnedAroundAPinThatIsChosen()
+{
+    Program p(Program::Window::WithMenu);
+    start(p);
+    drawAndPick(p, {pin(1, 1), pin(3, 1), pin(1, 2)});
+    // Shift and a press near the pin (1, 1): the band turns around it.
+    QTest::mousePress(p.f().Image1, Qt::LeftButton, Qt::ShiftModifier, pin(1, 1) + QPoint(9, 6));
+    QTest::mouseRelease(p.f().Image1, Qt::LeftButton, Qt::ShiftModifier, pin(1, 1) + QPoint(9, 6));
+    QCOMPARE(p.f().canvas().document().bands().size(), size_t(1)); // nothing drawn
+    QTest::keyClick(&p.f(), Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(picked(p), closed({pin(1, 1), pin(1, 3), pin(0, 1)}));
+    // Picked afresh, it turns around its centre pin again, here (1, 2).
+    p.pressBoard(pin(4, 4).x(), pin(4, 4).y());
+    QCOMPARE(p.f().selectedBand(), 0);
+    const QPoint onLine = (pin(1, 1) + pin(1, 3)) / 2;
+    p.pressBoard(onLine.x(), onLine.y());
+    QTest::keyClick(&p.f(), Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(picked(p), closed({pin(0, 2), pin(2, 2), pin(0, 3)}));
 }
 
 void ShapesWindowTests::draggedByItsLine_data()

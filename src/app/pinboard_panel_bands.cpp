@@ -58,8 +58,11 @@ void PinboardPanel::Image1Press(Qt::MouseButton button, Qt::KeyboardModifiers sh
 {
     if (editingBands()) {
         // With Ctrl a second band is picked beside the first, to compare.
+        // With Shift the pin the picked band turns and mirrors around.
         if (button == Qt::LeftButton && (shift & Qt::ControlModifier))
             m_editTool.compareWith(QPoint(X, Y));
+        else if (button == Qt::LeftButton && (shift & Qt::ShiftModifier))
+            m_editTool.choosePivot(QPoint(X, Y));
         else
             Image1EditPress(button, X, Y);
         return;

@@ -158,16 +158,34 @@ void BandEditTool::step(ShapeTransform::Arrow arrow)
         reshape("stepMoveBand", ShapeTransform::stepped(m_host.boardKind(), band->vertices, arrow));
 }
 
+std::optional<QPoint> BandEditTool::pivot() const
+{
+    const auto band = m_host.board().document().band(m_picked);
+    if (!band)
+        return std::nullopt;
+    return m_pivot ? m_pivot : ShapeTransform::centrePin(m_host.boardKind(), band->vertices);
+}
+
+void BandEditTool::choosePivot(QPoint at)
+{
+    const auto pin = m_host.boardKind().snap(at);
+    if (!m_host.board().document().band(m_picked) || !pin) {
+        press(Qt::LeftButton, at);
+        return;
+    }
+    m_pivot = pin;
+    m_host.overlayChanged();
+}
+
 void BandEditTool::turn(int steps)
 {
     const auto band = m_host.board().document().band(m_picked);
     if (!band)
         return;
-    const BoardKind& kind = m_host.boardKind();
-    const auto pivot = ShapeTransform::centrePin(kind, band->vertices);
+    const auto around = pivot();
     reshape("stepTurnBand",
-            pivot ? ShapeTransform::turned(kind, band->vertices, *pivot, steps)
-                  : ShapeTransform::Outcome{band->vertices, ShapeTransform::Refusal::NotOnPins});
+            around ? ShapeTransform::turned(m_host.boardKind(), band->vertices, *around, steps)
+                   : ShapeTransform::Outcome{band->vertices, ShapeTransform::Refusal::NotOnPins});
 }
 
 void BandEditTool::mirror(int degrees)
@@ -175,11 +193,11 @@ void BandEditTool::mirror(int degrees)
     const auto band = m_host.board().document().band(m_picked);
     if (!band)
         return;
-    const BoardKind& kind = m_host.boardKind();
-    const auto pivot = ShapeTransform::centrePin(kind, band->vertices);
+    const auto around = pivot();
     reshape("stepMirrorBand",
-            pivot ? ShapeTransform::mirrored(kind, band->vertices, {*pivot, degrees})
-                  : ShapeTransform::Outcome{band->vertices, ShapeTransform::Refusal::NotOnPins});
+            around
+                ? ShapeTransform::mirrored(m_host.boardKind(), band->vertices, {*around, degrees})
+                : ShapeTransform::Outcome{band->vertices, ShapeTransform::Refusal::NotOnPins});
 }
 
 void BandEditTool::showAxis(std::optional<int> degrees)
@@ -251,6 +269,8 @@ void BandEditTool::compareWith(QPoint at)
 void BandEditTool::pick(int band)
 {
     m_second = 0;
+    if (band != m_picked)
+        m_pivot.reset();
     m_picked = band;
     const bool any = band != 0 && m_host.board().document().band(band).has_value();
     if (!any)
@@ -347,10 +367,20 @@ void BandEditTool::paint(QPainter& painter) const
         painter.setBrush(Qt::white);
         painter.drawEllipse(QPointF(corner), 7, 7);
     }
-    if (m_axis) {
-        if (const auto pivot = ShapeTransform::centrePin(m_host.boardKind(), band->vertices)) {
-            painter.setPen(QPen(Qt::black, 2, Qt::DashDotLine));
-            painter.drawLine(ShapeTransform::axisLine(m_host.boardKind(), {*pivot, *m_axis}));
+    const auto around = pivot();
+    if (m_axis && around) {
+        painter.setPen(QPen(Qt::black, 2, Qt::DashDotLine));
+        painter.drawLine(ShapeTransform::axisLine(m_host.boardKind(), {*around, *m_axis}));
+    }
+    // A pivot the learner chose: a ring with a cross.
+    if (m_pivot) {
+        painter.setBrush(Qt::NoBrush);
+        for (const auto& [colour, width] :
+             {std::pair<QColor, int>{Qt::black, 5}, std::pair<QColor, int>{Qt::yellow, 2}}) {
+            painter.setPen(QPen(colour, width));
+            painter.drawEllipse(QPointF(*m_pivot), 12, 12);
+            painter.drawLine(*m_pivot - QPoint(16, 0), *m_pivot + QPoint(16, 0));
+            painter.drawLine(*m_pivot - QPoint(0, 16), *m_pivot + QPoint(0, 16));
         }
     }
     // Right angles and equal sides marked while the band lies still.

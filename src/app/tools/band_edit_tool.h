@@ -42,11 +42,16 @@ public:
     // The picked band as a whole, each a step of its own; a change that
     // cannot be made is said in a message and leaves the band as it was.
     void step(ShapeTransform::Arrow arrow);
-    // Turned by one step of the board around its centre pin, anticlockwise
-    // for 1, clockwise for -1.
+    // Turned by one step of the board around its pivot, anticlockwise for
+    // 1, clockwise for -1.
     void turn(int steps);
-    // Mirrored at the line through its centre pin at the angle.
+    // Mirrored at the line through its pivot at the angle.
     void mirror(int degrees);
+    // The pin nearest the point becomes the picked band's pivot until
+    // another band is picked; with none picked, the band there is picked
+    // as a press picks it. The pivot is the band's centre pin otherwise.
+    void choosePivot(QPoint at);
+    std::optional<QPoint> pivot() const;
     // A copy beside it, picked.
     void duplicate();
     // Kept for pasting, and pasted beside where it was (or beside the
@@ -93,4 +98,5 @@ private:
     std::optional<BoardDocument::Band> m_clipboard;
     std::optional<int> m_axis;
     int m_second = 0;
+    std::optional<QPoint> m_pivot;
 };
