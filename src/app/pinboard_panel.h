@@ -228,6 +228,8 @@ private:
     void pickChanged(bool any) override;
     void message(const QString& text) override;
     void messageWithPicture(const QString& text, const QImage& picture) override;
+    void messageWithDetails(const QString& text, const QImage& picture,
+                            const QString& details) override;
     // Drops whatever a tool was dragging.
     void cancelTools();
     void showDocument(const BoardDocument& document);
@@ -245,6 +247,9 @@ private:
     bool controlEnabled(Control control) const override;
     QString controlText(Control control) const override;
     bool bandPicked() const override;
+    void bandAction(BandAction action) override;
+    bool canPasteBand() const override;
+    void showMirrorAxis(std::optional<BandAction> mirror) override;
     bool hasOwnTasks() const override;
     void openOwnTask() override;
     void saveOwnTask() override;

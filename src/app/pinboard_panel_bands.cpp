@@ -57,7 +57,14 @@ bool PinboardPanel::editingBands() const
 void PinboardPanel::Image1Press(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y)
 {
     if (editingBands()) {
-        Image1EditPress(button, X, Y);
+        // With Ctrl a second band is picked beside the first, to compare.
+        // With Shift the pin the picked band turns and mirrors around.
+        if (button == Qt::LeftButton && (shift & Qt::ControlModifier))
+            m_editTool.compareWith(QPoint(X, Y));
+        else if (button == Qt::LeftButton && (shift & Qt::ShiftModifier))
+            m_editTool.choosePivot(QPoint(X, Y));
+        else
+            Image1EditPress(button, X, Y);
         return;
     }
     Image1MouseDown(button, shift, X, Y);
@@ -197,6 +204,12 @@ void PinboardPanel::message(const QString& text)
     m_services.messages->message(text);
 }
 
+void PinboardPanel::messageWithDetails(const QString& text, const QImage& picture,
+                                       const QString& details)
+{
+    m_services.messages->messageWithDetails(text, picture, details);
+}
+
 void PinboardPanel::messageWithPicture(const QString& text, const QImage& picture)
 {
     m_services.messages->messageWithPicture(text, picture);
@@ -224,16 +237,9 @@ void PinboardPanel::adoptBoardKind(const BoardKind& kind)
 
 QImage PinboardPanel::sharePicture(const std::vector<QPoint>& corners) const
 {
+    // "messen" and "wie groß?" show a share by the board's one rule.
     const auto area = m_kind->area(corners);
-    const auto fraction = area ? m_kind->fraction(*area) : std::nullopt;
-    const SharePicture::Whole whole = m_kind->shape() == BoardKind::Shape::Circle
-                                          ? SharePicture::Whole::Circle
-                                          : SharePicture::Whole::Bar;
-    if (fraction)
-        return SharePicture::draw(fraction->numerator, fraction->denominator, whole);
-    // A share that is no fraction of whole parts: drawn as it is near enough.
-    const double value = area ? area->value() / double(m_kind->wholeArea()) : 0;
-    return SharePicture::draw(std::llround(value * 1000), 1000, whole);
+    return SharePicture::draw(*m_kind, area.value_or(BoardKind::Area{}));
 }
 
 void PinboardPanel::showDocument(const BoardDocument& document)

@@ -71,7 +71,7 @@ void PinboardPanel::Button25Click()
             // The share as the message says it: whole half units of the 16.
             const auto halves = std::llround(*Area::readAreaText(result.areaText) * 2);
             m_services.messages->messageWithPicture(
-                result.message, SharePicture::draw(halves, 32, SharePicture::Whole::Bar));
+                result.message, SharePicture::draw(*m_kind, BoardKind::Area{halves, 0, 2}));
         } else
             m_services.messages->message(result.message);
         replaceRecording();

@@ -47,6 +47,9 @@ public:
     virtual Language language() const = 0;
     virtual void message(const QString& text) = 0;
     virtual void messageWithPicture(const QString& text, const QImage& picture) = 0;
+    // A message with a picture (none for a null one) and details below it.
+    virtual void messageWithDetails(const QString& text, const QImage& picture,
+                                    const QString& details) = 0;
     // The share a closed figure of pins has of the board, as a picture.
     virtual QImage sharePicture(const std::vector<QPoint>& corners) const = 0;
 };
