@@ -29,6 +29,7 @@ QRect Board::lineTo(QPoint point)
     segment.snapped = m_snapped;
     const QRect changed = m_canvas.lineTo(point);
     m_document.addSegment(segment);
+    m_document.keepCheckpoint(m_canvas.bitmap());
     return changed;
 }
 
@@ -36,6 +37,7 @@ QRect Board::floodFill(QPoint seed, const QColor& border)
 {
     const QRect changed = m_canvas.floodFill(seed, border);
     m_document.addHatch({seed, border.rgb(), m_canvas.brushColor().rgb(), m_canvas.brushStyle()});
+    m_document.keepCheckpoint(m_canvas.bitmap());
     return changed;
 }
 
@@ -53,16 +55,27 @@ QRect Board::paint(const std::function<void(QPainter&)>& paint)
         return {};
     const QRect changed = m_canvas.drawPatch(patch.at, patch.pixels);
     m_document.addPatch(std::move(patch));
+    m_document.keepCheckpoint(m_canvas.bitmap());
     return changed;
 }
 
 void Board::restore(const QImage& pixels, const BoardDocument& document)
 {
     m_canvas.copyFrom(pixels);
-    if (!document.isEmpty() && document.size() == m_canvas.bitmap().size())
+    if (!document.isEmpty() && document.size() == m_canvas.bitmap().size()) {
         m_document = document;
-    else
+    } else {
+        // The pixels stand for a board the document cannot hold: nothing
+        // recorded before them is on the board.
         m_document.addPicture(pixels);
+        m_document.startRecording();
+        m_document.keepCheckpoint(m_canvas.bitmap());
+    }
+}
+
+void Board::startRecording()
+{
+    m_document.startRecording();
 }
 
 void Board::show(const BoardDocument& document)

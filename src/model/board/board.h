@@ -32,6 +32,10 @@ public:
 
     // A new band begins: the lines that follow are its lines.
     void beginBand(bool snapped);
+    // The band the band lines go to (the last one begun).
+    int band() const { return m_band; }
+    // The pins recorded for measuring start afresh (the document's recording).
+    void startRecording();
     // What the lines that follow are; a band's lines unless said otherwise.
     void setLineKind(Kind kind) { m_kind = kind; }
     Kind lineKind() const { return m_kind; }
