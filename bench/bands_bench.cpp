@@ -4,7 +4,7 @@
 
 #include "bench_support.h"
 
-#include "app/form1.h"
+#include "app/pinboard_panel.h"
 #include "model/board/pictures.h"
 #include "model/board/pin_grid.h"
 
@@ -34,7 +34,7 @@ double residentMB()
 }
 
 // A press and release on the board as the window's events deliver them.
-void press(TForm1& f, QPoint at)
+void press(PinboardPanel& f, QPoint at)
 {
     f.runGuarded([&] { f.Image1Press(Qt::LeftButton, Qt::NoModifier, at.x(), at.y()); });
     f.runGuarded([&] {
@@ -45,9 +45,9 @@ void press(TForm1& f, QPoint at)
 }
 
 // A fresh board with `steps` presses on it, each one step of the history.
-TForm1& boardWithSteps(int steps)
+PinboardPanel& boardWithSteps(int steps)
 {
-    TForm1& f = Bench::form();
+    PinboardPanel& f = Bench::form();
     f.clickFromCode(f.Button3); // clearing: a fresh board
     f.setSpinValue(7);
     f.history().clear();
@@ -61,7 +61,7 @@ TForm1& boardWithSteps(int steps)
 
 void BM_DragMove(benchmark::State& state)
 {
-    TForm1& f = Bench::form();
+    PinboardPanel& f = Bench::form();
     f.clickFromCode(f.Button3);
     f.endBand();
     QWidget* board = f.Image1;
@@ -94,7 +94,7 @@ BENCHMARK(BM_Repaint)->Name("floor/repaint")->Unit(benchmark::kMicrosecond);
 // Each iteration one undo or one redo, in turn, at the end of 1,000 steps.
 void BM_UndoRedo(benchmark::State& state)
 {
-    TForm1& f = boardWithSteps(1000);
+    PinboardPanel& f = boardWithSteps(1000);
     if (f.history().count() != 1000)
         state.SkipWithError("the presses did not make 1,000 steps");
     bool undo = true;
@@ -149,7 +149,7 @@ BENCHMARK(BM_MemoryBefore)->Name("floor/memory_before_steps")->Iterations(1);
 void BM_Memory1000Steps(benchmark::State& state)
 {
     for (auto _ : state) {
-        TForm1& f = boardWithSteps(1000);
+        PinboardPanel& f = boardWithSteps(1000);
         while (f.history().canUndo())
             f.UndoStep();
         while (f.history().canRedo())

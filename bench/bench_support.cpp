@@ -1,6 +1,6 @@
 #include "bench_support.h"
 
-#include "app/form1.h"
+#include "app/pinboard_panel.h"
 #include "widgets/dialogs.h"
 #include "widgets/messages.h"
 
@@ -35,17 +35,17 @@ public:
 
 PrintedMessages g_messages;
 CancelledDialogs g_dialogs;
-std::unique_ptr<TForm1> g_form;
+std::unique_ptr<PinboardPanel> g_form;
 } // namespace
 
 namespace Bench {
-TForm1& form()
+PinboardPanel& form()
 {
     if (!g_form) {
         Services services;
         services.messages = &g_messages;
         services.dialogs = &g_dialogs;
-        g_form = std::make_unique<TForm1>(services);
+        g_form = std::make_unique<PinboardPanel>(services);
         g_form->show();
         // Paint once, so that later updates only collect what changed.
         QCoreApplication::processEvents();

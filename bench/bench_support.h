@@ -4,11 +4,11 @@
 // application on the offscreen platform, a store of its own, and one main
 // window whose messages and dialogs never block.
 
-class TForm1;
+class PinboardPanel;
 
 namespace Bench {
 // The running main window, created and shown on first use.
-TForm1& form();
+PinboardPanel& form();
 
 // The benchmark programs' main: Qt first, then Google Benchmark.
 int run(int argc, char** argv);

@@ -3,7 +3,7 @@
 
 #include "bench_support.h"
 
-#include "app/form1.h"
+#include "app/pinboard_panel.h"
 
 #include <QRadioButton>
 
@@ -16,9 +16,9 @@ namespace {
 constexpr std::size_t kSnapshotBytes = std::size_t(601) * 601 * 4;
 
 // The board as after a few bands: drawn on, so no longer shared with the photograph.
-TForm1& drawnBoard()
+PinboardPanel& drawnBoard()
 {
-    TForm1& f = Bench::form();
+    PinboardPanel& f = Bench::form();
     f.ResetBoard();
     f.endBand();
     f.canvas().moveTo(QPoint(53, 43));
@@ -41,7 +41,7 @@ BENCHMARK(BM_MemcpyBoard)->Name("floor/memcpy_board");
 
 void BM_CaptureBoard(benchmark::State& state)
 {
-    TForm1& f = drawnBoard();
+    PinboardPanel& f = drawnBoard();
     QImage snapshot;
     f.CaptureBoard(snapshot); // created on first use, as in the program
     for (auto _ : state) {
@@ -55,7 +55,7 @@ BENCHMARK(BM_CaptureBoard)->Name("CaptureBoard");
 
 void BM_RestoreBoard(benchmark::State& state)
 {
-    TForm1& f = drawnBoard();
+    PinboardPanel& f = drawnBoard();
     QImage snapshot;
     f.CaptureBoard(snapshot);
     for (auto _ : state) {
@@ -68,16 +68,16 @@ void BM_RestoreBoard(benchmark::State& state)
 BENCHMARK(BM_RestoreBoard)->Name("RestoreBoard");
 
 // The second press of a band, snapped, width 9, along the long diagonal.
-TForm1& widestPen()
+PinboardPanel& widestPen()
 {
-    TForm1& f = drawnBoard();
+    PinboardPanel& f = drawnBoard();
     if (!f.RadioButton3->isChecked())
         f.checkFromCode(f.RadioButton3);
     f.setSpinValue(9);
     return f;
 }
 
-void beginBandAtFirstPin(TForm1& f)
+void beginBandAtFirstPin(PinboardPanel& f)
 {
     f.state.ClickCount = 1;
     f.state.BandPoints.clear();
@@ -86,7 +86,7 @@ void beginBandAtFirstPin(TForm1& f)
 
 void BM_SnappedPress(benchmark::State& state)
 {
-    TForm1& f = widestPen();
+    PinboardPanel& f = widestPen();
     for (auto _ : state) {
         beginBandAtFirstPin(f);
         f.Image1MouseDown(Qt::LeftButton, Qt::NoModifier, 569, 559);
@@ -100,7 +100,7 @@ BENCHMARK(BM_SnappedPress)->Name("SnappedPress");
 // Press, click and release as the board delivers them, without the repaint.
 void BM_PressClickRelease(benchmark::State& state)
 {
-    TForm1& f = widestPen();
+    PinboardPanel& f = widestPen();
     for (auto _ : state) {
         beginBandAtFirstPin(f);
         f.Image1MouseDown(Qt::LeftButton, Qt::NoModifier, 569, 559);

@@ -3,7 +3,7 @@
 
 #include "bench_support.h"
 
-#include "app/form1.h"
+#include "app/pinboard_panel.h"
 #include "model/image/bitmap_file.h"
 
 #include <QFileInfo>
@@ -34,7 +34,7 @@ QString path(const char* name)
 // The 601 x 601 picture the save takes: the board copied into a white bitmap.
 QImage boardPicture()
 {
-    TForm1& f = Bench::form();
+    PinboardPanel& f = Bench::form();
     f.ResetBoard();
     QImage picture;
     f.CaptureBoard(picture);

@@ -4,7 +4,7 @@
 
 #include "bench_support.h"
 
-#include "app/form1.h"
+#include "app/pinboard_panel.h"
 
 #include <benchmark/benchmark.h>
 #include <opencv2/core.hpp>
@@ -23,7 +23,7 @@ const QPoint kSeed(90, 15); // the centre of the 180 x 30 button
 // The board with a closed unit square in the pen colour, width 3.
 QImage boardWithSquare()
 {
-    TForm1& f = Bench::form();
+    PinboardPanel& f = Bench::form();
     f.ResetBoard();
     f.endBand();
     f.canvas().setPenColor(QColor(0, 0, 255));
@@ -72,7 +72,7 @@ BENCHMARK(BM_OpenCvFloodFill)->Name("floor/cv_floodFill");
 void BM_HighlightPress(benchmark::State& state)
 {
     const QImage board = boardWithSquare();
-    TForm1& f = Bench::form();
+    PinboardPanel& f = Bench::form();
     for (auto _ : state) {
         state.PauseTiming();
         f.canvas().setBitmap(board.copy()); // unshared, as after drawing

@@ -1,7 +1,7 @@
 #include "open_path.h"
 
-#include "app/form1.h"
-#include "app/form2.h"
+#include "app/own_tasks_window.h"
+#include "app/pinboard_panel.h"
 #include "model/image/bitmap_file.h"
 #include "model/image/canvas.h"
 #include "widgets/dialogs.h"
@@ -72,8 +72,8 @@ struct World {
     AnsweringDialogs dialogs;
     NoBrowser browser;
     NoPrinter printer;
-    std::unique_ptr<TForm1> form1;
-    std::unique_ptr<TForm2> form2;
+    std::unique_ptr<PinboardPanel> form1;
+    std::unique_ptr<OwnTasksWindow> form2;
 };
 
 World* g_world = nullptr;
@@ -106,8 +106,8 @@ void initialize(int* argc, char*** argv)
     services.dialogs = &world->dialogs;
     services.urlOpener = &world->browser;
     services.printer = &world->printer;
-    world->form1 = std::make_unique<TForm1>(services);
-    world->form2 = std::make_unique<TForm2>(world->form1.get(), services);
+    world->form1 = std::make_unique<PinboardPanel>(services);
+    world->form2 = std::make_unique<OwnTasksWindow>(world->form1.get(), services);
     world->form1->Form2 = world->form2.get();
     world->form2->ProgramFolder = world->dir.path() + QLatin1Char('/');
     world->form1->show();
@@ -120,8 +120,8 @@ void initialize(int* argc, char*** argv)
 void run(const char* extension, const std::uint8_t* data, std::size_t size)
 {
     World& w = *g_world;
-    TForm1& f = *w.form1;
-    TForm2& form2 = *w.form2;
+    PinboardPanel& f = *w.form1;
+    OwnTasksWindow& form2 = *w.form2;
     const QString input = w.dir.path() + QStringLiteral("/eingabe.") + QLatin1String(extension);
     const QString output = w.dir.path() + QStringLiteral("/ausgabe.bmp");
     writeFile(input, data, size);

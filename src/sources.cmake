@@ -9,6 +9,7 @@
 set(pinnwerk_model_sources
   # model/
   model/errors.cpp model/errors.h
+  model/exact_numbers.cpp model/exact_numbers.h
   # model/board/
   model/board/board.cpp model/board/board.h
   model/board/board_document.cpp model/board/board_document.h
@@ -37,6 +38,7 @@ set(pinnwerk_model_sources
   model/tasks/text_on_board.cpp model/tasks/text_on_board.h
   # model/texts/
   model/texts/captions.cpp model/texts/captions.h
+  model/texts/language.cpp model/texts/language.h
   model/texts/menu_texts.cpp model/texts/menu_texts.h
   model/texts/user_store.cpp model/texts/user_store.h)
 
@@ -63,27 +65,27 @@ set(pinnwerk_app_sources
   # app/
   app/background_image.cpp app/background_image.h
   app/first_paint_watcher.h
-  app/form1.cpp app/form1.h
-  app/form1_band_input.cpp
-  app/form1_bands.cpp
-  app/form1_board_reset.cpp
-  app/form1_guide_lines.cpp
-  app/form1_highlight.cpp
-  app/form1_hint.cpp
-  app/form1_home_page.cpp
-  app/form1_language.cpp
-  app/form1_measure.cpp
-  app/form1_own_tasks.cpp
-  app/form1_pen.cpp
-  app/form1_printing.cpp
-  app/form1_snapshots.cpp
-  app/form1_solution_check.cpp
-  app/form1_startup.cpp
-  app/form1_tasks.cpp
-  app/form1_text_on_board.cpp
-  app/form2.cpp app/form2.h
   app/main_window.cpp app/main_window.h
   app/manual.cpp app/manual.h
+  app/own_tasks_window.cpp app/own_tasks_window.h
+  app/pinboard_panel.cpp app/pinboard_panel.h
+  app/pinboard_panel_band_input.cpp
+  app/pinboard_panel_bands.cpp
+  app/pinboard_panel_board_reset.cpp
+  app/pinboard_panel_guide_lines.cpp
+  app/pinboard_panel_highlight.cpp
+  app/pinboard_panel_hint.cpp
+  app/pinboard_panel_home_page.cpp
+  app/pinboard_panel_language.cpp
+  app/pinboard_panel_measure.cpp
+  app/pinboard_panel_own_tasks.cpp
+  app/pinboard_panel_pen.cpp
+  app/pinboard_panel_printing.cpp
+  app/pinboard_panel_snapshots.cpp
+  app/pinboard_panel_solution_check.cpp
+  app/pinboard_panel_startup.cpp
+  app/pinboard_panel_tasks.cpp
+  app/pinboard_panel_text_on_board.cpp
   app/window_scale.cpp app/window_scale.h)
 
 # Prefixes each list with a folder, for a build outside src/.

@@ -68,7 +68,7 @@ void BoardTests::bandRecordsItsFirstPinTwice()
 {
     Program program;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     program.pressBoard(60, 50);
     // The first press draws nothing and shows the hand.
     QCOMPARE(f.canvas().bitmap(), Pictures::board());
@@ -86,7 +86,7 @@ void BoardTests::wideBandPixelsAreExactlyThePenColour()
 {
     Program program;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     f.Button2->click(); // red
     program.pressBoard(53, 43);
     program.pressBoard(569, 559);
@@ -130,7 +130,7 @@ void BoardTests::freeModeDrawsWithoutRecording()
 {
     Program program;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     program.pressBoard(53, 43); // recorded in snapped mode, gone with the board
     QTest::mouseClick(f.RadioButton4, Qt::LeftButton);
     QVERIFY(!f.Button25->isEnabled());
@@ -152,7 +152,7 @@ void BoardTests::modeSwitchClearsAndSetsBluePen()
 {
     Program program;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     f.Button1->click(); // green
     program.pressBoard(53, 43);
     program.pressBoard(569, 43);
@@ -177,7 +177,7 @@ void BoardTests::colourButtonsEndTheBand()
 {
     Program program;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     struct Choice {
         PushButton* button;
         QColor colour;
@@ -204,7 +204,7 @@ void BoardTests::colourDialogKeepsItsConfirmedColour()
 {
     Program program;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     // Cancelled before any choice: the dialog's own black.
     f.Button10->click();
     QCOMPARE(f.canvas().penColor(), QColor(0, 0, 0));
@@ -222,7 +222,7 @@ void BoardTests::widthChangesTakeEffectAtTheNextPress()
 {
     Program program;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     QCOMPARE(f.canvas().penWidth(), 3); // the field's 7 arrives with the first press
     program.pressBoard(53, 301);
     QCOMPARE(f.canvas().penWidth(), 7);
@@ -287,7 +287,7 @@ void BoardTests::typedWidthIsReadAsTyped()
         QLocale::setDefault(QLocale(locale));
     Program program;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     QCOMPARE(f.SpinEdit1->text(), QStringLiteral("7"));
     f.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f));

@@ -4,6 +4,7 @@
 #include "model/board/board_kind.h"
 #include "model/board/pictures.h"
 #include "model/board/pin_grid.h"
+#include "model/exact_numbers.h"
 #include "model/image/bitmap_file.h"
 #include "model/image/canvas.h"
 #include "model/measure/band_geometry.h"
@@ -116,6 +117,8 @@ private slots:
     void boardKeptInBitmapFileHeader();
     void picturesAreDecodedOnFirstUse();
     void picturesHaveNailsAtThePins();
+    void exactNumbers_data();
+    void exactNumbers();
 };
 
 void BoardKindTests::kindsAreStoredUnderStableNumbersAndIds()
@@ -131,11 +134,12 @@ void BoardKindTests::kindsAreStoredUnderStableNumbersAndIds()
     for (const BoardKind* kind : BoardKind::all()) {
         QCOMPARE(BoardKind::fromNumber(kind->number()), kind);
         QCOMPARE(BoardKind::fromId(kind->id()), kind);
-        QVERIFY(!kind->name(true).isEmpty());
-        QVERIFY(kind->name(true) != kind->name(false) || kind->shape() == Shape::Square);
+        QVERIFY(!kind->name(Language::German).isEmpty());
+        QVERIFY(kind->name(Language::German) != kind->name(Language::English) ||
+                kind->shape() == Shape::Square);
     }
-    QCOMPARE(square(7)->name(true), QString::fromUtf8("7 × 7 Nägel"));
-    QCOMPARE(square(7)->name(false), QString::fromUtf8("7 × 7 pins"));
+    QCOMPARE(square(7)->name(Language::German), QString::fromUtf8("7 × 7 Nägel"));
+    QCOMPARE(square(7)->name(Language::English), QString::fromUtf8("7 × 7 pins"));
     QVERIFY(!BoardKind::fromNumber(0));
     QVERIFY(!BoardKind::fromNumber(12));
     QVERIFY(!BoardKind::fromId(QStringLiteral("2x2")));
@@ -458,8 +462,8 @@ void BoardKindTests::reports()
     QFETCH(QString, german);
     QFETCH(QString, english);
     const auto b = band(corners, closed);
-    QCOMPARE(BandGeometry::report(b, *kind, true), german);
-    QCOMPARE(BandGeometry::report(b, *kind, false), english);
+    QCOMPARE(BandGeometry::report(b, *kind, Language::German), german);
+    QCOMPARE(BandGeometry::report(b, *kind, Language::English), english);
 }
 
 void BoardKindTests::squareReportsMatchTheStandardRules()
@@ -475,17 +479,17 @@ void BoardKindTests::squareReportsMatchTheStandardRules()
     for (BoardDocument::Band b : bands) {
         for (const bool snapped : {true, false}) {
             b.snapped = snapped;
-            for (const bool german : {true, false})
-                QCOMPARE(BandGeometry::report(b, BoardKind::standard(), german),
-                         BandGeometry::report(b, german, PinGrid::kStep, 16));
+            for (const Language language : {Language::German, Language::English})
+                QCOMPARE(BandGeometry::report(b, BoardKind::standard(), language),
+                         BandGeometry::report(b, language, PinGrid::kStep, 16));
         }
     }
-    QCOMPARE(BandGeometry::report(bands[1], BoardKind::standard(), true),
+    QCOMPARE(BandGeometry::report(bands[1], BoardKind::standard(), Language::German),
              QString::fromUtf8("Fläche: 0,5 von 16 = 1/32\nUmfang: 2 + √2 ≈ 3,4 Einheiten"));
     // A band drawn freely across the isometric board is measured in pixels.
     BoardDocument::Band free = band({{300, 300}, {400, 300}, {400, 400}});
     free.snapped = false;
-    QCOMPARE(BandGeometry::report(free, BoardKind::isometric(), true),
+    QCOMPARE(BandGeometry::report(free, BoardKind::isometric(), Language::German),
              QString::fromUtf8("Fläche: ≈ 2,7 Einheiten\nUmfang: ≈ 5,2 Einheiten"));
 }
 
@@ -643,6 +647,47 @@ void BoardKindTests::picturesHaveNailsAtThePins()
         QVERIFY(saturation(picture.pixel(between)) > 0.3);
     }
     QCOMPARE(Pictures::decodedBoardCount(), 10);
+}
+
+// The whole-number helpers both the kinds and the band reports stand on:
+// signs, zeros and repeated square factors.
+void BoardKindTests::exactNumbers_data()
+{
+    QTest::addColumn<long long>("a");
+    QTest::addColumn<long long>("b");
+    QTest::addColumn<long long>("gcd");
+    QTest::addColumn<long long>("numerator");
+    QTest::addColumn<long long>("denominator");
+    QTest::newRow("both positive") << 12LL << 18LL << 6LL << 2LL << 3LL;
+    QTest::newRow("negative numerator") << -6LL << 4LL << 2LL << -3LL << 2LL;
+    QTest::newRow("both negative") << -9LL << -6LL << 3LL << -3LL << -2LL;
+    QTest::newRow("zero numerator") << 0LL << 12LL << 12LL << 0LL << 1LL;
+    QTest::newRow("both zero") << 0LL << 0LL << 0LL << 0LL << 0LL;
+    QTest::newRow("coprime") << 7LL << 16LL << 1LL << 7LL << 16LL;
+}
+
+void BoardKindTests::exactNumbers()
+{
+    QFETCH(long long, a);
+    QFETCH(long long, b);
+    QFETCH(long long, gcd);
+    QFETCH(long long, numerator);
+    QFETCH(long long, denominator);
+    QCOMPARE(ExactNumbers::gcd(a, b), gcd);
+    const ExactNumbers::Fraction f = ExactNumbers::reduced(a, b);
+    QCOMPARE(f.numerator, numerator);
+    QCOMPARE(f.denominator, denominator);
+
+    // 72 = 6² · 2, 1 and a square-free number split into themselves, and a
+    // factor squared twice over (2⁴ · 3 = 48) comes out whole.
+    const struct {
+        long long n, coefficient, radicand;
+    } splits[] = {{72, 6, 2}, {1, 1, 1}, {30, 1, 30}, {48, 4, 3}, {49, 7, 1}};
+    for (const auto& split : splits) {
+        const ExactNumbers::SquareFree got = ExactNumbers::squareFree(split.n);
+        QCOMPARE(got.coefficient, split.coefficient);
+        QCOMPARE(got.radicand, split.radicand);
+    }
 }
 
 int main(int argc, char** argv)

@@ -644,8 +644,8 @@ void DocumentTests::reportForALearner()
     QFETCH(bool, snapped);
     QFETCH(QString, german);
     QFETCH(QString, english);
-    QCOMPARE(BandGeometry::report(band(vertices, snapped), true, kUnit, 16), german);
-    QCOMPARE(BandGeometry::report(band(vertices, snapped), false, kUnit, 16), english);
+    QCOMPARE(BandGeometry::report(band(vertices, snapped), Language::German, kUnit, 16), german);
+    QCOMPARE(BandGeometry::report(band(vertices, snapped), Language::English, kUnit, 16), english);
 }
 
 void DocumentTests::pickingTheBandUnderAPoint()

@@ -206,7 +206,7 @@ void FaultsTests::garbageStoreStillStarts()
 
     Program program;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     QCOMPARE(program.messages.take(), startBox ? QStringList{writeError} : QStringList());
     QCOMPARE(f.RadioButton2->isChecked(), english);
     QCOMPARE(f.RadioButton1->isChecked(), !english);

@@ -137,7 +137,7 @@ struct Session {
         p.start();
         p.form2->ProgramFolder = dir.path() + QLatin1Char('/');
     }
-    TForm2& w() { return *p.form2; }
+    OwnTasksWindow& w() { return *p.form2; }
     QString folder() const { return dir.path() + QStringLiteral("/meineAufgaben"); }
     void showWindow() { p.clickWith(p.f().Button18); }
 };
@@ -170,7 +170,7 @@ private slots:
 void OwnTasksTests::windowAtCreation()
 {
     Session s;
-    TForm2& w = s.w();
+    OwnTasksWindow& w = s.w();
     QVERIFY(!w.isVisible());
     QCOMPARE(w.windowTitle(), QStringLiteral("Eigene Aufgaben"));
     QCOMPARE(w.size(), QSize(315, 178));
@@ -213,7 +213,7 @@ void OwnTasksTests::windowAtCreation()
         shot.save(qEnvironmentVariable("PINNWERK_SHOT_DIR") + QStringLiteral("/form2.png"));
 
     // The close box hides the window; it lives on.
-    QPointer<TForm2> alive(&w);
+    QPointer<OwnTasksWindow> alive(&w);
     w.close();
     QVERIFY(alive);
     QVERIFY(!w.isVisible());
@@ -223,7 +223,7 @@ void OwnTasksTests::windowAtCreation()
 void OwnTasksTests::germanAndEnglishTexts()
 {
     Session s;
-    TForm2& w = s.w();
+    OwnTasksWindow& w = s.w();
     s.p.f().checkFromCode(s.p.f().RadioButton2);
     s.showWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));

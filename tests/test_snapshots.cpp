@@ -26,7 +26,7 @@ void SnapshotTests::undoRightAfterStart()
 {
     Program program;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     program.clickWith(f.Button16);
     QCOMPARE(program.messages.take(), QStringList{QStringLiteral("?")});
     QCOMPARE(f.canvas().bitmap(), Pictures::board());
@@ -40,7 +40,7 @@ void SnapshotTests::undoSwitchesBetweenTheLastTwoBoards()
 {
     Program program;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     program.pressBoard(53, 43);
     program.pressBoard(569, 43);
     const QImage oneLine = f.canvas().bitmap().copy();
@@ -62,7 +62,7 @@ void SnapshotTests::undoAfterDeleteRestoresTheNamedSnapshot()
 {
     Program program;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     program.pressBoard(53, 43);
     program.pressBoard(569, 43);
     program.pressBoard(569, 559); // three releases: A holds two lines' board, B one line
@@ -84,7 +84,7 @@ void SnapshotTests::deleteThenUndelete()
 {
     Program program;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     f.Button2->click();
     program.pressBoard(53, 43);
     program.pressBoard(569, 559);
@@ -114,7 +114,7 @@ void SnapshotTests::undeleteWithoutABoardClickResets()
 {
     Program program;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     // Drawn with right presses only: no click on the board yet.
     program.pressBoard(53, 43, Qt::RightButton);
     program.pressBoard(569, 559, Qt::RightButton);
@@ -132,7 +132,7 @@ void SnapshotTests::boardClickEndsTheUndelete()
 {
     Program program;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     f.Button3->click();
     QVERIFY(f.Button12->isVisible());
     program.pressBoard(53, 43);
@@ -143,7 +143,7 @@ void SnapshotTests::releasesOutsideTheBoard()
 {
     Program program;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     f.Button3->click(); // "Löschen rückgängig" is showing
     const QPoint outside(700, 300);
     const auto pressReleasedOutside = [&](Qt::MouseButton button, QPoint press) {
@@ -170,7 +170,7 @@ void SnapshotTests::keyboardUndoTakesNoSnapshot()
 {
     Program program;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     program.pressBoard(53, 43);
     program.pressBoard(569, 43);
     program.pressBoard(569, 559);
@@ -193,7 +193,7 @@ void SnapshotTests::rightClickOnUndoOnlyTakesASnapshot()
 {
     Program program;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     program.pressBoard(53, 43);
     program.pressBoard(569, 43);
     const QImage drawn = f.canvas().bitmap().copy();
@@ -208,7 +208,7 @@ void SnapshotTests::snapshotsCoverTheWholeImage()
 {
     Program program;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     const QImage& a = f.state.UndoImageA;
     QCOMPARE(a.size(), QSize(601, 601));
     QCOMPARE(a.copy(0, 0, 600, 601), Pictures::board().copy(0, 0, 600, 601));
@@ -228,7 +228,7 @@ void SnapshotTests::snapshotsOfTheUntouchedBoardAreTheBuiltInOne()
     QCOMPARE(builtIn.copy(0, 0, 600, 601), Pictures::board());
     Program program;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     // The start's snapshot copies nothing.
     QCOMPARE(f.state.UndoImageA.constBits(), Pictures::boardSnapshot().constBits());
 
@@ -261,7 +261,7 @@ void SnapshotTests::columnBeyondTheBoardStaysWhite()
 {
     Program program;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     // The snapshot holds the board and nothing else: white right of it.
     const auto check = [&f](const char* after) {
         QImage snapshot;

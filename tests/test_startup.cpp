@@ -16,7 +16,7 @@
 #include <unistd.h>
 
 namespace {
-QString caption(TForm1& form, const char* control)
+QString caption(PinboardPanel& form, const char* control)
 {
     return form.findChild<QAbstractButton*>(QString::fromLatin1(control))->text();
 }
@@ -122,7 +122,7 @@ void StartupTests::storedLanguage()
 
     Program program;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     QCOMPARE(f.RadioButton1->isChecked(), !english);
     QCOMPARE(f.RadioButton2->isChecked(), english);
     QCOMPARE(caption(f, "Button3"), english ? QStringLiteral("delete") : QStringLiteral("löschen"));
@@ -233,7 +233,7 @@ void StartupTests::startStateIsSet()
 {
     Program program;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     QCOMPARE(f.state.UndoPhase, 1);
     QCOMPARE(f.state.ClickCount, 0);
     QCOMPARE(f.state.TaskCode, 0);
@@ -255,7 +255,7 @@ void StartupTests::captionsSwitchBothWays()
 {
     Program program;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     QTest::mouseClick(f.RadioButton2, Qt::LeftButton);
     QVERIFY(f.RadioButton2->isChecked() && !f.RadioButton1->isChecked());
     for (const ExpectedCaption& row : kExpectedCaptions)
@@ -300,7 +300,7 @@ void StartupTests::untranslatedLanguagesEndInEnglish()
         TestStore::setRaw(QStringLiteral("lng"), QStringLiteral("2"));
     Program program;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     // The value is written again even when English was current already.
     QVERIFY(QFile::remove(TestStore::storeFile()));
 
@@ -317,7 +317,7 @@ void StartupTests::fixedCaptionsAndTooltipsNeverChange()
 {
     Program program;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     QTest::mouseClick(f.RadioButton2, Qt::LeftButton);
     QCOMPARE(f.windowTitle(), QStringLiteral("Velkorund digitales Pinnwerk"));
     QCOMPARE(f.Button13->text(), QStringLiteral("  H  O  M  E  P  A  G  E "));
@@ -348,7 +348,7 @@ void StartupTests::resetBoardRestoresThePhotographAndKeepsThePen()
 {
     Program program;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     program.pressBoard(53, 43);
     program.pressBoard(569, 559);
     QVERIFY(f.canvas().bitmap() != Pictures::board());

@@ -69,7 +69,7 @@ private:
     QString typeSomething();
 
     Program& p;
-    TForm1& f;
+    PinboardPanel& f;
     QRandomGenerator random;
     QString folder;
     // By history index: the step that led there, and a fingerprint of the

@@ -39,7 +39,7 @@ int threadCount()
 
 // What the window shows, repainted the way it is on screen: grab() would
 // paint everything beneath the board in any case.
-QImage onScreen(TForm1& f)
+QImage onScreen(PinboardPanel& f)
 {
     f.repaint();
     return f.screen()->grabWindow(f.winId()).toImage().convertToFormat(QImage::Format_RGB32);
@@ -140,7 +140,7 @@ void WindowTests::coloursOfWindowAndGroupBoxes()
 {
     Program program;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     // Beneath the background picture the window has the highlight colour.
     f.Image4->hide();
     const QImage shown = f.grab().toImage();
@@ -173,7 +173,7 @@ void WindowTests::boardShowsTheWindowWhereItsBitmapEnds()
 {
     Program program;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     const QPoint inside = f.Image1->geometry().topLeft() + QPoint(100, 100);
     const QPoint beyond = f.Image1->geometry().topLeft() + QPoint(450, 400);
@@ -205,7 +205,7 @@ void WindowTests::backgroundShowsBetweenTheControls()
 {
     Program program;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     const QImage shown = onScreen(f);
     QCOMPARE(shown.size(), f.size());
@@ -263,7 +263,7 @@ void WindowTests::controlsUseTheWindowFontAndDialogsTheDesktops()
     const QFont desktop = QApplication::font();
     Program program;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     QCOMPARE(QApplication::font(), desktop);
     QCOMPARE(f.Button1->font().family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(f.Button1->font().pixelSize(), 13);
@@ -275,7 +275,7 @@ void WindowTests::resizeStretchesOnlyBackgroundAndSpinEdit()
 {
     Program program;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     const QRect button = f.Button25->geometry();
     const QRect board = f.Image1->geometry();
     f.resize(1216, 735);
@@ -305,7 +305,7 @@ void WindowTests::shortcutsWorkTheirButtonsFromTheKeyboard()
 {
     Program program;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     f.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f));
     f.Button1->setFocus();
@@ -338,7 +338,7 @@ void WindowTests::tabReachesEveryControl()
 {
     Program program;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     f.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f));
     f.RichEdit1->setPlainText(QStringLiteral("Aufgabe"));
@@ -389,7 +389,7 @@ void WindowTests::focusFrameMarksTheKeyboardFocus()
 {
     Program program;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     f.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f));
     const QImage untouched = f.grab().toImage();
@@ -440,7 +440,7 @@ void WindowTests::qtDialogsSpeakTheWindowsLanguage()
     Program program;
     program.services.dialogs = &dialogs;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     QTemporaryDir folder;
     program.form2->ProgramFolder = folder.path() + QLatin1Char('/');
     const auto saveDialog = [&] {
@@ -466,7 +466,7 @@ void WindowTests::everyControlHasAnAccessibleName()
 {
     Program program;
     program.start();
-    TForm1& f = program.f();
+    PinboardPanel& f = program.f();
     QTest::mouseClick(f.RadioButton2, Qt::LeftButton);
     for (QWidget* control : f.findChildren<QWidget*>()) {
         if (control->objectName().isEmpty() ||

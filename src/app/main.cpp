@@ -1,7 +1,7 @@
 #include "app/first_paint_watcher.h"
-#include "app/form1.h"
-#include "app/form2.h"
 #include "app/main_window.h"
+#include "app/own_tasks_window.h"
+#include "app/pinboard_panel.h"
 #include "app/window_scale.h"
 #include "model/board/board_kind.h"
 #include "model/errors.h"
@@ -142,8 +142,8 @@ int main(int argc, char** argv)
     services.urlOpener = &urlOpener;
     services.printer = &printer;
 
-    TForm1 form1(services);
-    TForm2 form2(&form1, services);
+    PinboardPanel form1(services);
+    OwnTasksWindow form2(&form1, services);
     form1.Form2 = &form2;
     // The menu bar above the window's client area.
     MainWindow mainWindow(&form1);

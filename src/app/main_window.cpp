@@ -1,8 +1,8 @@
 #include "app/main_window.h"
 
-#include "app/form1.h"
-#include "app/form2.h"
 #include "app/manual.h"
+#include "app/own_tasks_window.h"
+#include "app/pinboard_panel.h"
 #include "app/window_scale.h"
 #include "model/board/board_kind.h"
 #include "model/texts/menu_texts.h"
@@ -24,7 +24,7 @@
 
 #include <functional>
 
-MainWindow::MainWindow(TForm1* form, QWidget* parent) : QMainWindow(parent), m_form(form)
+MainWindow::MainWindow(PinboardPanel* form, QWidget* parent) : QMainWindow(parent), m_form(form)
 {
     setObjectName(QStringLiteral("MainWindow"));
     // The title and icon are the window's own; they belong on the frame.
@@ -83,14 +83,17 @@ QMenu* MainWindow::menu(const char* name) const
     return m_menus.value(QByteArray(name));
 }
 
-bool MainWindow::english() const
+Language MainWindow::language() const
 {
-    return !m_form->RadioButton1->isChecked() && m_form->RadioButton2->isChecked();
+    // The menus follow the window's choice; while none is checked they stay German.
+    return !m_form->RadioButton1->isChecked() && m_form->RadioButton2->isChecked()
+               ? Language::English
+               : Language::German;
 }
 
 void MainWindow::buildMenus()
 {
-    TForm1* f = m_form;
+    PinboardPanel* f = m_form;
     const auto addMenu = [this](const char* name) {
         QMenu* menu = menuBar()->addMenu(QString::fromLatin1(name));
         menu->setObjectName(QString::fromLatin1(name));
@@ -210,27 +213,27 @@ void MainWindow::applyMenuTexts()
 {
     if (!m_form->RadioButton1->isChecked() && !m_form->RadioButton2->isChecked())
         return; // "svenska" or "Esperanto" for a moment: English follows
-    const bool inEnglish = english();
+    const Language language = this->language();
     for (const MenuTextRow& row : menuTextTable()) {
-        const QString text = inEnglish ? row.english : row.german;
+        const QString text = language == Language::German ? row.german : row.english;
         if (QMenu* named = menu(row.name))
             named->setTitle(text);
         else if (QAction* entry = action(row.name))
             entry->setText(text);
     }
     for (QAction* choice : m_scales->actions())
-        choice->setText(menuText("scaleNow", inEnglish).arg(choice->data().toInt()));
+        choice->setText(menuText("scaleNow", language).arg(choice->data().toInt()));
     for (QAction* choice : m_boards->actions())
         if (const BoardKind* kind = BoardKind::fromNumber(choice->data().toInt()))
-            choice->setText(kind->name(!inEnglish));
+            choice->setText(kind->name(language));
     if (m_manual)
-        m_manual->setEnglish(inEnglish);
+        m_manual->setLanguage(language);
     updateStates();
 }
 
 void MainWindow::updateStates()
 {
-    TForm1* f = m_form;
+    PinboardPanel* f = m_form;
     for (QAction* choice : m_boards->actions())
         choice->setChecked(choice->data().toInt() == f->boardKind().number());
     action("actionUndo")->setEnabled(f->history().canUndo());
@@ -279,12 +282,12 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::ExportPngClick()
 {
-    const bool inEnglish = english();
+    const Language language = this->language();
     FileDialogOptions options;
     options.initialDir = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     options.defaultExt = QStringLiteral("png");
     options.filter = QStringLiteral("PNG (*.png)");
-    options.fileName = menuText("exportName", inEnglish);
+    options.fileName = menuText("exportName", language);
     options.confirmOverwrite = true;
     const QString fileName = m_form->services().dialogs->saveFileName(m_form, options);
     if (fileName.isEmpty())
@@ -306,7 +309,7 @@ void MainWindow::ExportPngClick()
         return;
     file.cancelWriting();
     m_form->services().messages->error(
-        menuText("exportFailed", inEnglish).arg(QDir::toNativeSeparators(fileName), reason));
+        menuText("exportFailed", language).arg(QDir::toNativeSeparators(fileName), reason));
 }
 
 void MainWindow::ScaleClick(int percent)
@@ -325,14 +328,14 @@ void MainWindow::ScaleClick(int percent)
     }
     showStored();
     if (percent != m_scaleAtStart)
-        m_form->services().messages->message(menuText("scaleLater", english()).arg(percent));
+        m_form->services().messages->message(menuText("scaleLater", language()).arg(percent));
 }
 
 void MainWindow::ManualClick()
 {
     if (!m_manual)
         m_manual = new ManualDialog(this);
-    m_manual->setEnglish(english());
+    m_manual->setLanguage(language());
     m_manual->show();
     m_manual->raise();
     m_manual->activateWindow();
@@ -341,6 +344,6 @@ void MainWindow::ManualClick()
 void MainWindow::AboutClick()
 {
     m_form->services().messages->message(
-        menuText("about", english())
+        menuText("about", language())
             .arg(QStringLiteral(PINNWERK_VERSION), QString::fromLatin1(qVersion())));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/texts/language.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QMainWindow>
@@ -7,20 +9,20 @@
 class QAction;
 class QActionGroup;
 class QMenu;
-class TForm1;
+class PinboardPanel;
 class ManualDialog;
 
 // The program's top-level window: the menu bar above the main window's
 // client area, which it shows unchanged as its central widget. Every entry
 // works the window's own controls and handlers, as their buttons do. The
-// window keeps TForm1 but does not own it: whoever made the form deletes it.
+// window keeps PinboardPanel but does not own it: whoever made the form deletes it.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(TForm1* form, QWidget* parent = nullptr);
+    explicit MainWindow(PinboardPanel* form, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    TForm1* form() const { return m_form; }
+    PinboardPanel* form() const { return m_form; }
     // An entry or menu by its object name ("actionUndo", "menuEdit").
     QAction* action(const char* name) const;
     QMenu* menu(const char* name) const;
@@ -46,9 +48,9 @@ protected:
 private:
     void buildMenus();
     void takeOverShortcuts();
-    bool english() const;
+    Language language() const;
 
-    TForm1* m_form;
+    PinboardPanel* m_form;
     ManualDialog* m_manual = nullptr;
     QActionGroup* m_scales = nullptr;
     QActionGroup* m_boards = nullptr;

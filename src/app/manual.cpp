@@ -95,8 +95,9 @@ void drawArrow(QPainter& painter, QPointF from, QPointF to, const QColor& colour
 }
 } // namespace
 
-QImage ManualDialog::illustration(ManualPage::Picture picture, bool english)
+QImage ManualDialog::illustration(ManualPage::Picture picture, Language language)
 {
+    const bool english = language != Language::German;
     using Picture = ManualPage::Picture;
     if (picture == Picture::Printing) {
         // The sheet itself, as it is printed.
@@ -163,7 +164,7 @@ QImage ManualDialog::illustration(ManualPage::Picture picture, bool english)
     case Picture::Measuring:
         if (drawn)
             drawCaption(painter, image.rect(),
-                        BandGeometry::report(*drawn, !english, PinGrid::kStep, 16));
+                        BandGeometry::report(*drawn, language, PinGrid::kStep, 16));
         break;
     case Picture::Tasks:
         drawCaption(painter, image.rect(),
@@ -248,37 +249,39 @@ int ManualDialog::pageCount() const
     return int(manualPages().size());
 }
 
-void ManualDialog::setEnglish(bool english)
+void ManualDialog::setLanguage(Language language)
 {
-    if (english == m_english && contents->count() == pageCount())
+    if (language == m_language && contents->count() == pageCount())
         return;
-    m_english = english;
+    m_language = language;
     applyTexts();
 }
 
 QString ManualDialog::pageTitle() const
 {
     const ManualPage& page = manualPages()[size_t(m_page)];
-    return (m_english ? page.english : page.german).section(QLatin1Char('\n'), 0, 0);
+    return (m_language == Language::German ? page.german : page.english)
+        .section(QLatin1Char('\n'), 0, 0);
 }
 
 QString ManualDialog::pageText() const
 {
     const ManualPage& page = manualPages()[size_t(m_page)];
-    return (m_english ? page.english : page.german).section(QStringLiteral("\n\n"), 1);
+    return (m_language == Language::German ? page.german : page.english)
+        .section(QStringLiteral("\n\n"), 1);
 }
 
 void ManualDialog::applyTexts()
 {
-    setWindowTitle(menuText("manualTitle", m_english));
-    backButton->setText(menuText("manualBack", m_english));
-    nextButton->setText(menuText("manualNext", m_english));
-    closeButton->setText(menuText("manualClose", m_english));
+    setWindowTitle(menuText("manualTitle", m_language));
+    backButton->setText(menuText("manualBack", m_language));
+    nextButton->setText(menuText("manualNext", m_language));
+    closeButton->setText(menuText("manualClose", m_language));
     const QSignalBlocker quiet(contents);
     contents->clear();
     for (const ManualPage& page : manualPages())
-        contents->addItem(
-            (m_english ? page.english : page.german).section(QLatin1Char('\n'), 0, 0));
+        contents->addItem((m_language == Language::German ? page.german : page.english)
+                              .section(QLatin1Char('\n'), 0, 0));
     showPage(m_page);
 }
 
@@ -291,9 +294,9 @@ void ManualDialog::showPage(int page)
     }
     titleLabel->setText(pageTitle());
     textLabel->setText(pageText());
-    m_picture = illustration(manualPages()[size_t(m_page)].picture, m_english);
+    m_picture = illustration(manualPages()[size_t(m_page)].picture, m_language);
     pictureLabel->setPixmap(QPixmap::fromImage(m_picture));
-    pageLabel->setText(menuText("manualPage", m_english).arg(m_page + 1).arg(pageCount()));
+    pageLabel->setText(menuText("manualPage", m_language).arg(m_page + 1).arg(pageCount()));
     backButton->setEnabled(m_page > 0);
     nextButton->setEnabled(m_page < pageCount() - 1);
 }

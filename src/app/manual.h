@@ -18,8 +18,8 @@ public:
     explicit ManualDialog(QWidget* parent = nullptr);
 
     // The texts in the window's language; the page shown stays.
-    void setEnglish(bool english);
-    bool english() const { return m_english; }
+    void setLanguage(Language language);
+    Language language() const { return m_language; }
 
     int pageCount() const;
     int page() const { return m_page; }
@@ -32,7 +32,7 @@ public:
 
     // A page's picture: the board as the window renders it, with the page's
     // bands and what the page explains drawn over it.
-    static QImage illustration(ManualPage::Picture picture, bool english);
+    static QImage illustration(ManualPage::Picture picture, Language language);
 
     QListWidget* contents = nullptr;
     QLabel* titleLabel = nullptr;
@@ -46,7 +46,7 @@ public:
 private:
     void applyTexts();
 
-    bool m_english = false;
+    Language m_language = Language::German;
     int m_page = 0;
     QImage m_picture;
 };

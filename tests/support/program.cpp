@@ -124,8 +124,8 @@ Program::~Program()
 
 void Program::start()
 {
-    form1 = std::make_unique<TForm1>(services);
-    form2 = std::make_unique<TForm2>(form1.get(), services);
+    form1 = std::make_unique<PinboardPanel>(services);
+    form2 = std::make_unique<OwnTasksWindow>(form1.get(), services);
     form1->Form2 = form2.get();
     if (m_window == Window::WithMenu) {
         mainWindow = std::make_unique<MainWindow>(form1.get());

@@ -3,9 +3,9 @@
 // The test fixture: the real windows with recording messages and scripted
 // dialogs, driven as a person would drive them.
 
-#include "app/form1.h"
-#include "app/form2.h"
 #include "app/main_window.h"
+#include "app/own_tasks_window.h"
+#include "app/pinboard_panel.h"
 #include "widgets/dialogs.h"
 #include "widgets/messages.h"
 #include "widgets/outside_services.h"
@@ -105,14 +105,14 @@ public:
     RecordingUrlOpener urlOpener;
     RecordingPrinter printer;
     Services services;
-    std::unique_ptr<TForm1> form1;
-    std::unique_ptr<TForm2> form2;
+    std::unique_ptr<PinboardPanel> form1;
+    std::unique_ptr<OwnTasksWindow> form2;
     std::unique_ptr<MainWindow> mainWindow; // with Window::WithMenu
 
     // Creates and shows the windows (runs start-up).
     void start();
 
-    TForm1& f() { return *form1; }
+    PinboardPanel& f() { return *form1; }
     MainWindow& menu() { return *mainWindow; }
     // Chooses a menu entry by its object name, as a click on it does; fails
     // the test when the entry is disabled.

@@ -1,6 +1,6 @@
 #include "model/board/board_kind.h"
 
-#include "model/measure/band_geometry.h"
+#include "model/exact_numbers.h"
 #include "model/texts/user_store.h"
 
 #include "model/board/pin_grid.h"
@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <numeric>
 
 namespace {
 // The extra boards' pictures are 601 x 601 with the board's middle here.
@@ -33,16 +32,11 @@ BoardKind::Terms doubledRoot(long long n)
 {
     if (n == 0)
         return {};
-    long long coefficient = 0;
-    long long radicand = 0;
-    BandGeometry::squareFree(n, coefficient, radicand);
-    return {{radicand, 2 * coefficient}};
+    const ExactNumbers::SquareFree split = ExactNumbers::squareFree(n);
+    return {{split.radicand, 2 * split.coefficient}};
 }
 
-long long gcd(long long a, long long b)
-{
-    return std::gcd(std::llabs(a), std::llabs(b));
-}
+using ExactNumbers::gcd;
 
 BoardKind::Area reduced(BoardKind::Area area)
 {
@@ -252,8 +246,9 @@ const BoardKind* BoardKind::fromId(const QString& id)
     return nullptr;
 }
 
-QString BoardKind::name(bool german) const
+QString BoardKind::name(Language language) const
 {
+    const bool german = language == Language::German;
     switch (m_shape) {
     case Shape::Square:
         return (german ? QString::fromUtf8("%1 × %1 Nägel") : QString::fromUtf8("%1 × %1 pins"))
@@ -358,9 +353,7 @@ std::optional<BoardKind::Fraction> BoardKind::fraction(const Area& area) const
 {
     if (!area.isRational())
         return std::nullopt;
-    const long long denominator = area.denominator * m_wholeArea;
-    const long long divisor = std::max(1LL, gcd(area.rational, denominator));
-    return Fraction{area.rational / divisor, denominator / divisor};
+    return ExactNumbers::reduced(area.rational, area.denominator * m_wholeArea);
 }
 
 std::optional<BoardKind::Terms> BoardKind::doubledDistance(QPoint from, QPoint to) const

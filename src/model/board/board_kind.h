@@ -1,5 +1,8 @@
 #pragma once
 
+#include "model/exact_numbers.h"
+#include "model/texts/language.h"
+
 #include <QByteArray>
 #include <QPoint>
 #include <QString>
@@ -30,10 +33,7 @@ public:
         bool isRational() const { return root3 == 0; }
     };
     // A rational area as a reduced fraction of the whole board.
-    struct Fraction {
-        long long numerator = 0;
-        long long denominator = 1;
-    };
+    using Fraction = ExactNumbers::Fraction;
     // A length as whole multiples of square roots (square-free radicand ->
     // coefficient; radicand 1 is the whole units), as BandGeometry::Length
     // keeps it.
@@ -67,7 +67,7 @@ public:
     // "5x5", "isometric", "circle": the same in every language.
     QString id() const { return m_id; }
     // The kind's name in a menu.
-    QString name(bool german) const;
+    QString name(Language language) const;
     // The resource name of the kind's picture ("feld.bmp" for the standard).
     QString pictureName() const;
 

@@ -1,6 +1,7 @@
 #include "model/measure/band_geometry.h"
 
 #include "model/board/board_kind.h"
+#include "model/exact_numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,18 +20,6 @@ double distanceToSegment(QPointF p, QPointF a, QPointF b)
     return std::hypot(p.x() - nearest.x(), p.y() - nearest.y());
 }
 } // namespace
-
-void squareFree(long long n, long long& coefficient, long long& radicand)
-{
-    coefficient = 1;
-    radicand = n;
-    for (long long f = 2; f * f <= radicand; ++f) {
-        while (radicand % (f * f) == 0) {
-            radicand /= f * f;
-            coefficient *= f;
-        }
-    }
-}
 
 std::vector<QPoint> polygon(const BoardDocument::Band& band)
 {
@@ -59,10 +48,8 @@ Length length(const BoardDocument::Band& band, int unit)
         const long long dy = d.y() / unit;
         if (dx == 0 && dy == 0)
             continue;
-        long long coefficient = 0;
-        long long radicand = 0;
-        squareFree(dx * dx + dy * dy, coefficient, radicand);
-        result.terms[radicand] += coefficient;
+        const ExactNumbers::SquareFree split = ExactNumbers::squareFree(dx * dx + dy * dy);
+        result.terms[split.radicand] += split.coefficient;
     }
     if (!result.exact)
         result.terms.clear();
@@ -179,16 +166,6 @@ QString lengthText(const Length& length, bool german)
     return units(exactText(length) + QLatin1Char(' ') + rounded, false, german);
 }
 
-long long gcd(long long a, long long b)
-{
-    while (b != 0) {
-        const long long r = a % b;
-        a = b;
-        b = r;
-    }
-    return a < 0 ? -a : a;
-}
-
 // "4 von 16 = 1/4": the amount, the whole board and the reduced fraction.
 QString shareText(const QString& amount, long long whole, long long numerator,
                   long long denominator, bool german)
@@ -220,8 +197,9 @@ QString closedReport(const QString& areaText, const Length& around, bool german)
 }
 } // namespace
 
-QString report(const BoardDocument::Band& band, bool german, int unit, int squares)
+QString report(const BoardDocument::Band& band, Language language, int unit, int squares)
 {
+    const bool german = language == Language::German;
     const Length around = length(band, unit);
     if (!isClosed(band))
         return openReport(around, german);
@@ -234,8 +212,8 @@ QString report(const BoardDocument::Band& band, bool german, int unit, int squar
         const long long denominator = 2LL * squares;
         const QString amount =
             numerator % 2 == 0 ? QString::number(numerator / 2) : decimal(inside, german);
-        const long long divisor = std::max(1LL, gcd(numerator, denominator));
-        areaText = shareText(amount, squares, numerator / divisor, denominator / divisor, german);
+        const ExactNumbers::Fraction share = ExactNumbers::reduced(numerator, denominator);
+        areaText = shareText(amount, squares, share.numerator, share.denominator, german);
     } else {
         areaText = units(QString::fromUtf8("≈ ") + decimal(inside, german), false, german);
     }
@@ -305,10 +283,11 @@ double area(const BoardDocument::Band& band, const BoardKind& kind)
     return std::fabs(double(twice)) / 2.0 / unit;
 }
 
-QString report(const BoardDocument::Band& band, const BoardKind& kind, bool german)
+QString report(const BoardDocument::Band& band, const BoardKind& kind, Language language)
 {
+    const bool german = language == Language::German;
     if (kind.shape() == BoardKind::Shape::Square)
-        return report(band, german, int(kind.unitLength()), int(kind.wholeArea()));
+        return report(band, language, int(kind.unitLength()), int(kind.wholeArea()));
     const Length around = length(band, kind);
     if (!isClosed(band))
         return openReport(around, german);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/board/board_document.h"
+#include "model/texts/language.h"
 
 #include <QPoint>
 #include <QString>
@@ -14,9 +15,6 @@ class BoardKind;
 // The geometry of the bands on the board: which band is where, a band's
 // figure, its perimeter and its area. Lengths are in units of the pin step.
 namespace BandGeometry {
-
-// Splits n into coefficient² · radicand with a square-free radicand.
-void squareFree(long long n, long long& coefficient, long long& radicand);
 
 // A band's corners in order; a closed band's first corner is not repeated.
 std::vector<QPoint> polygon(const BoardDocument::Band& band);
@@ -65,7 +63,7 @@ std::optional<SegmentRef> segmentNear(const BoardDocument& document, QPoint poin
 // band's area in unit squares and as a reduced fraction of the board's
 // `squares` ("4 von 16 = 1/4"), and its perimeter ("2 + 2·√2 ≈ 4,8
 // Einheiten"); an open band's length and that it is not closed.
-QString report(const BoardDocument::Band& band, bool german, int unit, int squares);
+QString report(const BoardDocument::Band& band, Language language, int unit, int squares);
 
 // The same on any kind of board, in its unit: on the square boards exactly
 // the rules above with the board's pin step and squares; on the isometric
@@ -76,6 +74,6 @@ QString report(const BoardDocument::Band& band, bool german, int unit, int squar
 // measured in pixels and rounded.
 Length length(const BoardDocument::Band& band, const BoardKind& kind);
 double area(const BoardDocument::Band& band, const BoardKind& kind);
-QString report(const BoardDocument::Band& band, const BoardKind& kind, bool german);
+QString report(const BoardDocument::Band& band, const BoardKind& kind, Language language);
 
 } // namespace BandGeometry

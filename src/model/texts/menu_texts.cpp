@@ -60,11 +60,11 @@ const std::vector<MenuTextRow>& menuTextTable()
     return table;
 }
 
-QString menuText(const char* name, bool english)
+QString menuText(const char* name, Language language)
 {
     for (const MenuTextRow& row : menuTextTable())
         if (qstrcmp(row.name, name) == 0)
-            return english ? row.english : row.german;
+            return language == Language::German ? row.german : row.english;
     return QString::fromLatin1(name);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/texts/language.h"
+
 #include <QString>
 
 #include <vector>
@@ -16,7 +18,7 @@ struct MenuTextRow {
 const std::vector<MenuTextRow>& menuTextTable();
 
 // One text of the table above by its name; an unknown name gives the name.
-QString menuText(const char* name, bool english);
+QString menuText(const char* name, Language language);
 
 // The pages of the manual built into the program, in their order.
 struct ManualPage {

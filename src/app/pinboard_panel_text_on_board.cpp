@@ -1,15 +1,15 @@
-#include "app/form1.h"
+#include "app/pinboard_panel.h"
 
 #include "model/tasks/text_on_board.h"
 
 #include <QTextEdit>
 
-void TForm1::RichEditToCanvas(QTextEdit* richEdit, Board& board, int pixelsPerInch)
+void PinboardPanel::RichEditToCanvas(QTextEdit* richEdit, Board& board, int pixelsPerInch)
 {
     drawTextOnBoard(board, *richEdit->document(), richEdit->palette(), pixelsPerInch);
 }
 
-void TForm1::Button20Click()
+void PinboardPanel::Button20Click()
 {
     RichEditToCanvas(RichEdit1, canvas(), pixelsPerInch());
     // The text went past the canvas's own drawing, so the picture must be told.

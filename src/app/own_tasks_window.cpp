@@ -1,4 +1,4 @@
-#include "app/form2.h"
+#include "app/own_tasks_window.h"
 
 #include "model/board/board_kind.h"
 #include "model/board/pictures.h"
@@ -150,7 +150,7 @@ QString ownTaskFolder(const QString& programFolder, const QString& documentsFold
             .arg(tried.join(QStringLiteral(", "))));
 }
 
-TForm2::TForm2(OwnTasksHost* host, const Services& services, QWidget* parent)
+OwnTasksWindow::OwnTasksWindow(OwnTasksHost* host, const Services& services, QWidget* parent)
     : QWidget(parent, Qt::Window), Form1(host), m_services(services)
 {
     setObjectName(QStringLiteral("Form2"));
@@ -164,7 +164,7 @@ TForm2::TForm2(OwnTasksHost* host, const Services& services, QWidget* parent)
     FormCreate();
 }
 
-void TForm2::setVisible(bool visible)
+void OwnTasksWindow::setVisible(bool visible)
 {
     // The controls are made when the window is first shown: until then
     // nothing shows them, and making them (two text boxes laid out in a
@@ -174,7 +174,7 @@ void TForm2::setVisible(bool visible)
     QWidget::setVisible(visible);
 }
 
-void TForm2::ensureControls()
+void OwnTasksWindow::ensureControls()
 {
     if (Image1)
         return;
@@ -206,17 +206,17 @@ void TForm2::ensureControls()
     setTabOrder(Memo1, Button3);
     setTabOrder(Button3, Memo2);
 
-    using Handler = void (TForm2::*)();
-    for (auto [control, handler] :
-         {std::pair{Button1, &TForm2::Button1Click}, std::pair{Button2, &TForm2::Button2Click},
-          std::pair{Button3, &TForm2::Button3Click}}) {
+    using Handler = void (OwnTasksWindow::*)();
+    for (auto [control, handler] : {std::pair{Button1, &OwnTasksWindow::Button1Click},
+                                    std::pair{Button2, &OwnTasksWindow::Button2Click},
+                                    std::pair{Button3, &OwnTasksWindow::Button3Click}}) {
         const Handler run = handler;
         connect(control, &QPushButton::clicked, this,
                 [this, run] { Form1->runGuarded([this, run] { (this->*run)(); }); });
     }
 }
 
-void TForm2::FormCreate()
+void OwnTasksWindow::FormCreate()
 {
     QString folder = QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
     if (!folder.endsWith(QDir::separator()))
@@ -224,7 +224,7 @@ void TForm2::FormCreate()
     ProgramFolder = folder;
 }
 
-void TForm2::FormActivate()
+void OwnTasksWindow::FormActivate()
 {
     const auto apply = [this](const WindowTexts& texts, QPlainTextEdit* memoShown) {
         setWindowTitle(QString::fromUtf8(texts.caption));
@@ -232,14 +232,14 @@ void TForm2::FormActivate()
         Button1->setText(QString::fromUtf8(texts.save));
         Button2->setText(QString::fromUtf8(texts.open));
     };
-    if (Form1->language() == OwnTasksHost::Language::German)
+    if (Form1->language() == Language::German)
         apply(kGerman, Memo1);
-    if (Form1->language() == OwnTasksHost::Language::English)
+    if (Form1->language() == Language::English)
         apply(kEnglish, Memo2);
     Button3->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-void TForm2::FormHide()
+void OwnTasksWindow::FormHide()
 {
     if (!Memo1)
         return; // never shown
@@ -247,7 +247,7 @@ void TForm2::FormHide()
     Memo2->hide();
 }
 
-QString TForm2::taskFolder() const
+QString OwnTasksWindow::taskFolder() const
 {
     QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!documents.isEmpty())
@@ -255,7 +255,7 @@ QString TForm2::taskFolder() const
     return ::ownTaskFolder(ProgramFolder, documents);
 }
 
-void TForm2::Button1Click()
+void OwnTasksWindow::Button1Click()
 {
     const QString folder = taskFolder();
     const QString name = m_services.dialogs->saveFileName(
@@ -282,7 +282,7 @@ const BoardKind& boardOfFile(const QString& name)
 }
 } // namespace
 
-void TForm2::Button2Click()
+void OwnTasksWindow::Button2Click()
 {
     const QString folder = taskFolder();
     try {
@@ -295,10 +295,10 @@ void TForm2::Button2Click()
             // board, pen, stroke width, text box and this window stay.
             if (!picture) {
                 const QString file = QDir::toNativeSeparators(name);
-                if (Form1->language() == OwnTasksHost::Language::German)
+                if (Form1->language() == Language::German)
                     m_services.messages->message(
                         QString::fromUtf8(failureText(kGermanFailures, failure)).arg(file));
-                else if (Form1->language() == OwnTasksHost::Language::English)
+                else if (Form1->language() == Language::English)
                     m_services.messages->message(
                         QString::fromUtf8(failureText(kEnglishFailures, failure)).arg(file));
                 return;
@@ -314,12 +314,12 @@ void TForm2::Button2Click()
     Form1->clearTextBox();
 }
 
-void TForm2::Button3Click()
+void OwnTasksWindow::Button3Click()
 {
     hide();
 }
 
-bool TForm2::event(QEvent* event)
+bool OwnTasksWindow::event(QEvent* event)
 {
     const bool handled = QWidget::event(event);
     if (event->type() == QEvent::WindowActivate)
@@ -327,7 +327,7 @@ bool TForm2::event(QEvent* event)
     return handled;
 }
 
-void TForm2::showEvent(QShowEvent* event)
+void OwnTasksWindow::showEvent(QShowEvent* event)
 {
     // Centred on the screen of the main window when first shown.
     if (!m_placed) {
@@ -343,7 +343,7 @@ void TForm2::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
-void TForm2::hideEvent(QHideEvent* event)
+void OwnTasksWindow::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     // Minimising is no hiding.
@@ -351,7 +351,7 @@ void TForm2::hideEvent(QHideEvent* event)
         Form1->runGuarded([this] { FormHide(); });
 }
 
-void TForm2::resizeEvent(QResizeEvent* event)
+void OwnTasksWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     if (Image1)

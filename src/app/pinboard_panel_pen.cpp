@@ -1,35 +1,35 @@
-#include "app/form1.h"
+#include "app/pinboard_panel.h"
 
 #include "widgets/dialogs.h"
 
 #include <QSpinBox>
 
 namespace {
-void choosePen(TForm1& form, const QColor& colour)
+void choosePen(PinboardPanel& form, const QColor& colour)
 {
     form.endBand();
     form.canvas().setPenColor(colour);
 }
 } // namespace
 
-void TForm1::Button1Click()
+void PinboardPanel::Button1Click()
 {
     choosePen(*this, QColor(0, 128, 0));
 }
-void TForm1::Button2Click()
+void PinboardPanel::Button2Click()
 {
     choosePen(*this, QColor(255, 0, 0));
 }
-void TForm1::Button4Click()
+void PinboardPanel::Button4Click()
 {
     choosePen(*this, QColor(0, 0, 255));
 }
-void TForm1::Button8Click()
+void PinboardPanel::Button8Click()
 {
     choosePen(*this, QColor(255, 255, 0));
 }
 
-void TForm1::Button10Click()
+void PinboardPanel::Button10Click()
 {
     endBand();
     // The dialog keeps its colour: only a confirmed choice changes it, and a
@@ -39,17 +39,17 @@ void TForm1::Button10Click()
     canvas().setPenColor(ColorDialog1Color);
 }
 
-void TForm1::SpinEdit1Change()
+void PinboardPanel::SpinEdit1Change()
 {
     canvas().setPenWidth(SpinEdit1->textValue());
 }
 
-void TForm1::Button15Click()
+void PinboardPanel::Button15Click()
 {
     setSpinValue(7);
 }
 
-void TForm1::Button19Click()
+void PinboardPanel::Button19Click()
 {
     setSpinValue(2);
 }

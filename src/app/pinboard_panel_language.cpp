@@ -1,4 +1,4 @@
-#include "app/form1.h"
+#include "app/pinboard_panel.h"
 
 #include "model/texts/captions.h"
 #include "model/texts/user_store.h"
@@ -13,26 +13,24 @@
 #include <QTranslator>
 
 namespace {
-enum class CaptionLanguage { German, English };
-
 // Qt's own texts (the colour and file dialogs, the buttons of the message
 // boxes) in German or in Qt's own English, from the translations installed
 // with Qt. Returns false when German was asked for and cannot be loaded;
 // Qt's texts are then English.
-bool useQtTexts(bool german);
+bool useQtTexts(Language language);
 
-void applyCaptions(QWidget* window, CaptionLanguage language)
+void applyCaptions(QWidget* window, Language language)
 {
     for (const CaptionRow& row : captionTable()) {
         auto* control = window->findChild<QAbstractButton*>(QString::fromLatin1(row.control));
         if (control)
-            control->setText(language == CaptionLanguage::German ? row.german : row.english);
+            control->setText(language == Language::German ? row.german : row.english);
     }
 }
 
 // Both appliers: the running task is written again (in the language now
 // checked), then the captions and Qt's own texts, then the stored number.
-void applyLanguage(TForm1& form, CaptionLanguage language)
+void applyLanguage(PinboardPanel& form, Language language)
 {
     if (form.state.TaskCode == 1)
         form.Button6Click();
@@ -41,14 +39,15 @@ void applyLanguage(TForm1& form, CaptionLanguage language)
     if (form.state.TaskCode == 3)
         form.Button9Click();
     applyCaptions(&form, language);
-    form.applyBandTexts(language == CaptionLanguage::English);
-    useQtTexts(language == CaptionLanguage::German);
+    form.applyBandTexts(language);
+    useQtTexts(language);
     UserStore store;
-    store.writeInteger(QStringLiteral("lng"), language == CaptionLanguage::German ? 1 : 2);
+    store.writeInteger(QStringLiteral("lng"), languageCode(language));
 }
 
-bool useQtTexts(bool german)
+bool useQtTexts(Language language)
 {
+    const bool german = language == Language::German;
     // One translator for the whole run, loaded when German is first asked
     // for and then only put in and taken out as the language changes.
     static QTranslator* translator = nullptr;
@@ -68,24 +67,24 @@ bool useQtTexts(bool german)
 }
 } // namespace
 
-void TForm1::Button22Click()
+void PinboardPanel::Button22Click()
 {
-    applyLanguage(*this, CaptionLanguage::German);
+    applyLanguage(*this, Language::German);
 }
 
-void TForm1::Button21Click()
+void PinboardPanel::Button21Click()
 {
-    applyLanguage(*this, CaptionLanguage::English);
+    applyLanguage(*this, Language::English);
 }
 
-void TForm1::RadioButton1Click()
+void PinboardPanel::RadioButton1Click()
 {
     Button22Click();
     if (firstDisplayLine(RichEdit1) == QStringLiteral("Do the tasks by drawing one single area"))
         Button26Click();
 }
 
-void TForm1::RadioButton2Click()
+void PinboardPanel::RadioButton2Click()
 {
     Button21Click();
     if (firstDisplayLine(RichEdit1) ==
@@ -93,13 +92,13 @@ void TForm1::RadioButton2Click()
         Button26Click();
 }
 
-void TForm1::RadioButton5Click()
+void PinboardPanel::RadioButton5Click()
 {
     m_services.messages->message(QStringLiteral("Översättning in progress!"));
     checkFromCode(RadioButton2);
 }
 
-void TForm1::RadioButton6Click()
+void PinboardPanel::RadioButton6Click()
 {
     m_services.messages->message(QStringLiteral("ankorau ne pretas!"));
     checkFromCode(RadioButton2);

@@ -1,4 +1,4 @@
-#include "app/form1.h"
+#include "app/pinboard_panel.h"
 
 #include "model/tasks/task_catalogue.h"
 #include "widgets/text_box.h"
@@ -6,14 +6,14 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
-void TForm1::Button26Click()
+void PinboardPanel::Button26Click()
 {
     endBandRecording();
     state.ClickCount = 0;
     RichEdit1->clear();
     Image1->setCursor(Qt::ArrowCursor);
-    if (RadioButton1->isChecked())
+    if (language() == Language::German)
         appendLines(RichEdit1, TaskCatalogue::germanHint());
-    if (RadioButton2->isChecked())
+    if (language() == Language::English)
         appendLines(RichEdit1, TaskCatalogue::englishHint());
 }

@@ -1,4 +1,4 @@
-#include "app/form1.h"
+#include "app/pinboard_panel.h"
 
 #include "model/board/pin_grid.h"
 
@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-void TForm1::Image1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)
+void PinboardPanel::Image1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)
 {
     canvas().setPenWidth(SpinEdit1->textValue());
     if (RadioButton3->isChecked()) {
@@ -41,7 +41,7 @@ void TForm1::Image1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int 
     }
 }
 
-std::vector<QPoint> TForm1::recordedBands() const
+std::vector<QPoint> PinboardPanel::recordedBands() const
 {
     const auto& points = state.BandPoints;
     if (state.BandStart < 0 || std::size_t(state.BandStart) >= points.size())
@@ -53,7 +53,7 @@ std::vector<QPoint> TForm1::recordedBands() const
     return points;
 }
 
-void TForm1::endBandRecording()
+void PinboardPanel::endBandRecording()
 {
     // A stray press must not bend the area of the next figure.
     if (state.BandStart >= 0)
@@ -61,14 +61,14 @@ void TForm1::endBandRecording()
     state.BandStart = -1;
 }
 
-void TForm1::replaceRecording(std::vector<QPoint> points)
+void PinboardPanel::replaceRecording(std::vector<QPoint> points)
 {
     state.BandPoints = std::move(points);
     state.BandStart = -1;
 }
 
 namespace {
-void switchMode(TForm1& form, bool snapped)
+void switchMode(PinboardPanel& form, bool snapped)
 {
     form.ResetBoard();
     form.canvas().setPenWidth(form.SpinEdit1->textValue());
@@ -79,12 +79,12 @@ void switchMode(TForm1& form, bool snapped)
 }
 } // namespace
 
-void TForm1::RadioButton3Click()
+void PinboardPanel::RadioButton3Click()
 {
     switchMode(*this, true);
 }
 
-void TForm1::RadioButton4Click()
+void PinboardPanel::RadioButton4Click()
 {
     switchMode(*this, false);
 }

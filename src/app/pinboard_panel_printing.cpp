@@ -1,4 +1,4 @@
-#include "app/form1.h"
+#include "app/pinboard_panel.h"
 #include "model/errors.h"
 #include "model/sheet/protocol_sheet.h"
 #include "widgets/dialogs.h"
@@ -78,7 +78,7 @@ void saveSheetPdf(const QString& fileName)
 
 // The save dialog for the sheet as a PDF file, and the file written; a
 // failure is named in a box.
-void saveSheetThroughDialog(TForm1& form, const PrintTexts& texts)
+void saveSheetThroughDialog(PinboardPanel& form, const PrintTexts& texts)
 {
     FileDialogOptions options;
     options.initialDir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -97,14 +97,14 @@ void saveSheetThroughDialog(TForm1& form, const PrintTexts& texts)
     }
 }
 
-const PrintTexts& printTexts(const TForm1& form)
+const PrintTexts& printTexts(const PinboardPanel& form)
 {
-    return form.RadioButton2->isChecked() ? kEnglish : kGerman;
+    return form.language() == Language::English ? kEnglish : kGerman;
 }
 
 // Prints through `print`; when there is no printer to be had here, or it
 // will not print, the sheet can still be had as a file.
-void printOrOfferPdf(TForm1& form, const std::function<void(SheetPrinter&)>& print)
+void printOrOfferPdf(PinboardPanel& form, const std::function<void(SheetPrinter&)>& print)
 {
     PrintError::Cause cause = PrintError::Cause::Refused;
     QString printer;
@@ -134,18 +134,18 @@ void paintSheet(QPagedPaintDevice& device)
 }
 } // namespace
 
-void TForm1::Button11Click()
+void PinboardPanel::Button11Click()
 {
     printOrOfferPdf(*this, [](SheetPrinter& printer) { printer.print(paintSheet); });
 }
 
-void TForm1::PrintWithDialogClick()
+void PinboardPanel::PrintWithDialogClick()
 {
     printOrOfferPdf(*this,
                     [this](SheetPrinter& printer) { printer.printWithDialog(this, paintSheet); });
 }
 
-void TForm1::SavePdfClick()
+void PinboardPanel::SavePdfClick()
 {
     saveSheetThroughDialog(*this, printTexts(*this));
 }

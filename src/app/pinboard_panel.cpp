@@ -1,7 +1,7 @@
-#include "app/form1.h"
+#include "app/pinboard_panel.h"
 
 #include "app/background_image.h"
-#include "app/form2.h"
+#include "app/own_tasks_window.h"
 #include "model/board/pictures.h"
 #include "model/sheet/protocol_sheet.h"
 #include "widgets/banded_style.h"
@@ -52,7 +52,7 @@ PushButton* button(QWidget* parent, const char* name, int x, int y, int w, int h
 }
 } // namespace
 
-TForm1::TForm1(const Services& services, QWidget* parent)
+PinboardPanel::PinboardPanel(const Services& services, QWidget* parent)
     : QWidget(parent), m_services(services), m_guard(*services.messages),
       m_history([this](const BoardHistory::Moment& moment) { showMoment(moment); })
 {
@@ -85,9 +85,9 @@ TForm1::TForm1(const Services& services, QWidget* parent)
     m_guard.setAfterEvent([this] { recordStep(); });
 }
 
-TForm1::~TForm1() = default;
+PinboardPanel::~PinboardPanel() = default;
 
-void TForm1::paintEvent(QPaintEvent* event)
+void PinboardPanel::paintEvent(QPaintEvent* event)
 {
     // The window's colour is the system highlight colour. It is painted here
     // and not set in the window's palette: a palette set on the window is
@@ -97,7 +97,7 @@ void TForm1::paintEvent(QPaintEvent* event)
     painter.fillRect(event->rect(), palette().color(QPalette::Highlight));
 }
 
-void TForm1::buildControls()
+void PinboardPanel::buildControls()
 {
     setWindowTitle(QStringLiteral("Velkorund digitales Pinnwerk"));
     setWindowIcon(QPixmap::fromImage(Pictures::icon()));
@@ -222,9 +222,9 @@ void TForm1::buildControls()
     focusFrame = new FocusFrame(this);
 }
 
-void TForm1::wireHandlers()
+void PinboardPanel::wireHandlers()
 {
-    using Handler = void (TForm1::*)();
+    using Handler = void (PinboardPanel::*)();
     const auto onClick = [this](QAbstractButton* control, Handler handler) {
         connect(control, &QAbstractButton::clicked, this,
                 [this, handler] { runGuarded([this, handler] { (this->*handler)(); }); });
@@ -269,43 +269,44 @@ void TForm1::wireHandlers()
     Image1->setOverlay([this](QPainter& painter) { paintBandOverlay(painter); });
     connect(EditBandsBox, &QCheckBox::toggled, this,
             [this] { runGuarded([this] { EditBandsBoxClick(); }); });
-    onClick(MeasureBandButton, &TForm1::MeasureBandClick);
-    onClick(FillBandButton, &TForm1::FillBandClick);
-    onClick(RemoveBandButton, &TForm1::RemoveBandClick);
+    onClick(MeasureBandButton, &PinboardPanel::MeasureBandClick);
+    onClick(FillBandButton, &PinboardPanel::FillBandClick);
+    onClick(RemoveBandButton, &PinboardPanel::RemoveBandClick);
 
-    onClick(Button13, &TForm1::Button13Click);
-    onClick(Button21, &TForm1::Button21Click);
-    onClick(Button22, &TForm1::Button22Click);
-    onClick(Button1, &TForm1::Button1Click);
-    onClick(Button8, &TForm1::Button8Click);
-    onClick(Button10, &TForm1::Button10Click);
-    onClick(Button2, &TForm1::Button2Click);
-    onClick(Button4, &TForm1::Button4Click);
-    onClick(Button18, &TForm1::Button18Click);
-    onClick(Button19, &TForm1::Button19Click);
-    onClick(Button15, &TForm1::Button15Click);
+    onClick(Button13, &PinboardPanel::Button13Click);
+    onClick(Button21, &PinboardPanel::Button21Click);
+    onClick(Button22, &PinboardPanel::Button22Click);
+    onClick(Button1, &PinboardPanel::Button1Click);
+    onClick(Button8, &PinboardPanel::Button8Click);
+    onClick(Button10, &PinboardPanel::Button10Click);
+    onClick(Button2, &PinboardPanel::Button2Click);
+    onClick(Button4, &PinboardPanel::Button4Click);
+    onClick(Button18, &PinboardPanel::Button18Click);
+    onClick(Button19, &PinboardPanel::Button19Click);
+    onClick(Button15, &PinboardPanel::Button15Click);
     // The field's change handler runs whenever its text changes.
     connect(SpinEdit1, &QSpinBox::textChanged, this,
             [this] { runGuarded([this] { SpinEdit1Change(); }); });
-    onClick(Button16, &TForm1::Button16Click);
+    onClick(Button16, &PinboardPanel::Button16Click);
     onRelease(Button16);
-    onClick(Button3, &TForm1::Button3Click);
-    onClick(Button12, &TForm1::Button12Click);
-    onChecked(RadioButton3, &TForm1::RadioButton3Click);
-    onChecked(RadioButton4, &TForm1::RadioButton4Click);
-    onChecked(RadioButton1, &TForm1::RadioButton1Click);
-    onChecked(RadioButton2, &TForm1::RadioButton2Click);
-    onChecked(RadioButton5, &TForm1::RadioButton5Click);
-    onChecked(RadioButton6, &TForm1::RadioButton6Click);
-    for (auto [control, handler] :
-         {std::pair{Button6, &TForm1::Button6Click}, std::pair{Button17, &TForm1::Button17Click},
-          std::pair{Button7, &TForm1::Button7Click}, std::pair{Button9, &TForm1::Button9Click}}) {
+    onClick(Button3, &PinboardPanel::Button3Click);
+    onClick(Button12, &PinboardPanel::Button12Click);
+    onChecked(RadioButton3, &PinboardPanel::RadioButton3Click);
+    onChecked(RadioButton4, &PinboardPanel::RadioButton4Click);
+    onChecked(RadioButton1, &PinboardPanel::RadioButton1Click);
+    onChecked(RadioButton2, &PinboardPanel::RadioButton2Click);
+    onChecked(RadioButton5, &PinboardPanel::RadioButton5Click);
+    onChecked(RadioButton6, &PinboardPanel::RadioButton6Click);
+    for (auto [control, handler] : {std::pair{Button6, &PinboardPanel::Button6Click},
+                                    std::pair{Button17, &PinboardPanel::Button17Click},
+                                    std::pair{Button7, &PinboardPanel::Button7Click},
+                                    std::pair{Button9, &PinboardPanel::Button9Click}}) {
         onClick(control, handler);
         onRelease(control);
     }
-    onClick(Button26, &TForm1::Button26Click);
-    onClick(Button29, &TForm1::Button29Click);
-    onClick(Button25, &TForm1::Button25Click);
+    onClick(Button26, &PinboardPanel::Button26Click);
+    onClick(Button29, &PinboardPanel::Button29Click);
+    onClick(Button25, &PinboardPanel::Button25Click);
     connect(Button14, &PushButton::mouseDown, this, [this](Qt::MouseButton button, int x, int y) {
         m_bands.holdingHighlight = true;
         runGuarded([=] { Button14MouseDown(button, x, y); });
@@ -318,14 +319,14 @@ void TForm1::wireHandlers()
         m_bands.holdingHighlight = false;
         runGuarded([] {});
     });
-    onClick(Button23, &TForm1::Button23Click);
-    onClick(Button24, &TForm1::Button24Click);
-    onClick(Button11, &TForm1::Button11Click);
-    onClick(Button5, &TForm1::Button5Click);
-    onClick(Button20, &TForm1::Button20Click);
+    onClick(Button23, &PinboardPanel::Button23Click);
+    onClick(Button24, &PinboardPanel::Button24Click);
+    onClick(Button11, &PinboardPanel::Button11Click);
+    onClick(Button5, &PinboardPanel::Button5Click);
+    onClick(Button20, &PinboardPanel::Button20Click);
 }
 
-void TForm1::addShortcuts()
+void PinboardPanel::addShortcuts()
 {
     // The keys a person tries first; each works its button as the keyboard
     // does, so it runs the click handler alone and takes no undo snapshot.
@@ -345,12 +346,12 @@ void TForm1::addShortcuts()
     }
     // Undo and redo walk the board's whole history; "1 X rückgängig" keeps
     // its own one step and is a step of the history itself.
-    using Step = void (TForm1::*)();
+    using Step = void (PinboardPanel::*)();
     const std::pair<QKeySequence, Step> steps[] = {
-        {QKeySequence(Qt::CTRL | Qt::Key_Z), &TForm1::UndoStep},
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &TForm1::RedoStep},
-        {QKeySequence(Qt::CTRL | Qt::Key_Y), &TForm1::RedoStep},
-        {QKeySequence(Qt::Key_Delete), &TForm1::RemoveBandClick}};
+        {QKeySequence(Qt::CTRL | Qt::Key_Z), &PinboardPanel::UndoStep},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &PinboardPanel::RedoStep},
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), &PinboardPanel::RedoStep},
+        {QKeySequence(Qt::Key_Delete), &PinboardPanel::RemoveBandClick}};
     for (const auto& [sequence, step] : steps) {
         auto* shortcut = new QShortcut(sequence, this);
         connect(shortcut, &QShortcut::activated, this,
@@ -358,7 +359,7 @@ void TForm1::addShortcuts()
     }
 }
 
-void TForm1::buildBandControls()
+void PinboardPanel::buildBandControls()
 {
     // In the free space of the drawing-mode box and of the task box. The box
     // is no radio button: picking bands leaves the drawing mode and the
@@ -377,42 +378,42 @@ void TForm1::buildBandControls()
         QString::fromUtf8("Das gewählte Band entfernen (Entf) / remove the band (Del)"));
 }
 
-void TForm1::runGuarded(const std::function<void()>& handler)
+void PinboardPanel::runGuarded(const std::function<void()>& handler)
 {
     m_guard.run(handler);
 }
 
-void TForm1::clickFromCode(QAbstractButton* button)
+void PinboardPanel::clickFromCode(QAbstractButton* button)
 {
     button->click();
     m_guard.rethrowPending();
 }
 
-void TForm1::checkFromCode(QRadioButton* button)
+void PinboardPanel::checkFromCode(QRadioButton* button)
 {
     button->setChecked(true);
     m_guard.rethrowPending();
 }
 
-void TForm1::setSpinValue(int value)
+void PinboardPanel::setSpinValue(int value)
 {
     SpinEdit1->setValue(value);
     m_guard.rethrowPending();
 }
 
-int TForm1::pixelsPerInch() const
+int PinboardPanel::pixelsPerInch() const
 {
     return m_pixelsPerInch;
 }
 
-void TForm1::endBand()
+void PinboardPanel::endBand()
 {
     endBandRecording();
     state.ClickCount = 0;
     Image1->setCursor(Qt::ArrowCursor);
 }
 
-void TForm1::resizeEvent(QResizeEvent* event)
+void PinboardPanel::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     const QSize size = event->size();
@@ -422,7 +423,7 @@ void TForm1::resizeEvent(QResizeEvent* event)
                            std::max(0, size.height() - kSpinEditRect.y() - kSpinEditBottom));
 }
 
-void TForm1::closeEvent(QCloseEvent* event)
+void PinboardPanel::closeEvent(QCloseEvent* event)
 {
     // The program ends with its main window; the own-tasks window goes too.
     if (Form2)

@@ -1,12 +1,12 @@
-#include "app/form1.h"
+#include "app/pinboard_panel.h"
 
-#include "app/form2.h"
+#include "app/own_tasks_window.h"
 
 #include <QGuiApplication>
 #include <QRadioButton>
 #include <QTextEdit>
 
-void TForm1::Button18Click()
+void PinboardPanel::Button18Click()
 {
     Form2->show();
     // The offscreen platform (tests, screenshots) has no stacking to change.
@@ -15,7 +15,7 @@ void TForm1::Button18Click()
     Form2->activateWindow();
 }
 
-QImage TForm1::boardPicture() const
+QImage PinboardPanel::boardPicture() const
 {
     // A bitmap of the board image's size: where the board's own bitmap is
     // narrower (the photograph), it is white.
@@ -24,7 +24,7 @@ QImage TForm1::boardPicture() const
     return picture;
 }
 
-void TForm1::openOntoBoard(const QImage& picture, const BoardKind& kind)
+void PinboardPanel::openOntoBoard(const QImage& picture, const BoardKind& kind)
 {
     // The task opens on the board it was drawn on; its picture is the board.
     if (&kind != m_kind) {
@@ -36,7 +36,7 @@ void TForm1::openOntoBoard(const QImage& picture, const BoardKind& kind)
     Image1->invalidate();
 }
 
-void TForm1::endBandForOwnTask()
+void PinboardPanel::endBandForOwnTask()
 {
     endBand();
     canvas().setPenWidth(3);
@@ -44,7 +44,7 @@ void TForm1::endBandForOwnTask()
     setSpinValue(3);
 }
 
-OwnTasksHost::Language TForm1::language() const
+Language PinboardPanel::language() const
 {
     if (RadioButton1->isChecked())
         return Language::German;
@@ -53,7 +53,7 @@ OwnTasksHost::Language TForm1::language() const
     return Language::Neither;
 }
 
-void TForm1::clearTextBox()
+void PinboardPanel::clearTextBox()
 {
     RichEdit1->clear();
 }

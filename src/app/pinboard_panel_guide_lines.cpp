@@ -1,4 +1,4 @@
-#include "app/form1.h"
+#include "app/pinboard_panel.h"
 
 #include <QSpinBox>
 
@@ -7,7 +7,7 @@
 namespace {
 // Thin black lines; the band pen comes back as it was, its width as the
 // spin box shows.
-void drawGuides(TForm1& form, const std::vector<BoardKind::Polyline>& lines)
+void drawGuides(PinboardPanel& form, const std::vector<BoardKind::Polyline>& lines)
 {
     Board& canvas = form.canvas();
     const QColor remembered = canvas.penColor();
@@ -31,13 +31,13 @@ void drawGuides(TForm1& form, const std::vector<BoardKind::Polyline>& lines)
 // square through the outer pins, then the inner columns, the right edge once
 // more, and the inner rows) and every unit square's diagonal from its
 // top-left to its bottom-right pin.
-void TForm1::Button23Click()
+void PinboardPanel::Button23Click()
 {
     drawGuides(*this, m_kind->guideLines());
     Button24->setEnabled(true);
 }
 
-void TForm1::Button24Click()
+void PinboardPanel::Button24Click()
 {
     drawGuides(*this, m_kind->halfLines());
 }

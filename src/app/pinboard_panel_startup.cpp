@@ -1,12 +1,13 @@
-#include "app/form1.h"
+#include "app/pinboard_panel.h"
 
+#include "model/texts/language.h"
 #include "model/texts/user_store.h"
 
 #include <QRadioButton>
 
 #include <exception>
 
-void TForm1::FormCreate()
+void PinboardPanel::FormCreate()
 {
     // A stored value that cannot be read is reported only after the rest of
     // start-up has run, so the window still opens in German and the applier
@@ -20,10 +21,8 @@ void TForm1::FormCreate()
         readError = std::current_exception();
     }
 
-    if (state.LanguageCode == 1)
-        checkFromCode(RadioButton1);
-    if (state.LanguageCode == 2)
-        checkFromCode(RadioButton2);
+    if (const std::optional<Language> stored = languageFromCode(state.LanguageCode))
+        checkFromCode(*stored == Language::German ? RadioButton1 : RadioButton2);
 
     state.UndoPhase = 0;
     state.ClickCount = 0;
@@ -45,7 +44,7 @@ void TForm1::FormCreate()
         std::rethrow_exception(readError);
 }
 
-void TForm1::Button5Click()
+void PinboardPanel::Button5Click()
 {
     // The snapshots hold no cached copies besides their pixels in Qt, so
     // closing is all that is left: of the top-level window, which is the

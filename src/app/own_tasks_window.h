@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "model/texts/language.h"
 #include "widgets/services.h"
 
 class BoardKind;
@@ -14,8 +15,6 @@ class QScreen;
 // What the own-tasks window needs of the main window, and nothing more.
 class OwnTasksHost {
 public:
-    enum class Language { German, English, Neither };
-
     virtual ~OwnTasksHost() = default;
     // The board as the board image shows it, at the image's size: white
     // where the board's bitmap does not reach.
@@ -48,10 +47,10 @@ QString ownTaskFolder(const QString& programFolder, const QString& documentsFold
 // The own-tasks window: saves the main window's board to a bitmap file and
 // opens one back onto it. Created hidden at start-up, hidden (never
 // destroyed) when closed. Its controls are made when it is first shown.
-class TForm2 : public QWidget {
+class OwnTasksWindow : public QWidget {
     Q_OBJECT
 public:
-    TForm2(OwnTasksHost* host, const Services& services, QWidget* parent = nullptr);
+    OwnTasksWindow(OwnTasksHost* host, const Services& services, QWidget* parent = nullptr);
 
     // The folder of the running program, ending in the path separator.
     QString ProgramFolder;

@@ -1,4 +1,4 @@
-#include "app/form1.h"
+#include "app/pinboard_panel.h"
 
 #include "model/tasks/task_catalogue.h"
 #include "widgets/text_box.h"
@@ -18,7 +18,7 @@ void drawFigure(Board& canvas, const std::vector<QPoint>& vertices)
 
 // Starts a preset task: a fresh board with its figure and its text in the
 // current language. Only task 1 brings back "Löschen" in place of its undo.
-void startTask(TForm1& form, int taskCode, bool showDelete)
+void startTask(PinboardPanel& form, int taskCode, bool showDelete)
 {
     const TaskCatalogue::Task& task = *TaskCatalogue::task(taskCode);
     BoardState& state = form.state;
@@ -36,11 +36,11 @@ void startTask(TForm1& form, int taskCode, bool showDelete)
         form.Button12->hide();
         form.Button3->show();
     }
-    if (form.RadioButton1->isChecked()) {
+    if (form.language() == Language::German) {
         form.RichEdit1->clear();
         appendLines(form.RichEdit1, task.german);
     }
-    if (form.RadioButton2->isChecked()) {
+    if (form.language() == Language::English) {
         form.RichEdit1->clear();
         appendLines(form.RichEdit1, task.english);
     }
@@ -56,22 +56,22 @@ void startTask(TForm1& form, int taskCode, bool showDelete)
 }
 } // namespace
 
-void TForm1::Button6Click()
+void PinboardPanel::Button6Click()
 {
     startTask(*this, 1, true);
 }
 
-void TForm1::Button7Click()
+void PinboardPanel::Button7Click()
 {
     startTask(*this, 2, false);
 }
 
-void TForm1::Button9Click()
+void PinboardPanel::Button9Click()
 {
     startTask(*this, 3, false);
 }
 
-void TForm1::Button17Click()
+void PinboardPanel::Button17Click()
 {
     // The game is played on the 5 x 5 board.
     chooseBoard(BoardKind::standard());

@@ -1,4 +1,4 @@
-#include "app/form1.h"
+#include "app/pinboard_panel.h"
 
 #include "model/board/pin_grid.h"
 #include "model/measure/band_geometry.h"
@@ -24,7 +24,7 @@ constexpr double kPickCorner = 16;
 constexpr double kPickLine = 6;
 } // namespace
 
-void TForm1::applyBandTexts(bool english)
+void PinboardPanel::applyBandTexts(Language language)
 {
     struct Texts {
         const char* edit;
@@ -39,7 +39,7 @@ void TForm1::applyBandTexts(bool english)
         "Nagel: Spalte %1, Reihe %2", "Nagel %1 von %2"};
     static const Texts kEnglish{
         "edit bands", "measure", "fill", "remove", "Pin: column %1, row %2", "Pin %1 of %2"};
-    const Texts& texts = english ? kEnglish : kGerman;
+    const Texts& texts = language == Language::German ? kGerman : kEnglish;
     EditBandsBox->setText(QString::fromUtf8(texts.edit));
     MeasureBandButton->setText(QString::fromUtf8(texts.measure));
     FillBandButton->setText(QString::fromUtf8(texts.fill));
@@ -54,12 +54,12 @@ void TForm1::applyBandTexts(bool english)
     });
 }
 
-bool TForm1::editingBands() const
+bool PinboardPanel::editingBands() const
 {
     return EditBandsBox && EditBandsBox->isChecked();
 }
 
-void TForm1::Image1Press(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y)
+void PinboardPanel::Image1Press(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y)
 {
     if (editingBands()) {
         Image1EditPress(button, X, Y);
@@ -75,7 +75,7 @@ void TForm1::Image1Press(Qt::MouseButton button, Qt::KeyboardModifiers shift, in
     }
 }
 
-void TForm1::Image1MouseMove(Qt::MouseButtons buttons, int X, int Y)
+void PinboardPanel::Image1MouseMove(Qt::MouseButtons buttons, int X, int Y)
 {
     if (!(buttons & Qt::LeftButton))
         return;
@@ -96,7 +96,7 @@ void TForm1::Image1MouseMove(Qt::MouseButtons buttons, int X, int Y)
     Image1->update();
 }
 
-void TForm1::Image1Release(Qt::MouseButton button, int X, int Y)
+void PinboardPanel::Image1Release(Qt::MouseButton button, int X, int Y)
 {
     if (editingBands()) {
         Image1EditRelease(button, X, Y);
@@ -123,7 +123,7 @@ void TForm1::Image1Release(Qt::MouseButton button, int X, int Y)
     Image1MouseUp();
 }
 
-void TForm1::Image1EditPress(Qt::MouseButton button, int X, int Y)
+void PinboardPanel::Image1EditPress(Qt::MouseButton button, int X, int Y)
 {
     if (button != Qt::LeftButton)
         return;
@@ -149,7 +149,7 @@ void TForm1::Image1EditPress(Qt::MouseButton button, int X, int Y)
     selectBand(line ? line->band : 0);
 }
 
-void TForm1::Image1EditRelease(Qt::MouseButton button, int X, int Y)
+void PinboardPanel::Image1EditRelease(Qt::MouseButton button, int X, int Y)
 {
     if (button != Qt::LeftButton || m_bands.drag != BandTools::Drag::Corner || m_bands.byKey)
         return;
@@ -157,7 +157,7 @@ void TForm1::Image1EditRelease(Qt::MouseButton button, int X, int Y)
     dropCorner();
 }
 
-void TForm1::Image1CursorMoved(int X, int Y)
+void PinboardPanel::Image1CursorMoved(int X, int Y)
 {
     if (m_bands.drag == BandTools::Drag::Corner && m_bands.byKey) {
         m_bands.pointer = QPoint(X, Y);
@@ -168,7 +168,7 @@ void TForm1::Image1CursorMoved(int X, int Y)
 // Where a dragged corner lands: on the nearest pin for a snapped band, where
 // it is let go for a free one. Nowhere, when let go off the board or back
 // where it was.
-std::optional<QPoint> TForm1::cornerTarget() const
+std::optional<QPoint> PinboardPanel::cornerTarget() const
 {
     const auto band = canvas().document().band(m_bands.selected);
     if (!band || m_bands.vertex >= int(band->vertices.size()))
@@ -183,7 +183,7 @@ std::optional<QPoint> TForm1::cornerTarget() const
     return target;
 }
 
-void TForm1::dropCorner()
+void PinboardPanel::dropCorner()
 {
     const std::optional<QPoint> target = cornerTarget();
     m_bands.drag = BandTools::Drag::None;
@@ -196,7 +196,7 @@ void TForm1::dropCorner()
     followRecording(before, canvas().document().band(m_bands.selected)->vertices);
 }
 
-void TForm1::selectBand(int band)
+void PinboardPanel::selectBand(int band)
 {
     m_bands.selected = band;
     const bool any = band != 0 && canvas().document().band(band).has_value();
@@ -208,12 +208,12 @@ void TForm1::selectBand(int band)
     Image1->update();
 }
 
-int TForm1::selectedBand() const
+int PinboardPanel::selectedBand() const
 {
     return m_bands.selected;
 }
 
-void TForm1::EditBandsBoxClick()
+void PinboardPanel::EditBandsBoxClick()
 {
     // Whatever was being drawn ends; picking starts with nothing picked.
     endBand();
@@ -221,26 +221,26 @@ void TForm1::EditBandsBoxClick()
     selectBand(0);
 }
 
-void TForm1::MeasureBandClick()
+void PinboardPanel::MeasureBandClick()
 {
     const auto band = canvas().document().band(m_bands.selected);
     if (!band)
         return;
-    const QString text = BandGeometry::report(*band, *m_kind, RadioButton1->isChecked());
+    const QString text = BandGeometry::report(*band, *m_kind, language());
     if (band->snapped && BandGeometry::isClosed(*band))
         m_services.messages->messageWithPicture(text, sharePicture(BandGeometry::polygon(*band)));
     else
         m_services.messages->message(text);
 }
 
-void TForm1::FillBandClick()
+void PinboardPanel::FillBandClick()
 {
     const auto band = canvas().document().band(m_bands.selected);
     if (!band)
         return;
     if (!BandGeometry::isClosed(*band)) {
         m_services.messages->message(
-            RadioButton1->isChecked()
+            language() == Language::German
                 ? QString::fromUtf8("Nur ein geschlossenes Band kann gefüllt werden.")
                 : QStringLiteral("Only a closed band can be filled."));
         return;
@@ -249,7 +249,7 @@ void TForm1::FillBandClick()
         band->id, band->filled ? std::nullopt : std::optional<QRgb>(band->colour)));
 }
 
-void TForm1::RemoveBandClick()
+void PinboardPanel::RemoveBandClick()
 {
     const auto band = canvas().document().band(m_bands.selected);
     if (!band)
@@ -259,7 +259,7 @@ void TForm1::RemoveBandClick()
     selectBand(0);
 }
 
-void TForm1::chooseBoard(const BoardKind& kind)
+void PinboardPanel::chooseBoard(const BoardKind& kind)
 {
     if (&kind == m_kind)
         return;
@@ -271,7 +271,7 @@ void TForm1::chooseBoard(const BoardKind& kind)
     BoardKind::store(kind);
 }
 
-void TForm1::adoptBoardKind(const BoardKind& kind)
+void PinboardPanel::adoptBoardKind(const BoardKind& kind)
 {
     m_kind = &kind;
     ProtocolSheet::setBoard(kind);
@@ -279,7 +279,7 @@ void TForm1::adoptBoardKind(const BoardKind& kind)
     Image1->setPins(kind.pins());
 }
 
-QImage TForm1::sharePicture(const std::vector<QPoint>& corners) const
+QImage PinboardPanel::sharePicture(const std::vector<QPoint>& corners) const
 {
     const auto area = m_kind->area(corners);
     const auto fraction = area ? m_kind->fraction(*area) : std::nullopt;
@@ -293,7 +293,7 @@ QImage TForm1::sharePicture(const std::vector<QPoint>& corners) const
     return SharePicture::draw(std::llround(value * 1000), 1000, whole);
 }
 
-void TForm1::showDocument(const BoardDocument& document)
+void PinboardPanel::showDocument(const BoardDocument& document)
 {
     canvas().show(document);
     Image1->invalidate();
@@ -302,7 +302,8 @@ void TForm1::showDocument(const BoardDocument& document)
 // The recorded pins of a band that was changed are changed with it, if it
 // has not been measured yet: the recording holds its first pin twice and
 // then every pin pressed.
-void TForm1::followRecording(const std::vector<QPoint>& before, const std::vector<QPoint>& after)
+void PinboardPanel::followRecording(const std::vector<QPoint>& before,
+                                    const std::vector<QPoint>& after)
 {
     if (before.empty())
         return;
@@ -337,7 +338,7 @@ void TForm1::followRecording(const std::vector<QPoint>& before, const std::vecto
     }
 }
 
-void TForm1::paintBandOverlay(QPainter& painter) const
+void PinboardPanel::paintBandOverlay(QPainter& painter) const
 {
     painter.setRenderHint(QPainter::Antialiasing, false);
     const BoardDocument& document = canvas().document();
@@ -376,13 +377,13 @@ void TForm1::paintBandOverlay(QPainter& painter) const
     }
 }
 
-BoardHistory::Moment TForm1::currentMoment() const
+BoardHistory::Moment PinboardPanel::currentMoment() const
 {
     return std::make_shared<const BoardMoment>(
         BoardMoment{canvas().document(), state.BandPoints, state.TaskCode});
 }
 
-void TForm1::recordStep()
+void PinboardPanel::recordStep()
 {
     // The highlight is shown only while its button is held down; a press on
     // the board and its release, stretched or not, are one step.
@@ -399,7 +400,7 @@ void TForm1::recordStep()
         selectBand(0);
 }
 
-void TForm1::showMoment(const BoardHistory::Moment& moment)
+void PinboardPanel::showMoment(const BoardHistory::Moment& moment)
 {
     endBand();
     m_bands.drag = BandTools::Drag::None;
@@ -411,13 +412,13 @@ void TForm1::showMoment(const BoardHistory::Moment& moment)
         selectBand(0);
 }
 
-void TForm1::UndoStep()
+void PinboardPanel::UndoStep()
 {
     if (m_history.canUndo())
         m_history.undo();
 }
 
-void TForm1::RedoStep()
+void PinboardPanel::RedoStep()
 {
     if (m_history.canRedo())
         m_history.redo();

@@ -1,10 +1,10 @@
-#include "app/form1.h"
+#include "app/pinboard_panel.h"
 
 #include "widgets/messages.h"
 
 // Held down, the button hatches the board outside every figure closed in the
 // pen colour; released, it puts the board back as it was at the press.
-void TForm1::Button14MouseDown(Qt::MouseButton, int X, int Y)
+void PinboardPanel::Button14MouseDown(Qt::MouseButton, int X, int Y)
 {
     CaptureBoard(state.RestoreImage);
     state.RestoreDocument = canvas().document();
@@ -15,7 +15,7 @@ void TForm1::Button14MouseDown(Qt::MouseButton, int X, int Y)
     Image1->invalidate(canvas().floodFill(QPoint(X, Y), canvas().penColor()));
 }
 
-void TForm1::Button14MouseUp()
+void PinboardPanel::Button14MouseUp()
 {
     try {
         RestoreBoard(state.RestoreImage, state.RestoreDocument);

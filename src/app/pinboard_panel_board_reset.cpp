@@ -1,8 +1,8 @@
-#include "app/form1.h"
+#include "app/pinboard_panel.h"
 
 #include "model/board/pictures.h"
 
-void TForm1::ResetBoard()
+void PinboardPanel::ResetBoard()
 {
     canvas().setBitmap(Pictures::boardFor(*m_kind));
     Image1->invalidate();

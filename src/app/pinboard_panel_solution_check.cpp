@@ -1,4 +1,4 @@
-#include "app/form1.h"
+#include "app/pinboard_panel.h"
 
 #include "model/errors.h"
 #include "model/measure/area.h"
@@ -17,7 +17,7 @@ constexpr Verdict kWrong{"Stimmt wahrscheinlich nicht! Überlege noch einmal.",
                          "It is probably not true."};
 } // namespace
 
-void TForm1::Button29Click()
+void PinboardPanel::Button29Click()
 {
     clickFromCode(Button25);
     // Area texts always carry a decimal comma, so this reads every measured
@@ -33,8 +33,8 @@ void TForm1::Button29Click()
         return;
     // Measured areas are whole multiples of a half, so equality is exact.
     const Verdict& verdict = *area == *target ? kRight : kWrong;
-    if (RadioButton1->isChecked())
+    if (language() == Language::German)
         m_services.messages->message(QString::fromUtf8(verdict.german));
-    if (RadioButton2->isChecked())
+    if (language() == Language::English)
         m_services.messages->message(QString::fromUtf8(verdict.english));
 }

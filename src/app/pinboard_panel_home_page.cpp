@@ -1,10 +1,10 @@
-#include "app/form1.h"
+#include "app/pinboard_panel.h"
 
 #include "model/errors.h"
 #include "model/sheet/home_page.h"
 #include "widgets/outside_services.h"
 
-void TForm1::Button13Click()
+void PinboardPanel::Button13Click()
 {
     const QUrl url = HomePage::checkedUrl(HomePage::address());
     // Every click is a request of its own; nothing is kept of the browser.

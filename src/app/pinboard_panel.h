@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/form2.h"
+#include "app/own_tasks_window.h"
 #include "model/board/board_history.h"
 #include "model/board/board_kind.h"
 #include "model/board/board_state.h"
@@ -26,46 +26,46 @@ class QSpinBox;
 class QTextEdit;
 class BackgroundImage;
 class FocusFrame;
-class TForm2;
+class OwnTasksWindow;
 
 // The main window. Its controls and handlers carry the names of the window
 // definition, which the stored language and the other windows rely on.
-// Handlers are defined in src/app, one file for each aspect (form1_*.cpp).
-class TForm1 : public QWidget, public OwnTasksHost {
+// Handlers are defined in src/app, one file for each aspect (pinboard_panel_*.cpp).
+class PinboardPanel : public QWidget, public OwnTasksHost {
     Q_OBJECT
 public:
-    explicit TForm1(const Services& services, QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit PinboardPanel(const Services& services, QWidget* parent = nullptr);
+    ~PinboardPanel() override;
 
     // Controls, in the order of the window definition. Which is which
     // (German caption; the handler file that reacts to it):
     //
     //   Image4         the blue background picture
-    //   Image1         the board; presses draw bands        form1_band_input, form1_snapshots
-    //   Image3         the icon "Klicke auf das Pinnwerk um zu Starten."
+    //   Image1         the board; presses draw bands        pinboard_panel_band_input,
+    //   pinboard_panel_snapshots Image3         the icon "Klicke auf das Pinnwerk um zu Starten."
     //   OleContainer1  the corner of the protocol sheet
-    //   Button13       "  H  O  M  E  P  A  G  E "           form1_home_page
-    //   Button21/22    the hidden English / German appliers  form1_language
-    //   Button1/2/4/8  "grünes"/"rotes"/"blaues"/"gelbes Gummiband"   form1_pen
-    //   Button10       "eigene Farbe"                        form1_pen
-    //   Button18       "eigene Aufgaben" (the own-tasks window)       form1_own_tasks
-    //   Button19/15    "2" / "7", the stroke widths          form1_pen
-    //   SpinEdit1      the stroke width field                form1_pen
-    //   Button16       "1 X rückgängig"                      form1_snapshots
-    //   Button3        "löschen"                             form1_snapshots
-    //   Button12       "löschen rückgängig"                  form1_snapshots
-    //   GroupBox1      RadioButton3 "Trimmen", RadioButton4 "freie Linie"  form1_band_input
+    //   Button13       "  H  O  M  E  P  A  G  E "           pinboard_panel_home_page
+    //   Button21/22    the hidden English / German appliers  pinboard_panel_language
+    //   Button1/2/4/8  "grünes"/"rotes"/"blaues"/"gelbes Gummiband"   pinboard_panel_pen
+    //   Button10       "eigene Farbe"                        pinboard_panel_pen
+    //   Button18       "eigene Aufgaben" (the own-tasks window)       pinboard_panel_own_tasks
+    //   Button19/15    "2" / "7", the stroke widths          pinboard_panel_pen
+    //   SpinEdit1      the stroke width field                pinboard_panel_pen
+    //   Button16       "1 X rückgängig"                      pinboard_panel_snapshots
+    //   Button3        "löschen"                             pinboard_panel_snapshots
+    //   Button12       "löschen rückgängig"                  pinboard_panel_snapshots
+    //   GroupBox1      RadioButton3 "Trimmen", RadioButton4 "freie Linie" pinboard_panel_band_input
     //   GroupBox2      RadioButton1 "Deutsch", RadioButton2 "English",
-    //                  RadioButton5 "svenska", RadioButton6 "Esperanto"    form1_language
-    //   GroupBox3      Button6/7/9 "Aufgabe 1/2/3", Button17 "Spiel"      form1_tasks
-    //                  Button26 "Hinweis"                    form1_hint
-    //                  Button29 "stimmt es?"                 form1_solution_check
-    //                  Button25 "wie groß?"                  form1_measure
-    //   Button14       "Gitterlinien einblenden" (held down)   form1_highlight
-    //   Button23       "Hilfslinien", Button24 "1/2"         form1_guide_lines
-    //   Button11       "Druck des Protokollbogens"           form1_printing
-    //   Button5        "Ende"                                form1_startup
-    //   Button20       "Aufgabentext aufs Bild schreiben"    form1_text_on_board
+    //                  RadioButton5 "svenska", RadioButton6 "Esperanto"    pinboard_panel_language
+    //   GroupBox3      Button6/7/9 "Aufgabe 1/2/3", Button17 "Spiel"      pinboard_panel_tasks
+    //                  Button26 "Hinweis"                    pinboard_panel_hint
+    //                  Button29 "stimmt es?"                 pinboard_panel_solution_check
+    //                  Button25 "wie groß?"                  pinboard_panel_measure
+    //   Button14       "Gitterlinien einblenden" (held down)   pinboard_panel_highlight
+    //   Button23       "Hilfslinien", Button24 "1/2"         pinboard_panel_guide_lines
+    //   Button11       "Druck des Protokollbogens"           pinboard_panel_printing
+    //   Button5        "Ende"                                pinboard_panel_startup
+    //   Button20       "Aufgabentext aufs Bild schreiben"    pinboard_panel_text_on_board
     //   RichEdit1      the text box for task texts
     BackgroundImage* Image4 = nullptr;
     BoardImage* Image1 = nullptr;
@@ -110,7 +110,7 @@ public:
     PushButton* Button20 = nullptr;
     QTextEdit* RichEdit1 = nullptr;
     // Additions beside the window's own controls, for working with bands
-    // (form1_bands.cpp): picking bands instead of drawing, and what can be
+    // (pinboard_panel_bands.cpp): picking bands instead of drawing, and what can be
     // done with the band picked.
     QCheckBox* EditBandsBox = nullptr;       // "Bänder bearbeiten"
     PushButton* MeasureBandButton = nullptr; // "messen"
@@ -123,7 +123,7 @@ public:
     QColor ColorDialog1Color = QColor(0, 0, 0);
 
     // The own-tasks window, created after this one.
-    TForm2* Form2 = nullptr;
+    OwnTasksWindow* Form2 = nullptr;
 
     BoardState state;
 
@@ -136,7 +136,7 @@ public:
     // the standard error box.
     void runGuarded(const std::function<void()>& handler) override;
 
-    // What the own-tasks window asks of this one (form1_own_tasks.cpp).
+    // What the own-tasks window asks of this one (pinboard_panel_own_tasks.cpp).
     QImage boardPicture() const override;
     const BoardKind& ownTaskBoard() const override { return *m_kind; }
     void openOntoBoard(const QImage& picture, const BoardKind& kind) override;
@@ -152,17 +152,17 @@ public:
     void checkFromCode(QRadioButton* button);
     void setSpinValue(int value);
 
-    // Start-up and exit (app/form1_startup.cpp).
+    // Start-up and exit (app/pinboard_panel_startup.cpp).
     void FormCreate();
     void Button5Click();
 
-    // The board (form1_board_reset.cpp, form1_band_input.cpp).
+    // The board (pinboard_panel_board_reset.cpp, pinboard_panel_band_input.cpp).
     void ResetBoard();
     void Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
     void RadioButton3Click();
     void RadioButton4Click();
 
-    // The pen (form1_pen.cpp).
+    // The pen (pinboard_panel_pen.cpp).
     void Button1Click();
     void Button2Click();
     void Button4Click();
@@ -172,7 +172,7 @@ public:
     void Button15Click();
     void Button19Click();
 
-    // Snapshots, undo, delete and undelete (form1_snapshots.cpp).
+    // Snapshots, undo, delete and undelete (pinboard_panel_snapshots.cpp).
     void CaptureBoard(QImage& snapshot);
     // The document the snapshot was taken of comes back with its pixels; without
     // it, the pixels stand for what was on the board.
@@ -183,8 +183,8 @@ public:
     void Button3Click();
     void Button12Click();
 
-    // Measuring and checking (form1_measure.cpp, form1_solution_check.cpp, form1_guide_lines.cpp,
-    // form1_highlight.cpp).
+    // Measuring and checking (pinboard_panel_measure.cpp, pinboard_panel_solution_check.cpp,
+    // pinboard_panel_guide_lines.cpp, pinboard_panel_highlight.cpp).
     void Button25Click();
     void Button29Click();
     void Button23Click();
@@ -192,8 +192,8 @@ public:
     void Button14MouseDown(Qt::MouseButton button, int X, int Y);
     void Button14MouseUp();
 
-    // Tasks, hint and text on the board (form1_tasks.cpp, form1_hint.cpp, form1_text_on_board.cpp,
-    // form1_own_tasks.cpp).
+    // Tasks, hint and text on the board (pinboard_panel_tasks.cpp, pinboard_panel_hint.cpp,
+    // pinboard_panel_text_on_board.cpp, pinboard_panel_own_tasks.cpp).
     void Button6Click();
     void Button7Click();
     void Button9Click();
@@ -203,7 +203,7 @@ public:
     void RichEditToCanvas(QTextEdit* richEdit, Board& board, int pixelsPerInch);
     void Button18Click();
 
-    // Language (form1_language.cpp).
+    // Language (pinboard_panel_language.cpp).
     void RadioButton1Click();
     void RadioButton2Click();
     void RadioButton5Click();
@@ -211,7 +211,7 @@ public:
     void Button22Click();
     void Button21Click();
 
-    // Home page and protocol sheet (form1_home_page.cpp, form1_printing.cpp).
+    // Home page and protocol sheet (pinboard_panel_home_page.cpp, pinboard_panel_printing.cpp).
     void Button13Click();
     void Button11Click();
     // The menu's printing: the sheet after the print dialog, and the sheet
@@ -219,7 +219,7 @@ public:
     void PrintWithDialogClick();
     void SavePdfClick();
 
-    // Working with bands (form1_bands.cpp). The board's press and release go
+    // Working with bands (pinboard_panel_bands.cpp). The board's press and release go
     // to the window's own handlers unless bands are being edited; a drag
     // from a press stretches the band to the pin it is released over.
     void Image1Press(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
@@ -234,7 +234,7 @@ public:
     void RemoveBandClick();
     bool editingBands() const;
     // The texts of the additions in the language just applied.
-    void applyBandTexts(bool english);
+    void applyBandTexts(Language language);
     int selectedBand() const;
     void selectBand(int band);
     // The kind of board the bands are stretched on (the 5 x 5 board unless

@@ -1,4 +1,4 @@
-#include "app/form1.h"
+#include "app/pinboard_panel.h"
 
 #include "model/measure/area.h"
 #include "model/measure/share_picture.h"
@@ -29,7 +29,7 @@ QString decimal(double value)
 
 // On the other boards the recorded figure is measured in the board's unit,
 // exactly, as a share of the whole.
-void TForm1::measureOtherBoard(const std::vector<QPoint>& recorded)
+void PinboardPanel::measureOtherBoard(const std::vector<QPoint>& recorded)
 {
     const std::vector<QPoint> figure = corners(recorded);
     const auto area = figure.size() >= 3 ? m_kind->area(figure) : std::nullopt;
@@ -49,7 +49,7 @@ void TForm1::measureOtherBoard(const std::vector<QPoint>& recorded)
     m_services.messages->messageWithPicture(text, sharePicture(figure));
 }
 
-void TForm1::Button25Click()
+void PinboardPanel::Button25Click()
 {
     state.AreaSum = 0;
     // The measurement never complains: whatever fails ends it silently.

@@ -1,4 +1,4 @@
-#include "app/form1.h"
+#include "app/pinboard_panel.h"
 
 #include "model/board/pictures.h"
 #include "model/errors.h"
@@ -15,7 +15,7 @@ namespace {
 constexpr QSize kSnapshotSize(601, 601);
 } // namespace
 
-void TForm1::CaptureBoard(QImage& snapshot)
+void PinboardPanel::CaptureBoard(QImage& snapshot)
 {
     const QImage& board = canvas().bitmap();
     const QImage& untouched = Pictures::boardSnapshot();
@@ -52,14 +52,14 @@ void TForm1::CaptureBoard(QImage& snapshot)
     canvas().copyInto(snapshot);
 }
 
-void TForm1::RestoreBoard(const QImage& snapshot, const BoardDocument& document)
+void PinboardPanel::RestoreBoard(const QImage& snapshot, const BoardDocument& document)
 {
     if (snapshot.isNull())
         throw PinnwerkError(QStringLiteral("Kein Schnappschuss vorhanden"));
     canvas().restore(snapshot, document);
 }
 
-void TForm1::Image1MouseUp()
+void PinboardPanel::Image1MouseUp()
 {
     ++state.UndoPhase;
     if (state.UndoPhase == 1) {
@@ -75,7 +75,7 @@ void TForm1::Image1MouseUp()
     }
 }
 
-void TForm1::Button16Click()
+void PinboardPanel::Button16Click()
 {
     state.TaskCode = 0;
     const bool fromA = state.UndoPhase == 0;
@@ -93,7 +93,7 @@ void TForm1::Button16Click()
     endBand();
 }
 
-void TForm1::Button3Click()
+void PinboardPanel::Button3Click()
 {
     // Clearing never complains: whatever fails ends it silently.
     try {
@@ -110,7 +110,7 @@ void TForm1::Button3Click()
     }
 }
 
-void TForm1::Button12Click()
+void PinboardPanel::Button12Click()
 {
     // Undelete does not end the band in progress: the next press goes on
     // with it, so its entries follow the recording brought back.
@@ -136,7 +136,7 @@ void TForm1::Button12Click()
     Button3->show();
 }
 
-void TForm1::Image1Click()
+void PinboardPanel::Image1Click()
 {
     // From now on the last deletion can no longer be undone.
     Button12->hide();
