@@ -90,7 +90,7 @@ void BoardsTests::choosingABoardPutsItUp()
     const QPoint a = kind.pins()[1];
     const QPoint b = kind.pins()[kind.pins().size() - 2];
     pressPins(p, {a + QPoint(3, -2), b + QPoint(-2, 3)});
-    QCOMPARE(p.state().BandPoints, (std::vector<QPoint>{a, a, b}));
+    QCOMPARE(p.f().recordedPins(), (std::vector<QPoint>{a, a, b}));
     QCOMPARE(p.boardPixel((a.x() + b.x()) / 2, (a.y() + b.y()) / 2), 0x0000ffu);
 
     // Choosing the board was one step, the two presses one each.
@@ -114,7 +114,7 @@ void BoardsTests::theChoiceIsThereAtTheNextStart()
     QCOMPARE(again.board(),
              Pictures::boardFor(BoardKind::circle()).convertToFormat(again.board().format()));
     // The window's first undo snapshot is of that board, too.
-    QCOMPARE(again.state().UndoImageA.copy(0, 0, 601, 601), again.board());
+    QCOMPARE(again.state().UndoImageA.pixels.copy(0, 0, 601, 601), again.board());
 }
 
 void BoardsTests::measuringOnOtherBoards_data()
@@ -208,7 +208,7 @@ void BoardsTests::ownTaskOpensOnItsBoard()
     QCOMPARE(&p.f().boardKind(), &kind);
     QCOMPARE(p.board(), drawn);
     pressPins(p, {kind.pins()[20] + QPoint(2, 2)});
-    QCOMPARE(p.state().BandPoints, (std::vector<QPoint>{kind.pins()[20], kind.pins()[20]}));
+    QCOMPARE(p.f().recordedPins(), (std::vector<QPoint>{kind.pins()[20], kind.pins()[20]}));
 
     // A file from before (no board in its header) opens on the 5 x 5 board.
     const QString plain = dir.filePath(QStringLiteral("alt.bmp"));

@@ -277,7 +277,7 @@ void DocumentTests::historyWalksBackAndForth()
     QList<size_t> pins;
     BoardHistory history([&](const BoardHistory::Moment& moment) {
         shown << moment->document.operationCount();
-        pins << moment->recordedPins.size();
+        pins << moment->document.recordedPins().size();
     });
 
     const auto moment = [](const BoardMoment& m) { return std::make_shared<const BoardMoment>(m); };
@@ -290,11 +290,10 @@ void DocumentTests::historyWalksBackAndForth()
         before = now;
         now.document.addSegment(
             {kBand, band, pin(step - 1, 0), pin(step, 0), qRgb(255, 0, 0), 1, true});
-        now.recordedPins.push_back(pin(step, 0));
         history.record(QStringLiteral("press"), moment(before), moment(now));
     }
     BoardMoment measured = now;
-    measured.recordedPins.clear(); // the board did not change: no step
+    measured.document.startRecording(); // the board did not change: no step
     history.record(QStringLiteral("nothing changed"), moment(now), moment(measured));
     QCOMPARE(history.count(), 4);
     QVERIFY(shown.isEmpty()); // recording shows nothing: the board already has it
@@ -307,7 +306,9 @@ void DocumentTests::historyWalksBackAndForth()
     history.redo();
     history.redo();
     QCOMPARE(shown, (QList<int>{3, 2, 1, 0, 1, 2}));
-    QCOMPARE(pins, (QList<size_t>{2, 1, 0, 0, 0, 1}));
+    // The recording goes with the document: the band's first pin twice,
+    // then each pin pressed.
+    QCOMPARE(pins, (QList<size_t>{3, 2, 0, 0, 0, 2}));
 
     // A new change after undoing drops the steps that were undone.
     BoardMoment branch;

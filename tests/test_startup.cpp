@@ -179,7 +179,7 @@ void StartupTests::unreadableValueIsReportedAfterStartUp()
     QVERIFY(program.f().RadioButton1->isChecked());
     QCOMPARE(caption(program.f(), "Button3"), QStringLiteral("löschen"));
     QCOMPARE(program.state().UndoPhase, 1);
-    QVERIFY(!program.state().UndoImageA.isNull());
+    QVERIFY(!program.state().UndoImageA.pixels.isNull());
     QVERIFY(storeHolds(1));
 
     Program next;
@@ -237,8 +237,8 @@ void StartupTests::startStateIsSet()
     QCOMPARE(f.state.UndoPhase, 1);
     QCOMPARE(f.state.ClickCount, 0);
     QCOMPARE(f.state.TaskCode, 0);
-    QVERIFY(f.state.UndoImageB.isNull());
-    QVERIFY(f.state.RestoreImage.isNull());
+    QVERIFY(f.state.UndoImageB.pixels.isNull());
+    QVERIFY(f.state.RestoreImage.pixels.isNull());
     QCOMPARE(f.canvas().penColor(), QColor(0, 0, 255));
     QCOMPARE(f.canvas().penWidth(), 3);
     QVERIFY(f.RadioButton3->isChecked());

@@ -72,9 +72,13 @@ private:
     PinboardPanel& f;
     QRandomGenerator random;
     QString folder;
-    // By history index: the step that led there, and a fingerprint of the
-    // picture (the pictures themselves would fill the memory of a long run).
-    std::map<int, std::pair<int, std::pair<QSize, size_t>>> pictures;
+    // A fingerprint of the picture at each moment of the history (the
+    // pictures themselves would fill the memory of a long run), by the
+    // moment: the number of the step that led there, or for the oldest
+    // moment the one that leads away from it, negated. Indices would not
+    // do: the oldest steps go once the history is full.
+    int momentKey() const;
+    std::map<int, std::pair<QSize, size_t>> pictures;
 };
 
 // Of the pixels alone: two pictures alike may lay out their rows apart.
@@ -87,11 +91,15 @@ std::pair<QSize, size_t> fingerprint(const QImage& picture)
     return {picture.size(), hash};
 }
 
-void Driver::remember()
+int Driver::momentKey() const
 {
     const BoardHistory& history = f.history();
-    pictures[history.index()] = {history.stepNumber(history.index() - 1),
-                                 fingerprint(f.canvas().bitmap())};
+    return history.index() > 0 ? history.stepNumber(history.index() - 1) : -history.stepNumber(0);
+}
+
+void Driver::remember()
+{
+    pictures[momentKey()] = fingerprint(f.canvas().bitmap());
 }
 
 QString Driver::walkTheHistory()
@@ -99,11 +107,8 @@ QString Driver::walkTheHistory()
     BoardHistory& history = f.history();
     const int end = history.index();
     const auto compare = [&](const char* way) -> QString {
-        const auto known = pictures.find(history.index());
-        // Only a step that is still the one that led there was seen on the way.
-        if (known != pictures.end() &&
-            known->second.first == history.stepNumber(history.index() - 1) &&
-            known->second.second != fingerprint(f.canvas().bitmap()))
+        const auto known = pictures.find(momentKey());
+        if (known != pictures.end() && known->second != fingerprint(f.canvas().bitmap()))
             return QStringLiteral("%1 to step %2 (from %3) shows another picture than on the way "
                                   "(%4 operations)")
                 .arg(QLatin1String(way))
@@ -311,15 +316,12 @@ QString Driver::check() const
         return QStringLiteral("not exactly one of Deutsch and English is checked");
     if (f.Button3->isVisibleTo(&f) == f.Button12->isVisibleTo(&f))
         return QStringLiteral("not exactly one of the delete buttons is visible");
-    if (s.BandPoints.size() == 1)
-        return QStringLiteral("BandPoints holds exactly one point");
-    if (s.BandStart >= 0 &&
-        (s.ClickCount == 0 || std::size_t(s.BandStart) + 1 >= s.BandPoints.size() ||
-         s.BandPoints[s.BandStart] != s.BandPoints[s.BandStart + 1]))
-        return QStringLiteral("the band in progress does not begin with its pin recorded twice");
-    for (const QPoint& point : s.BandPoints)
-        if (!PinGrid::isPin(point))
-            return QStringLiteral("BandPoints holds (%1,%2)").arg(point.x()).arg(point.y());
+    const std::vector<QPoint> recorded = f.recordedPins();
+    if (recorded.size() == 1)
+        return QStringLiteral("the recording holds exactly one point");
+    for (const QPoint& point : recorded)
+        if (!f.boardKind().isPin(point))
+            return QStringLiteral("the recording holds (%1,%2)").arg(point.x()).arg(point.y());
     if (!boardMayChangeSize && f.canvas().bitmap().size() != QSize(600, 601))
         return QStringLiteral("the board changed its size");
     if (f.canvas().bitmap().width() > 601 || f.canvas().bitmap().height() > 601)

@@ -50,10 +50,7 @@ MainWindow::MainWindow(PinboardPanel* form, QWidget* parent) : QMainWindow(paren
         connect(language, &QRadioButton::toggled, this, [this] { applyMenuTexts(); });
     // What can be done follows the history, the band picked and the
     // window's own buttons.
-    QUndoStack& stack = form->history().stack();
-    connect(&stack, &QUndoStack::indexChanged, this, [this] { updateStates(); });
-    connect(&stack, &QUndoStack::canUndoChanged, this, [this] { updateStates(); });
-    connect(&stack, &QUndoStack::canRedoChanged, this, [this] { updateStates(); });
+    connect(&form->history(), &BoardHistory::changed, this, [this] { updateStates(); });
     connect(form->EditBandsBox, &QCheckBox::toggled, this, [this] { updateStates(); });
     for (QWidget* control :
          {static_cast<QWidget*>(form->Button3), static_cast<QWidget*>(form->Button12),

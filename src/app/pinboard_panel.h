@@ -173,10 +173,12 @@ public:
     void Button19Click();
 
     // Snapshots, undo, delete and undelete (pinboard_panel_snapshots.cpp).
-    void CaptureBoard(QImage& snapshot);
-    // The document the snapshot was taken of comes back with its pixels; without
-    // it, the pixels stand for what was on the board.
-    void RestoreBoard(const QImage& snapshot, const BoardDocument& document = {});
+    void CaptureBoard(BoardSnapshot& snapshot);
+    // The snapshot's pixels come back with its moment: the document and its
+    // recording, and the kind of board (whose choice the caller then keeps
+    // with storeBoardKind). Without a moment, the pixels stand for what was
+    // on the board.
+    void RestoreBoard(const BoardSnapshot& snapshot);
     void Image1MouseUp();
     void Image1Click();
     void Button16Click();
@@ -257,13 +259,11 @@ public:
     int pixelsPerInch() const;
     // Ends the band in progress: the next press begins a new one.
     void endBand();
-    // The recording as it is measured: BandPoints without a band in progress
-    // that has drawn nothing yet (its first pin, recorded twice).
+    // The pins recorded for measuring, as the board's document holds them
+    // (see BoardDocument::recordedPins): with the band in progress, and as
+    // they are measured, without a band in progress that drew nothing yet.
+    std::vector<QPoint> recordedPins() const;
     std::vector<QPoint> recordedBands() const;
-    // The band in progress ends: if it drew nothing, its entries go again.
-    void endBandRecording();
-    // The board has been replaced: its recording is `points`.
-    void replaceRecording(std::vector<QPoint> points = {});
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -286,7 +286,6 @@ private:
     std::optional<QPoint> cornerTarget() const;
     void dropCorner();
     void showDocument(const BoardDocument& document);
-    void followRecording(const std::vector<QPoint>& before, const std::vector<QPoint>& after);
     void paintBandOverlay(QPainter& painter) const;
     BoardHistory::Moment currentMoment() const;
     void recordStep();
@@ -294,6 +293,8 @@ private:
     void buildBandControls();
     // The kind of board the window works on from now: its pins, its sheet.
     void adoptBoardKind(const BoardKind& kind);
+    // Keeps the kind on the board now as the one chosen, if it is not `before`.
+    void storeBoardKind(const BoardKind* before) const;
 
     void buildControls();
     void wireHandlers();

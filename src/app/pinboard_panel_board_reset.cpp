@@ -6,6 +6,4 @@ void PinboardPanel::ResetBoard()
 {
     canvas().setBitmap(Pictures::boardFor(*m_kind));
     Image1->invalidate();
-    // Nothing of the old bands is on the board any more.
-    replaceRecording();
 }

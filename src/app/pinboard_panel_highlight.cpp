@@ -7,8 +7,6 @@
 void PinboardPanel::Button14MouseDown(Qt::MouseButton, int X, int Y)
 {
     CaptureBoard(state.RestoreImage);
-    state.RestoreDocument = canvas().document();
-    state.RestorePoints = recordedBands();
     canvas().setBrush(QColor(0, 0, 255), Qt::CrossPattern);
     // The press position on the button serves as the board position: it
     // always lies in the strip above the top pin row, outside every band.
@@ -18,8 +16,7 @@ void PinboardPanel::Button14MouseDown(Qt::MouseButton, int X, int Y)
 void PinboardPanel::Button14MouseUp()
 {
     try {
-        RestoreBoard(state.RestoreImage, state.RestoreDocument);
-        replaceRecording(state.RestorePoints);
+        RestoreBoard(state.RestoreImage);
         Image1->invalidate();
         endBand();
     } catch (const std::exception&) {

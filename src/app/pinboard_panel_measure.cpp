@@ -58,7 +58,7 @@ void PinboardPanel::Button25Click()
         const std::vector<QPoint> recorded = recordedBands();
         if (!m_kind->isStandard()) {
             measureOtherBoard(recorded);
-            replaceRecording();
+            canvas().startRecording();
             state.ClickCount = 0;
             return;
         }
@@ -72,7 +72,7 @@ void PinboardPanel::Button25Click()
                 result.message, SharePicture::draw(halves, 32, SharePicture::Whole::Bar));
         } else
             m_services.messages->message(result.message);
-        replaceRecording();
+        canvas().startRecording();
         state.ClickCount = 0;
     } catch (const std::exception&) {
     }

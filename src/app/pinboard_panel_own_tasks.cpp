@@ -32,7 +32,6 @@ void PinboardPanel::openOntoBoard(const QImage& picture, const BoardKind& kind)
         BoardKind::store(kind);
     }
     canvas().setBitmap(picture);
-    replaceRecording(); // the bands drawn before are gone
     Image1->invalidate();
 }
 

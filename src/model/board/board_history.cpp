@@ -1,5 +1,7 @@
 #include "model/board/board_history.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 
 BoardHistory::BoardHistory(std::function<void(const Moment&)> show) : m_show(std::move(show)) {}
@@ -52,8 +54,9 @@ void BoardHistory::undo()
         return;
     --m_index;
     const Moment moment = m_steps[size_t(m_index)].before;
+    // Told even when showing fails half-way (a store that cannot be written).
+    const auto tell = qScopeGuard([this] { emit changed(); });
     m_show(moment);
-    emit changed();
 }
 
 void BoardHistory::redo()
@@ -62,8 +65,8 @@ void BoardHistory::redo()
         return;
     const Moment moment = m_steps[size_t(m_index)].after;
     ++m_index;
+    const auto tell = qScopeGuard([this] { emit changed(); });
     m_show(moment);
-    emit changed();
 }
 
 void BoardHistory::clear()
