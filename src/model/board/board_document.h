@@ -163,8 +163,8 @@ public:
     // it is drawn and as renders pass there; at most kKeptPictures such
     // pictures are kept in all documents together, the ones used longest
     // ago giving way.
-    static constexpr int kCheckpoint = 128;
-    static constexpr int kKeptPictures = 24;
+    static constexpr int kCheckpoint = 64;
+    static constexpr int kKeptPictures = 36;
     // Keeps `bitmap` as the board after the last operation, if that is a
     // checkpoint (Board does so as it draws).
     void keepCheckpoint(const QImage& bitmap) const;
