@@ -61,6 +61,14 @@ QRect Board::paint(const std::function<void(QPainter&)>& paint)
 
 void Board::restore(const QImage& pixels, const BoardDocument& document)
 {
+    if (!document.isEmpty() && document.size() != m_canvas.bitmap().size() &&
+        QRect(QPoint(0, 0), pixels.size()).contains(QRect(QPoint(0, 0), document.size()))) {
+        // The snapshot is of a board of another size (another kind of board,
+        // an own task): the board takes that size again, with its document.
+        m_canvas.setBitmap(pixels.copy(QRect(QPoint(0, 0), document.size())));
+        m_document = document;
+        return;
+    }
     m_canvas.copyFrom(pixels);
     if (!document.isEmpty() && document.size() == m_canvas.bitmap().size()) {
         m_document = document;

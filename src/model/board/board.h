@@ -48,7 +48,8 @@ public:
     // changed is kept as a patch. Returns the area that changed.
     QRect paint(const std::function<void(QPainter&)>& paint);
     // Copies a snapshot's pixels over the board and takes up the document it
-    // was taken of; on a board of another size, the pixels stand for it.
+    // was taken of, at that document's size; without a document, the pixels
+    // stand for what was on the board.
     void restore(const QImage& pixels, const BoardDocument& document);
     // Puts a document onto the board, as undoing and redoing do.
     void show(const BoardDocument& document);
