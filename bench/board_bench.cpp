@@ -79,7 +79,7 @@ PinboardPanel& widestPen()
 
 void beginBandAtFirstPin(PinboardPanel& f)
 {
-    f.state.ClickCount = 1;
+    f.boardState().ClickCount = 1;
     f.canvas().moveTo(QPoint(53, 43));
 }
 

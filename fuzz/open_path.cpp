@@ -108,7 +108,7 @@ void initialize(int* argc, char*** argv)
     services.printer = &world->printer;
     world->form1 = std::make_unique<PinboardPanel>(services);
     world->form2 = std::make_unique<OwnTasksWindow>(world->form1.get(), services);
-    world->form1->Form2 = world->form2.get();
+    world->form1->setOwnTasksWindow(world->form2.get());
     world->form2->ProgramFolder = world->dir.path() + QLatin1Char('/');
     world->form1->show();
     QCoreApplication::processEvents();

@@ -67,6 +67,7 @@ set(pinnwerk_app_sources
   app/first_paint_watcher.h
   app/main_window.cpp app/main_window.h
   app/manual.cpp app/manual.h
+  app/menu_host.h
   app/own_tasks_window.cpp app/own_tasks_window.h
   app/pinboard_panel.cpp app/pinboard_panel.h
   app/pinboard_panel_band_input.cpp
@@ -78,6 +79,7 @@ set(pinnwerk_app_sources
   app/pinboard_panel_home_page.cpp
   app/pinboard_panel_language.cpp
   app/pinboard_panel_measure.cpp
+  app/pinboard_panel_menus.cpp
   app/pinboard_panel_own_tasks.cpp
   app/pinboard_panel_pen.cpp
   app/pinboard_panel_printing.cpp
@@ -86,6 +88,7 @@ set(pinnwerk_app_sources
   app/pinboard_panel_startup.cpp
   app/pinboard_panel_tasks.cpp
   app/pinboard_panel_text_on_board.cpp
+  app/pinboard_panel_ui.cpp app/pinboard_panel_ui.h
   app/window_scale.cpp app/window_scale.h)
 
 # Prefixes each list with a folder, for a build outside src/.

@@ -73,7 +73,7 @@ void BoardTests::bandRecordsItsFirstPinTwice()
     // The first press draws nothing and shows the hand.
     QCOMPARE(f.canvas().bitmap(), Pictures::board());
     QCOMPARE(f.Image1->cursor().shape(), Qt::PointingHandCursor);
-    QCOMPARE(f.state.ClickCount, 1);
+    QCOMPARE(f.boardState().ClickCount, 1);
     program.pressBoard(190, 60);
     program.pressBoard(190, 60); // the same pin again: a line of length zero
     const QPoint a(53, 43), b(182, 43);
@@ -136,7 +136,7 @@ void BoardTests::freeModeDrawsWithoutRecording()
     QTest::mouseClick(f.RadioButton4, Qt::LeftButton);
     QVERIFY(!f.Button25->isEnabled());
     QVERIFY(!f.Button29->isEnabled());
-    QCOMPARE(f.state.ClickCount, 0);
+    QCOMPARE(f.boardState().ClickCount, 0);
 
     program.pressBoard(100, 100);
     program.pressBoard(300, 100);
@@ -146,7 +146,7 @@ void BoardTests::freeModeDrawsWithoutRecording()
     QVERIFY(isColour(program, 300, 175, kBlue));
     QVERIFY(!isColour(program, 200, 175, kBlue));
     QVERIFY(f.recordedPins().empty());
-    QCOMPARE(f.state.ClickCount, 3);
+    QCOMPARE(f.boardState().ClickCount, 3);
 }
 
 void BoardTests::modeSwitchClearsAndSetsBluePen()
@@ -157,13 +157,13 @@ void BoardTests::modeSwitchClearsAndSetsBluePen()
     f.Button1->click(); // green
     program.pressBoard(53, 43);
     program.pressBoard(569, 43);
-    const int phase = f.state.UndoPhase;
+    const int phase = f.boardState().UndoPhase;
     QTest::mouseClick(f.RadioButton4, Qt::LeftButton);
     QCOMPARE(f.canvas().bitmap(), Pictures::board());
     QCOMPARE(f.canvas().penColor(), QColor(0, 0, 255));
     QTest::mouseClick(f.RadioButton3, Qt::LeftButton);
     QVERIFY(f.Button25->isEnabled() && f.Button29->isEnabled());
-    QCOMPARE(f.state.UndoPhase, phase);  // no snapshot
+    QCOMPARE(f.boardState().UndoPhase, phase);  // no snapshot
     QVERIFY(f.recordedPins().empty()); // a fresh board, a fresh recording
 
     // Selecting the mode already selected changes nothing.
@@ -191,7 +191,7 @@ void BoardTests::colourButtonsEndTheBand()
         program.pressBoard(53, 43);
         choice.button->click();
         QCOMPARE(f.canvas().penColor(), choice.colour);
-        QCOMPARE(f.state.ClickCount, 0);
+        QCOMPARE(f.boardState().ClickCount, 0);
         QCOMPARE(f.Image1->cursor().shape(), Qt::ArrowCursor);
     }
     // The next press begins a new band: no line back to the last pin.
@@ -232,7 +232,7 @@ void BoardTests::widthChangesTakeEffectAtTheNextPress()
     QCOMPARE(f.SpinEdit1->value(), 2);
     QCOMPARE(f.canvas().penWidth(), 2);
     program.pressBoard(569, 301); // the band goes on, two pixels wide
-    QCOMPARE(f.state.ClickCount, 2);
+    QCOMPARE(f.boardState().ClickCount, 2);
     QVERIFY(isColour(program, 311, 301, kBlue));
     QVERIFY(!isColour(program, 311, 299, kBlue) && !isColour(program, 311, 303, kBlue));
 

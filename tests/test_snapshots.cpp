@@ -52,7 +52,7 @@ void SnapshotTests::undoSwitchesBetweenTheLastTwoBoards()
     for (const QImage& board : expected) {
         program.clickWith(f.Button16);
         QCOMPARE(f.canvas().bitmap(), board);
-        QCOMPARE(f.state.ClickCount, 0);
+        QCOMPARE(f.boardState().ClickCount, 0);
         QCOMPARE(f.Image1->cursor().shape(), Qt::ArrowCursor);
     }
     QVERIFY(program.messages.boxes.isEmpty());
@@ -66,11 +66,11 @@ void SnapshotTests::undoAfterDeleteRestoresTheNamedSnapshot()
     program.pressBoard(53, 43);
     program.pressBoard(569, 43);
     program.pressBoard(569, 559); // three releases: A holds two lines' board, B one line
-    const QImage snapshotA = f.state.UndoImageA.pixels.copy();
-    const QImage snapshotB = f.state.UndoImageB.pixels.copy();
+    const QImage snapshotA = f.boardState().UndoImageA.pixels.copy();
+    const QImage snapshotB = f.boardState().UndoImageB.pixels.copy();
 
     f.Button3->click();
-    QCOMPARE(f.state.UndoPhase, 0);
+    QCOMPARE(f.boardState().UndoPhase, 0);
     f.Button16->click();
     QCOMPARE(f.canvas().bitmap().copy(0, 0, 600, 601), snapshotA.copy(0, 0, 600, 601));
 
@@ -90,13 +90,13 @@ void SnapshotTests::deleteThenUndelete()
     program.pressBoard(569, 559);
     const QImage atClick = f.canvas().bitmap().copy();
     f.RichEdit1->setPlainText(QStringLiteral("eine Aufgabe"));
-    f.state.TaskCode = 2;
+    f.boardState().TaskCode = 2;
 
     program.clickWith(f.Button3);
     QCOMPARE(f.canvas().bitmap(), Pictures::board());
     QVERIFY(!f.Button3->isVisible() && f.Button12->isVisible());
     QVERIFY(f.RichEdit1->toPlainText().isEmpty());
-    QCOMPARE(f.state.TaskCode, 0);
+    QCOMPARE(f.boardState().TaskCode, 0);
     QCOMPARE(f.canvas().penColor(), QColor(0, 0, 255));
     QVERIFY(f.recordedPins().empty()); // nothing of the bands is on the board
 
@@ -155,15 +155,15 @@ void SnapshotTests::releasesOutsideTheBoard()
     pressReleasedOutside(Qt::LeftButton, QPoint(53, 43));
     pressReleasedOutside(Qt::LeftButton, QPoint(569, 43));
     QCOMPARE(program.boardPixel(311, 43), 0x0000ffu);
-    QCOMPARE(f.state.UndoPhase, 0); // two releases counted from 0
-    QVERIFY(!f.state.UndoImageB.pixels.isNull());
-    QVERIFY(f.state.RestoreImage.pixels.isNull());
+    QCOMPARE(f.boardState().UndoPhase, 0); // two releases counted from 0
+    QVERIFY(!f.boardState().UndoImageB.pixels.isNull());
+    QVERIFY(f.boardState().RestoreImage.pixels.isNull());
     QVERIFY(!f.Button3->isVisible() && f.Button12->isVisible());
 
     // Right: the line, and nothing else.
     pressReleasedOutside(Qt::RightButton, QPoint(569, 559));
     QCOMPARE(program.boardPixel(569, 301), 0x0000ffu);
-    QCOMPARE(f.state.UndoPhase, 0);
+    QCOMPARE(f.boardState().UndoPhase, 0);
 }
 
 void SnapshotTests::keyboardUndoTakesNoSnapshot()
@@ -174,10 +174,10 @@ void SnapshotTests::keyboardUndoTakesNoSnapshot()
     program.pressBoard(53, 43);
     program.pressBoard(569, 43);
     program.pressBoard(569, 559);
-    const int phase = f.state.UndoPhase;
+    const int phase = f.boardState().UndoPhase;
     program.pressKey(f.Button16);
     const QImage restored = f.canvas().bitmap().copy();
-    QCOMPARE(f.state.UndoPhase, phase);
+    QCOMPARE(f.boardState().UndoPhase, phase);
     // A new line whose releases happen outside the board take no snapshot
     // either; a second keyboard undo restores the same board again.
     for (const QPoint press : {QPoint(53, 559), QPoint(569, 43)}) {
@@ -197,11 +197,11 @@ void SnapshotTests::rightClickOnUndoOnlyTakesASnapshot()
     program.pressBoard(53, 43);
     program.pressBoard(569, 43);
     const QImage drawn = f.canvas().bitmap().copy();
-    const int phase = f.state.UndoPhase;
+    const int phase = f.boardState().UndoPhase;
     program.clickWith(f.Button16, Qt::RightButton);
     QCOMPARE(f.canvas().bitmap(), drawn);
-    QCOMPARE(f.state.UndoPhase, 1 - phase);
-    QCOMPARE(f.state.ClickCount, 2); // no undo ran
+    QCOMPARE(f.boardState().UndoPhase, 1 - phase);
+    QCOMPARE(f.boardState().ClickCount, 2); // no undo ran
 }
 
 void SnapshotTests::snapshotsCoverTheWholeImage()
@@ -209,7 +209,7 @@ void SnapshotTests::snapshotsCoverTheWholeImage()
     Program program;
     program.start();
     PinboardPanel& f = program.f();
-    const QImage& a = f.state.UndoImageA.pixels;
+    const QImage& a = f.boardState().UndoImageA.pixels;
     QCOMPARE(a.size(), QSize(601, 601));
     QCOMPARE(a.copy(0, 0, 600, 601), Pictures::board().copy(0, 0, 600, 601));
     for (int y = 0; y < 601; y += 50)
@@ -230,18 +230,18 @@ void SnapshotTests::snapshotsOfTheUntouchedBoardAreTheBuiltInOne()
     program.start();
     PinboardPanel& f = program.f();
     // The start's snapshot copies nothing.
-    QCOMPARE(f.state.UndoImageA.pixels.constBits(), Pictures::boardSnapshot().constBits());
+    QCOMPARE(f.boardState().UndoImageA.pixels.constBits(), Pictures::boardSnapshot().constBits());
 
     // Captures of a drawn board into it are the drawn board; the built-in
     // snapshot stays as it was.
     program.pressBoard(53, 43);
     program.pressBoard(569, 43); // phases 2 and 1: B, then A
     const QImage drawn = f.canvas().bitmap().copy();
-    QCOMPARE(f.state.UndoPhase, 1);
-    QVERIFY(f.state.UndoImageA.pixels.constBits() != Pictures::boardSnapshot().constBits());
-    QCOMPARE(f.state.UndoImageA.pixels.size(), QSize(601, 601));
-    QCOMPARE(f.state.UndoImageA.pixels.copy(0, 0, 600, 601), drawn);
-    QCOMPARE(f.state.UndoImageA.pixels.pixel(600, 300) & 0xffffff, 0xffffffu);
+    QCOMPARE(f.boardState().UndoPhase, 1);
+    QVERIFY(f.boardState().UndoImageA.pixels.constBits() != Pictures::boardSnapshot().constBits());
+    QCOMPARE(f.boardState().UndoImageA.pixels.size(), QSize(601, 601));
+    QCOMPARE(f.boardState().UndoImageA.pixels.copy(0, 0, 600, 601), drawn);
+    QCOMPARE(f.boardState().UndoImageA.pixels.pixel(600, 300) & 0xffffff, 0xffffffu);
     QCOMPARE(Pictures::boardSnapshot(), builtIn);
 
     // After a reset the board is the photograph again, and so is its snapshot.

@@ -234,11 +234,11 @@ void StartupTests::startStateIsSet()
     Program program;
     program.start();
     PinboardPanel& f = program.f();
-    QCOMPARE(f.state.UndoPhase, 1);
-    QCOMPARE(f.state.ClickCount, 0);
-    QCOMPARE(f.state.TaskCode, 0);
-    QVERIFY(f.state.UndoImageB.pixels.isNull());
-    QVERIFY(f.state.RestoreImage.pixels.isNull());
+    QCOMPARE(f.boardState().UndoPhase, 1);
+    QCOMPARE(f.boardState().ClickCount, 0);
+    QCOMPARE(f.boardState().TaskCode, 0);
+    QVERIFY(f.boardState().UndoImageB.pixels.isNull());
+    QVERIFY(f.boardState().RestoreImage.pixels.isNull());
     QCOMPARE(f.canvas().penColor(), QColor(0, 0, 255));
     QCOMPARE(f.canvas().penWidth(), 3);
     QVERIFY(f.RadioButton3->isChecked());

@@ -309,7 +309,7 @@ QString Driver::step()
 
 QString Driver::check() const
 {
-    const BoardState& s = f.state;
+    const BoardState& s = f.boardState();
     if (s.UndoPhase != 0 && s.UndoPhase != 1)
         return QStringLiteral("UndoPhase is %1").arg(s.UndoPhase);
     if (f.RadioButton1->isChecked() == f.RadioButton2->isChecked())

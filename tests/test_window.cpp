@@ -13,6 +13,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
@@ -101,6 +102,20 @@ QStringList nextDialog(const std::function<void()>& open)
 }
 } // namespace
 
+// The areas a widget is asked to paint.
+class PaintRecorder : public QObject {
+public:
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+    // Whether all of `area` was painted (QRegion::contains asks only for overlap).
+    bool covered(const QRect& area) const { return (QRegion(area) - painted).isEmpty(); }
+};
+
 class WindowTests : public QObject {
     Q_OBJECT
 private slots:
@@ -110,6 +125,7 @@ private slots:
     void coloursOfWindowAndGroupBoxes();
     void textBoxScrollBarLooksAsTheStyleDrawsIt();
     void boardShowsTheWindowWhereItsBitmapEnds();
+    void boardPictureRepaintsWhatTheBoardChanged();
     void backgroundShowsBetweenTheControls();
     void groupBoxLooksAsTheStyleDrawsIt_data();
     void groupBoxLooksAsTheStyleDrawsIt();
@@ -186,21 +202,49 @@ void WindowTests::boardShowsTheWindowWhereItsBitmapEnds()
     // it, not what the board showed there before.
     QImage small(300, 200, QImage::Format_RGB32);
     small.fill(Qt::red);
-    f.Image1->board().setBitmap(small);
-    f.Image1->invalidate();
+    // The board says it changed; the picture repaints without being told.
+    f.canvas().setBitmap(small);
     QImage shown = onScreen(f);
     QCOMPARE(shown.pixelColor(inside), QColor(Qt::red));
     QCOMPARE(shown.pixelColor(beyond), window);
 
     // The whole board again covers it.
-    f.Image1->board().setBitmap(Pictures::board());
-    f.Image1->invalidate();
+    f.canvas().setBitmap(Pictures::board());
     QCOMPARE(onScreen(f).pixelColor(beyond), Pictures::board().pixelColor(450, 400));
 }
 
 // The first frame as it is painted, with the background left out under the
 // board and the group boxes: wherever no control lies, it shows the picture
 // stretched over the whole window.
+void WindowTests::boardPictureRepaintsWhatTheBoardChanged()
+{
+    Program program;
+    program.start();
+    PinboardPanel& f = program.f();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QCoreApplication::processEvents();
+    PaintRecorder recorder;
+    f.Image1->installEventFilter(&recorder);
+
+    // A line drawn straight onto the board: the picture repaints its area
+    // and only that, though nobody told the picture.
+    f.canvas().moveTo(QPoint(53, 43));
+    const QRect line = f.canvas().lineTo(QPoint(182, 172));
+    QVERIFY(!line.isEmpty());
+    QTRY_VERIFY(recorder.covered(line));
+    QVERIFY(!recorder.covered(f.Image1->rect()));
+
+    // A press through the window draws as the handlers do.
+    recorder.painted = QRegion();
+    program.pressBoard(182, 43);
+    QTRY_VERIFY(recorder.covered(QRect(182, 43, 1, 1)));
+
+    // A board put back whole repaints the whole picture.
+    recorder.painted = QRegion();
+    f.ResetBoard();
+    QTRY_VERIFY(recorder.covered(f.Image1->rect()));
+}
+
 void WindowTests::backgroundShowsBetweenTheControls()
 {
     Program program;
@@ -313,10 +357,10 @@ void WindowTests::shortcutsWorkTheirButtonsFromTheKeyboard()
     program.pressBoard(53, 43);
     const QImage before = f.canvas().bitmap().copy();
     program.pressBoard(569, 559);
-    const int phase = f.state.UndoPhase;
+    const int phase = f.boardState().UndoPhase;
     QTest::keyClick(&f, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(f.canvas().bitmap(), before); // the press's line is gone
-    QCOMPARE(f.state.UndoPhase, phase);    // and no snapshot was taken
+    QCOMPARE(f.canvas().bitmap(), before);     // the press's line is gone
+    QCOMPARE(f.boardState().UndoPhase, phase); // and no snapshot was taken
 
     QTest::keyClick(&f, Qt::Key_F1);
     QVERIFY(f.RichEdit1->toPlainText().startsWith(QStringLiteral("Löse die Aufgaben")));

@@ -144,7 +144,7 @@ int main(int argc, char** argv)
 
     PinboardPanel form1(services);
     OwnTasksWindow form2(&form1, services);
-    form1.Form2 = &form2;
+    form1.setOwnTasksWindow(&form2);
     // The menu bar above the window's client area.
     MainWindow mainWindow(&form1);
 

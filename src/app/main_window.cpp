@@ -1,13 +1,14 @@
 #include "app/main_window.h"
 
 #include "app/manual.h"
-#include "app/own_tasks_window.h"
-#include "app/pinboard_panel.h"
+#include "app/menu_host.h"
 #include "app/window_scale.h"
+#include "model/board/board_history.h"
 #include "model/board/board_kind.h"
 #include "model/texts/menu_texts.h"
 #include "widgets/dialogs.h"
 #include "widgets/messages.h"
+#include "widgets/services.h"
 
 #include <QActionGroup>
 #include <QCheckBox>
@@ -24,8 +25,10 @@
 
 #include <functional>
 
-MainWindow::MainWindow(PinboardPanel* form, QWidget* parent) : QMainWindow(parent), m_form(form)
+MainWindow::MainWindow(MenuHost* host, QWidget* parent)
+    : QMainWindow(parent), m_host(host), m_form(host->hostWidget())
 {
+    QWidget* form = m_form;
     setObjectName(QStringLiteral("MainWindow"));
     // The title and icon are the window's own; they belong on the frame.
     setWindowTitle(form->windowTitle());
@@ -44,20 +47,11 @@ MainWindow::MainWindow(PinboardPanel* form, QWidget* parent) : QMainWindow(paren
     takeOverShortcuts();
     resize(client.width(), client.height() + menuBar()->sizeHint().height());
 
-    // The language is which of "Deutsch" and "English" is checked; the
-    // window's own handler has applied it by the time these run.
-    for (QRadioButton* language : {form->RadioButton1, form->RadioButton2})
-        connect(language, &QRadioButton::toggled, this, [this] { applyMenuTexts(); });
-    // What can be done follows the history, the band picked and the
-    // window's own buttons.
-    connect(&form->history(), &BoardHistory::changed, this, [this] { updateStates(); });
-    connect(form->EditBandsBox, &QCheckBox::toggled, this, [this] { updateStates(); });
-    for (QWidget* control :
-         {static_cast<QWidget*>(form->Button3), static_cast<QWidget*>(form->Button12),
-          static_cast<QWidget*>(form->Button24), static_cast<QWidget*>(form->RemoveBandButton),
-          static_cast<QWidget*>(form->MeasureBandButton),
-          static_cast<QWidget*>(form->FillBandButton)})
-        control->installEventFilter(this);
+    // The window's own handler has applied a new language by the time the
+    // menus follow it. What can be done follows the history, the band
+    // picked and the window's own buttons.
+    m_host->watchChanges(
+        this, [this] { applyMenuTexts(); }, [this] { updateStates(); });
     applyMenuTexts();
 }
 
@@ -83,14 +77,12 @@ QMenu* MainWindow::menu(const char* name) const
 Language MainWindow::language() const
 {
     // The menus follow the window's choice; while none is checked they stay German.
-    return !m_form->RadioButton1->isChecked() && m_form->RadioButton2->isChecked()
-               ? Language::English
-               : Language::German;
+    return m_host->language() == Language::English ? Language::English : Language::German;
 }
 
 void MainWindow::buildMenus()
 {
-    PinboardPanel* f = m_form;
+    MenuHost* f = m_host;
     const auto addMenu = [this](const char* name) {
         QMenu* menu = menuBar()->addMenu(QString::fromLatin1(name));
         menu->setObjectName(QString::fromLatin1(name));
@@ -112,23 +104,16 @@ void MainWindow::buildMenus()
     };
     QMenu* file = addMenu("menuFile");
     // The own-tasks window's own "öffnen" and "speichern".
-    addAction(file, "actionOpenTask", {QKeySequence::Open}, [f] {
-        if (f->Form2)
-            f->Form2->Button2Click();
-    });
-    addAction(file, "actionSaveTask", {QKeySequence::Save}, [f] {
-        if (f->Form2)
-            f->Form2->Button1Click();
-    });
+    addAction(file, "actionOpenTask", {QKeySequence::Open}, [f] { f->openOwnTask(); });
+    addAction(file, "actionSaveTask", {QKeySequence::Save}, [f] { f->saveOwnTask(); });
     file->addSeparator();
     addAction(file, "actionExportPng", {}, [this] { ExportPngClick(); });
     file->addSeparator();
-    addAction(file, "actionPrint", {QKeySequence(Qt::CTRL | Qt::Key_P)},
-              [f] { f->PrintWithDialogClick(); });
-    addAction(file, "actionSavePdf", {}, [f] { f->SavePdfClick(); });
+    addAction(file, "actionPrint", {QKeySequence(Qt::CTRL | Qt::Key_P)}, [f] { f->printSheet(); });
+    addAction(file, "actionSavePdf", {}, [f] { f->saveSheetPdf(); });
     file->addSeparator();
     addAction(file, "actionQuit", {QKeySequence(Qt::CTRL | Qt::Key_Q)},
-              [f] { f->clickFromCode(f->Button5); });
+              [f] { f->clickControl(MenuHost::Control::Quit); });
 
     QMenu* edit = addMenu("menuEdit");
     addAction(edit, "actionUndo", {QKeySequence(Qt::CTRL | Qt::Key_Z)}, [f] { f->UndoStep(); });
@@ -138,25 +123,27 @@ void MainWindow::buildMenus()
     edit->addSeparator();
     QAction* editBands = addAction(edit, "actionEditBands", {}, [f] {
         // The entry shows the box's state; choosing it ticks or clears the box.
-        f->clickFromCode(f->EditBandsBox);
+        f->clickControl(MenuHost::Control::EditBands);
     });
     editBands->setCheckable(true);
-    addAction(edit, "actionFillBand", {}, [f] { f->clickFromCode(f->FillBandButton); });
+    addAction(edit, "actionFillBand", {}, [f] { f->clickControl(MenuHost::Control::FillBand); });
     addAction(edit, "actionRemoveBand", {QKeySequence(Qt::Key_Delete)},
-              [f] { f->clickFromCode(f->RemoveBandButton); });
+              [f] { f->clickControl(MenuHost::Control::RemoveBand); });
     edit->addSeparator();
     // "löschen", or "löschen rückgängig" where the window shows that button
     // in its place.
-    addAction(edit, "actionClear", {},
-              [f] { f->clickFromCode(f->Button12->isVisibleTo(f) ? f->Button12 : f->Button3); });
+    addAction(edit, "actionClear", {}, [f] { f->clickControl(MenuHost::Control::Clear); });
 
     QMenu* measure = addMenu("menuMeasure");
-    addAction(measure, "actionArea", {}, [f] { f->clickFromCode(f->Button25); });
-    addAction(measure, "actionBandMeasure", {}, [f] { f->clickFromCode(f->MeasureBandButton); });
+    addAction(measure, "actionArea", {}, [f] { f->clickControl(MenuHost::Control::Area); });
+    addAction(measure, "actionBandMeasure", {},
+              [f] { f->clickControl(MenuHost::Control::MeasureBand); });
 
     QMenu* view = addMenu("menuView");
-    addAction(view, "actionGuideLines", {}, [f] { f->clickFromCode(f->Button23); });
-    addAction(view, "actionHalfDiagonals", {}, [f] { f->clickFromCode(f->Button24); });
+    addAction(view, "actionGuideLines", {},
+              [f] { f->clickControl(MenuHost::Control::GuideLines); });
+    addAction(view, "actionHalfDiagonals", {},
+              [f] { f->clickControl(MenuHost::Control::HalfDiagonals); });
     view->addSeparator();
     QMenu* scale = view->addMenu(QStringLiteral("menuScale"));
     scale->setObjectName(QStringLiteral("menuScale"));
@@ -188,7 +175,7 @@ void MainWindow::buildMenus()
 
     QMenu* help = addMenu("menuHelp");
     addAction(help, "actionHint", {QKeySequence(Qt::Key_F1)},
-              [f] { f->clickFromCode(f->Button26); });
+              [f] { f->clickControl(MenuHost::Control::Hint); });
     addAction(help, "actionManual", {}, [this] { ManualClick(); });
     help->addSeparator();
     addAction(help, "actionAbout", {}, [this] { AboutClick(); });
@@ -208,7 +195,7 @@ void MainWindow::takeOverShortcuts()
 
 void MainWindow::applyMenuTexts()
 {
-    if (!m_form->RadioButton1->isChecked() && !m_form->RadioButton2->isChecked())
+    if (m_host->language() == Language::Neither)
         return; // "svenska" or "Esperanto" for a moment: English follows
     const Language language = this->language();
     for (const MenuTextRow& row : menuTextTable()) {
@@ -230,36 +217,20 @@ void MainWindow::applyMenuTexts()
 
 void MainWindow::updateStates()
 {
-    PinboardPanel* f = m_form;
+    MenuHost* f = m_host;
     for (QAction* choice : m_boards->actions())
         choice->setChecked(choice->data().toInt() == f->boardKind().number());
     action("actionUndo")->setEnabled(f->history().canUndo());
     action("actionRedo")->setEnabled(f->history().canRedo());
-    const bool picked =
-        f->selectedBand() != 0 && f->canvas().document().band(f->selectedBand()).has_value();
+    const bool picked = f->bandPicked();
     for (const char* name : {"actionFillBand", "actionRemoveBand", "actionBandMeasure"})
         action(name)->setEnabled(picked);
-    action("actionEditBands")->setChecked(f->EditBandsBox->isChecked());
-    action("actionEditBands")->setEnabled(f->EditBandsBox->isEnabled());
-    action("actionHalfDiagonals")->setEnabled(f->Button24->isEnabled());
-    QAction* clear = action("actionClear");
-    clear->setText((f->Button12->isVisibleTo(f) ? f->Button12 : f->Button3)->text());
+    action("actionEditBands")->setChecked(f->editingBands());
+    action("actionEditBands")->setEnabled(f->controlEnabled(MenuHost::Control::EditBands));
+    action("actionHalfDiagonals")->setEnabled(f->controlEnabled(MenuHost::Control::HalfDiagonals));
+    action("actionClear")->setText(f->controlText(MenuHost::Control::Clear));
     for (const char* name : {"actionOpenTask", "actionSaveTask"})
-        action(name)->setEnabled(f->Form2 != nullptr);
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    switch (event->type()) {
-    case QEvent::EnabledChange:
-    case QEvent::ShowToParent:
-    case QEvent::HideToParent:
-        updateStates();
-        break;
-    default:
-        break;
-    }
-    return QMainWindow::eventFilter(watched, event);
+        action(name)->setEnabled(f->hasOwnTasks());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -286,7 +257,7 @@ void MainWindow::ExportPngClick()
     options.filter = QStringLiteral("PNG (*.png)");
     options.fileName = menuText("exportName", language);
     options.confirmOverwrite = true;
-    const QString fileName = m_form->services().dialogs->saveFileName(m_form, options);
+    const QString fileName = m_host->services().dialogs->saveFileName(m_form, options);
     if (fileName.isEmpty())
         return;
     // Written whole or not at all: a file of that name stays as it was
@@ -295,7 +266,7 @@ void MainWindow::ExportPngClick()
     QString reason;
     if (file.open(QIODevice::WriteOnly)) {
         QImageWriter writer(&file, "png");
-        if (!writer.write(m_form->canvas().bitmap()))
+        if (!writer.write(m_host->boardBitmap()))
             reason = writer.errorString();
         else if (!file.commit())
             reason = file.errorString();
@@ -305,7 +276,7 @@ void MainWindow::ExportPngClick()
     if (reason.isEmpty())
         return;
     file.cancelWriting();
-    m_form->services().messages->error(
+    m_host->services().messages->error(
         menuText("exportFailed", language).arg(QDir::toNativeSeparators(fileName), reason));
 }
 
@@ -325,7 +296,7 @@ void MainWindow::ScaleClick(int percent)
     }
     showStored();
     if (percent != m_scaleAtStart)
-        m_form->services().messages->message(menuText("scaleLater", language()).arg(percent));
+        m_host->services().messages->message(menuText("scaleLater", language()).arg(percent));
 }
 
 void MainWindow::ManualClick()
@@ -340,7 +311,7 @@ void MainWindow::ManualClick()
 
 void MainWindow::AboutClick()
 {
-    m_form->services().messages->message(
+    m_host->services().messages->message(
         menuText("about", language())
             .arg(QStringLiteral(PINNWERK_VERSION), QString::fromLatin1(qVersion())));
 }

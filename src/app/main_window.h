@@ -9,20 +9,20 @@
 class QAction;
 class QActionGroup;
 class QMenu;
-class PinboardPanel;
+class MenuHost;
 class ManualDialog;
 
 // The program's top-level window: the menu bar above the main window's
 // client area, which it shows unchanged as its central widget. Every entry
-// works the window's own controls and handlers, as their buttons do. The
-// window keeps PinboardPanel but does not own it: whoever made the form deletes it.
+// works the window's own controls and handlers, as their buttons do,
+// through what MenuHost offers. The window keeps its host's widget but does
+// not own it: whoever made the host deletes it.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(PinboardPanel* form, QWidget* parent = nullptr);
+    explicit MainWindow(MenuHost* host, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    PinboardPanel* form() const { return m_form; }
     // An entry or menu by its object name ("actionUndo", "menuEdit").
     QAction* action(const char* name) const;
     QMenu* menu(const char* name) const;
@@ -43,14 +43,14 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenus();
     void takeOverShortcuts();
     Language language() const;
 
-    PinboardPanel* m_form;
+    MenuHost* m_host;
+    QWidget* m_form;
     ManualDialog* m_manual = nullptr;
     QActionGroup* m_scales = nullptr;
     QActionGroup* m_boards = nullptr;

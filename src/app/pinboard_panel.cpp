@@ -24,32 +24,13 @@
 #include <QTextEdit>
 
 namespace {
-constexpr QSize kClientSize(1116, 635);
-// SpinEdit1 is anchored to all four sides: it keeps these distances.
-constexpr QRect kSpinEditRect(715, 125, 62, 26);
-constexpr int kSpinEditRight = 1116 - (715 + 62);
-constexpr int kSpinEditBottom = 635 - (125 + 26);
-const QColor kGroupBoxColour(93, 148, 205); // 13472861
-
-QFont boldFont(const QFont& base)
-{
-    QFont font = base;
-    font.setBold(true);
-    return font;
-}
-
-template <typename Control>
-Control* place(Control* control, const char* name, int x, int y, int w, int h)
-{
-    control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(x, y, w, h);
-    return control;
-}
-PushButton* button(QWidget* parent, const char* name, int x, int y, int w, int h,
-                   const char* caption)
-{
-    return place(new PushButton(QString::fromUtf8(caption), parent), name, x, y, w, h);
-}
+// SpinEdit1 keeps its distances to the window's right and bottom edges.
+constexpr int kSpinEditRight = PinboardPanelUi::kClientSize.width() -
+                               PinboardPanelUi::kSpinEditRect.x() -
+                               PinboardPanelUi::kSpinEditRect.width();
+constexpr int kSpinEditBottom = PinboardPanelUi::kClientSize.height() -
+                                PinboardPanelUi::kSpinEditRect.y() -
+                                PinboardPanelUi::kSpinEditRect.height();
 } // namespace
 
 PinboardPanel::PinboardPanel(const Services& services, QWidget* parent)
@@ -74,7 +55,7 @@ PinboardPanel::PinboardPanel(const Services& services, QWidget* parent)
     // The board chosen last time is up before start-up takes its first
     // snapshot.
     if (const BoardKind& stored = BoardKind::stored(); !stored.isStandard()) {
-        Image1->board().setBitmap(Pictures::boardFor(stored));
+        m_board.setBitmap(Pictures::boardFor(stored));
         adoptBoardKind(stored);
     }
     runGuarded([this] { FormCreate(); });
@@ -99,127 +80,18 @@ void PinboardPanel::paintEvent(QPaintEvent* event)
 
 void PinboardPanel::buildControls()
 {
-    setWindowTitle(QStringLiteral("Velkorund digitales Pinnwerk"));
-    setWindowIcon(QPixmap::fromImage(Pictures::icon()));
-    resize(kClientSize);
-    setFont(windowFont());
-
-    // Created from the bottom of the stack upwards: the background, the
-    // pictures, then the windowed controls.
-    Image4 = place(new BackgroundImage(Pictures::background(), this), "Image4", 0, 0,
-                   kClientSize.width(), kClientSize.height());
-    Image1 = place(new BoardImage(this), "Image1", 8, 16, 601, 601);
-    Image1->board().setBitmap(Pictures::board());
+    m_board.setBitmap(Pictures::board());
+    setupUi(this);
+    Image1->setBoard(&m_board);
     // The board's bitmap hides the background; beside a smaller bitmap (the
     // board's is a column narrower than its place) the background shows.
     Image4->setCovered([this] {
-        return Image1->isVisible() ? QRegion(Image1->board()
-                                                 .bitmap()
+        return Image1->isVisible() ? QRegion(m_board.bitmap()
                                                  .rect()
                                                  .intersected(Image1->rect())
                                                  .translated(Image1->pos()))
                                    : QRegion();
     });
-    Image3 = place(new QLabel(this), "Image3", 956, 428, 32, 32);
-    Image3->setPixmap(QPixmap::fromImage(Pictures::icon()));
-    Image3->setToolTip(QStringLiteral("Klicke auf das Pinnwerk um zu Starten."));
-    // The box shows the corner of the protocol sheet's page.
-    auto* sheetCorner = place(new QLabel(this), "OleContainer1", 970, 442, 9, 9);
-    sheetCorner->setPixmap(QPixmap::fromImage(ProtocolSheet::pageCorner(QSize(9, 9))));
-    OleContainer1 = sheetCorner;
-
-    Button13 = button(this, "Button13", 627, 8, 475, 25, "  H  O  M  E  P  A  G  E ");
-    Button21 = button(this, "Button21", 768, 8, 75, 25, "Button21");
-    Button22 = button(this, "Button22", 872, 8, 75, 25, "Button22");
-    Button21->hide();
-    Button22->hide();
-    Button1 = button(this, "Button1", 627, 42, 150, 30, "grünes Gummiband");
-    Button8 = button(this, "Button8", 790, 42, 150, 30, "gelbes Gummiband");
-    Button10 = button(this, "Button10", 952, 42, 150, 30, "eigene Farbe");
-    Button2 = button(this, "Button2", 627, 84, 150, 30, "rotes Gummiband");
-    Button4 = button(this, "Button4", 790, 85, 150, 30, "blaues Gummiband");
-    Button18 = button(this, "Button18", 952, 81, 150, 30, "eigene Aufgaben");
-    Button19 = button(this, "Button19", 627, 125, 30, 30, "2");
-    Button15 = button(this, "Button15", 672, 125, 30, 30, "7");
-    for (PushButton* width : {Button19, Button15}) {
-        width->setFont(boldFont(font()));
-        width->setToolTip(QStringLiteral("Strichstärke"));
-    }
-    SpinEdit1 = place(new SpinEdit(this), "SpinEdit1", kSpinEditRect.x(), kSpinEditRect.y(),
-                      kSpinEditRect.width(), kSpinEditRect.height());
-    SpinEdit1->setRange(1, 9);
-    SpinEdit1->setValue(7);
-    SpinEdit1->setFont(boldFont(font()));
-    SpinEdit1->setToolTip(QStringLiteral("Strichstärke"));
-    Button16 = button(this, "Button16", 790, 122, 150, 30, "1 X rückgängig");
-    Button3 = button(this, "Button3", 950, 122, 150, 30, "Löschen");
-    Button12 = button(this, "Button12", 950, 122, 150, 31, "Löschen rückgängig");
-    Button12->hide();
-
-    const auto groupBox = [this](const char* name, int x, int y, int w, int h) {
-        return place(new GroupBox(kGroupBoxColour, this), name, x, y, w, h);
-    };
-    const auto radio = [](QWidget* parent, const char* name, int x, int y, int w, int h,
-                          const char* caption) {
-        return place(new QRadioButton(QString::fromUtf8(caption), parent), name, x, y, w, h);
-    };
-    GroupBox1 = groupBox("GroupBox1", 629, 168, 212, 70);
-    RadioButton3 = radio(GroupBox1, "RadioButton3", 8, 16, 73, 17, "Trimmen");
-    RadioButton4 = radio(GroupBox1, "RadioButton4", 88, 16, 81, 17, "freie Linie");
-    RadioButton3->setChecked(true);
-    GroupBox2 = groupBox("GroupBox2", 880, 168, 212, 70);
-    RadioButton1 = radio(GroupBox2, "RadioButton1", 8, 16, 73, 17, "Deutsch");
-    RadioButton2 = radio(GroupBox2, "RadioButton2", 88, 16, 65, 17, "English");
-    RadioButton5 = radio(GroupBox2, "RadioButton5", 8, 48, 73, 17, "svenska");
-    RadioButton6 = radio(GroupBox2, "RadioButton6", 88, 48, 89, 17, "Esperanto");
-    RadioButton1->setChecked(true);
-    GroupBox3 = groupBox("GroupBox3", 629, 240, 212, 241);
-    Button6 = button(GroupBox3, "Button6", 17, 21, 80, 30, "Aufgabe 1");
-    Button17 = button(GroupBox3, "Button17", 117, 21, 80, 30, "Spiel");
-    Button7 = button(GroupBox3, "Button7", 17, 63, 78, 30, "Aufgabe 2");
-    Button26 = button(GroupBox3, "Button26", 117, 63, 80, 30, "Hinweis");
-    Button9 = button(GroupBox3, "Button9", 17, 104, 78, 30, "Aufgabe 3");
-    Button29 = button(GroupBox3, "Button29", 17, 192, 78, 30, "stimmt es?");
-    Button25 = button(GroupBox3, "Button25", 117, 192, 80, 30, "wie groß?");
-
-    Button14 = button(this, "Button14", 894, 261, 180, 30, "Gitterlinien einblenden");
-    Button14->setToolTip(
-        QStringLiteral("Das Gitter kann nur eine komplett geschlossene Figur hervorheben!"));
-    Button23 = button(this, "Button23", 894, 302, 140, 30, "Hilfslinien");
-    Button24 = button(this, "Button24", 1041, 303, 33, 30, "1/2");
-    Button24->setEnabled(false);
-    Button11 = button(this, "Button11", 894, 344, 180, 30, "Druck des Protokollbogens");
-    Button5 = button(this, "Button5", 894, 387, 180, 30, "Ende");
-    Button20 = button(this, "Button20", 880, 472, 211, 25, "Aufgabentext aufs Bild schreiben");
-
-    RichEdit1 = place(new QTextEdit(this), "RichEdit1", 624, 504, 481, 113);
-    RichEdit1->setLineWrapMode(QTextEdit::WidgetWidth);
-    RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    RichEdit1->verticalScrollBar()->setStyle(new BandedStyle(RichEdit1->verticalScrollBar()));
-    RichEdit1->setPlainText(QString());
-    // Tab moves on to the next control, as in any window; a task text has
-    // no use for tab characters.
-    RichEdit1->setTabChangesFocus(true);
-    buildBandControls();
-
-    // The window starts with the focus on its first control, as it did before
-    // the board could take the focus for drawing from the keyboard.
-    Button13->setFocus();
-
-    // Buttons and radio buttons are read out by their captions; the controls
-    // without one get a name of their own.
-    Image1->setAccessibleName(QStringLiteral("Pinnwerk"));
-    Image3->setAccessibleName(Image3->toolTip());
-    Image4->setAccessibleName(QStringLiteral("Hintergrund"));
-    OleContainer1->setAccessibleName(QStringLiteral("Protokollbogen"));
-    SpinEdit1->setAccessibleName(SpinEdit1->toolTip());
-    RichEdit1->setAccessibleName(QStringLiteral("Aufgabentext"));
-    GroupBox1->setAccessibleName(QStringLiteral("Zeichenart"));
-    GroupBox2->setAccessibleName(QStringLiteral("Sprache"));
-    GroupBox3->setAccessibleName(QStringLiteral("Aufgaben"));
-
-    // Last, so that it lies over every control.
-    focusFrame = new FocusFrame(this);
 }
 
 void PinboardPanel::wireHandlers()
@@ -357,25 +229,6 @@ void PinboardPanel::addShortcuts()
         connect(shortcut, &QShortcut::activated, this,
                 [this, step = step] { runGuarded([this, step] { (this->*step)(); }); });
     }
-}
-
-void PinboardPanel::buildBandControls()
-{
-    // In the free space of the drawing-mode box and of the task box. The box
-    // is no radio button: picking bands leaves the drawing mode and the
-    // board as they are.
-    EditBandsBox = place(new QCheckBox(QString::fromUtf8("Bänder bearbeiten"), GroupBox1),
-                         "EditBandsBox", 8, 44, 196, 19);
-    MeasureBandButton = button(GroupBox3, "MeasureBandButton", 117, 104, 80, 30, "messen");
-    FillBandButton = button(GroupBox3, "FillBandButton", 17, 148, 78, 30, "füllen");
-    RemoveBandButton = button(GroupBox3, "RemoveBandButton", 117, 148, 80, 30, "entfernen");
-    for (PushButton* control : {MeasureBandButton, FillBandButton, RemoveBandButton})
-        control->setEnabled(false);
-    MeasureBandButton->setToolTip(
-        QString::fromUtf8("Fläche und Umfang des gewählten Bandes / area and perimeter"));
-    FillBandButton->setToolTip(QString::fromUtf8("Das gewählte Band füllen / fill the band"));
-    RemoveBandButton->setToolTip(
-        QString::fromUtf8("Das gewählte Band entfernen (Entf) / remove the band (Del)"));
 }
 
 void PinboardPanel::runGuarded(const std::function<void()>& handler)

@@ -6,7 +6,9 @@
 #include <memory>
 #include <optional>
 
+#include "app/menu_host.h"
 #include "app/own_tasks_window.h"
+#include "app/pinboard_panel_ui.h"
 #include "model/board/board_history.h"
 #include "model/board/board_kind.h"
 #include "model/board/board_state.h"
@@ -31,106 +33,30 @@ class OwnTasksWindow;
 // The main window. Its controls and handlers carry the names of the window
 // definition, which the stored language and the other windows rely on.
 // Handlers are defined in src/app, one file for each aspect (pinboard_panel_*.cpp).
-class PinboardPanel : public QWidget, public OwnTasksHost {
+class PinboardPanel : public QWidget, public OwnTasksHost, public MenuHost, public PinboardPanelUi {
     Q_OBJECT
 public:
     explicit PinboardPanel(const Services& services, QWidget* parent = nullptr);
     ~PinboardPanel() override;
 
-    // Controls, in the order of the window definition. Which is which
-    // (German caption; the handler file that reacts to it):
-    //
-    //   Image4         the blue background picture
-    //   Image1         the board; presses draw bands        pinboard_panel_band_input,
-    //   pinboard_panel_snapshots Image3         the icon "Klicke auf das Pinnwerk um zu Starten."
-    //   OleContainer1  the corner of the protocol sheet
-    //   Button13       "  H  O  M  E  P  A  G  E "           pinboard_panel_home_page
-    //   Button21/22    the hidden English / German appliers  pinboard_panel_language
-    //   Button1/2/4/8  "grünes"/"rotes"/"blaues"/"gelbes Gummiband"   pinboard_panel_pen
-    //   Button10       "eigene Farbe"                        pinboard_panel_pen
-    //   Button18       "eigene Aufgaben" (the own-tasks window)       pinboard_panel_own_tasks
-    //   Button19/15    "2" / "7", the stroke widths          pinboard_panel_pen
-    //   SpinEdit1      the stroke width field                pinboard_panel_pen
-    //   Button16       "1 X rückgängig"                      pinboard_panel_snapshots
-    //   Button3        "löschen"                             pinboard_panel_snapshots
-    //   Button12       "löschen rückgängig"                  pinboard_panel_snapshots
-    //   GroupBox1      RadioButton3 "Trimmen", RadioButton4 "freie Linie" pinboard_panel_band_input
-    //   GroupBox2      RadioButton1 "Deutsch", RadioButton2 "English",
-    //                  RadioButton5 "svenska", RadioButton6 "Esperanto"    pinboard_panel_language
-    //   GroupBox3      Button6/7/9 "Aufgabe 1/2/3", Button17 "Spiel"      pinboard_panel_tasks
-    //                  Button26 "Hinweis"                    pinboard_panel_hint
-    //                  Button29 "stimmt es?"                 pinboard_panel_solution_check
-    //                  Button25 "wie groß?"                  pinboard_panel_measure
-    //   Button14       "Gitterlinien einblenden" (held down)   pinboard_panel_highlight
-    //   Button23       "Hilfslinien", Button24 "1/2"         pinboard_panel_guide_lines
-    //   Button11       "Druck des Protokollbogens"           pinboard_panel_printing
-    //   Button5        "Ende"                                pinboard_panel_startup
-    //   Button20       "Aufgabentext aufs Bild schreiben"    pinboard_panel_text_on_board
-    //   RichEdit1      the text box for task texts
-    BackgroundImage* Image4 = nullptr;
-    BoardImage* Image1 = nullptr;
-    QLabel* Image3 = nullptr;
-    QWidget* OleContainer1 = nullptr;
-    PushButton* Button13 = nullptr;
-    PushButton* Button21 = nullptr;
-    PushButton* Button22 = nullptr;
-    PushButton* Button1 = nullptr;
-    PushButton* Button8 = nullptr;
-    PushButton* Button10 = nullptr;
-    PushButton* Button2 = nullptr;
-    PushButton* Button4 = nullptr;
-    PushButton* Button18 = nullptr;
-    PushButton* Button19 = nullptr;
-    PushButton* Button15 = nullptr;
-    SpinEdit* SpinEdit1 = nullptr;
-    PushButton* Button16 = nullptr;
-    PushButton* Button3 = nullptr;
-    PushButton* Button12 = nullptr;
-    QGroupBox* GroupBox1 = nullptr;
-    QRadioButton* RadioButton3 = nullptr;
-    QRadioButton* RadioButton4 = nullptr;
-    QGroupBox* GroupBox2 = nullptr;
-    QRadioButton* RadioButton1 = nullptr;
-    QRadioButton* RadioButton2 = nullptr;
-    QRadioButton* RadioButton5 = nullptr;
-    QRadioButton* RadioButton6 = nullptr;
-    QGroupBox* GroupBox3 = nullptr;
-    PushButton* Button6 = nullptr;
-    PushButton* Button17 = nullptr;
-    PushButton* Button7 = nullptr;
-    PushButton* Button26 = nullptr;
-    PushButton* Button9 = nullptr;
-    PushButton* Button29 = nullptr;
-    PushButton* Button25 = nullptr;
-    PushButton* Button14 = nullptr;
-    PushButton* Button23 = nullptr;
-    PushButton* Button24 = nullptr;
-    PushButton* Button11 = nullptr;
-    PushButton* Button5 = nullptr;
-    PushButton* Button20 = nullptr;
-    QTextEdit* RichEdit1 = nullptr;
-    // Additions beside the window's own controls, for working with bands
-    // (pinboard_panel_bands.cpp): picking bands instead of drawing, and what can be
-    // done with the band picked.
-    QCheckBox* EditBandsBox = nullptr;       // "Bänder bearbeiten"
-    PushButton* MeasureBandButton = nullptr; // "messen"
-    PushButton* FillBandButton = nullptr;    // "füllen"
-    PushButton* RemoveBandButton = nullptr;  // "entfernen"
-
-    // The mark of the keyboard focus, over the controls.
-    FocusFrame* focusFrame = nullptr;
     // ColorDialog1 keeps its colour from one use to the next.
     QColor ColorDialog1Color = QColor(0, 0, 0);
 
-    // The own-tasks window, created after this one.
-    OwnTasksWindow* Form2 = nullptr;
+    // The own-tasks window, created after this one and handed over; the
+    // window does not own it.
+    void setOwnTasksWindow(OwnTasksWindow* window) { Form2 = window; }
+    OwnTasksWindow* ownTasksWindow() const { return Form2; }
 
-    BoardState state;
+    // What the handlers keep between events, for tests and benchmarks to
+    // look at and to set up.
+    BoardState& boardState() { return state; }
+    const BoardState& boardState() const { return state; }
 
     // The board as the handlers draw on it: its canvas and its document.
-    Board& canvas() { return Image1->board(); }
-    const Board& canvas() const { return Image1->board(); }
-    const Services& services() const { return m_services; }
+    // The window owns it; the board image shows it.
+    Board& canvas() { return m_board; }
+    const Board& canvas() const { return m_board; }
+    const Services& services() const override { return m_services; }
 
     // Runs a handler as an event would: an escaped error ends it and shows
     // the standard error box.
@@ -234,7 +160,7 @@ public:
     void MeasureBandClick();
     void FillBandClick();
     void RemoveBandClick();
-    bool editingBands() const;
+    bool editingBands() const override;
     // The texts of the additions in the language just applied.
     void applyBandTexts(Language language);
     int selectedBand() const;
@@ -242,16 +168,16 @@ public:
     // The kind of board the bands are stretched on (the 5 x 5 board unless
     // another was chosen); choosing one puts its fresh board up, as one step,
     // and keeps the choice for the next start beside the language.
-    const BoardKind& boardKind() const { return *m_kind; }
-    void chooseBoard(const BoardKind& kind);
+    const BoardKind& boardKind() const override { return *m_kind; }
+    void chooseBoard(const BoardKind& kind) override;
     // The share a closed figure of pins has of the board, as a picture.
     QImage sharePicture(const std::vector<QPoint>& corners) const;
     void measureOtherBoard(const std::vector<QPoint>& recorded);
 
     // Many-step undo and redo through everything done to the board.
-    void UndoStep();
-    void RedoStep();
-    BoardHistory& history() { return m_history; }
+    void UndoStep() override;
+    void RedoStep() override;
+    BoardHistory& history() override { return m_history; }
     // The board as the history's current step holds it.
     const BoardMoment& historyMoment() const { return *m_bands.lastMoment; }
 
@@ -271,6 +197,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    OwnTasksWindow* Form2 = nullptr;
+    BoardState state;
+
     struct BandTools {
         enum class Drag { None, Pending, Stretch, Corner };
         Drag drag = Drag::None;
@@ -290,17 +219,40 @@ private:
     BoardHistory::Moment currentMoment() const;
     void recordStep();
     void showMoment(const BoardHistory::Moment& moment);
-    void buildBandControls();
     // The kind of board the window works on from now: its pins, its sheet.
     void adoptBoardKind(const BoardKind& kind);
     // Keeps the kind on the board now as the one chosen, if it is not `before`.
     void storeBoardKind(const BoardKind* before) const;
+
+    // What the menu bar asks of this window (pinboard_panel_menus.cpp).
+    QWidget* hostWidget() override { return this; }
+    void clickControl(Control control) override;
+    bool controlEnabled(Control control) const override;
+    QString controlText(Control control) const override;
+    bool bandPicked() const override;
+    bool hasOwnTasks() const override;
+    void openOwnTask() override;
+    void saveOwnTask() override;
+    void printSheet() override { PrintWithDialogClick(); }
+    void saveSheetPdf() override { SavePdfClick(); }
+    const QImage& boardBitmap() const override { return m_board.bitmap(); }
+    void watchChanges(QObject* receiver, std::function<void()> languageChanged,
+                      std::function<void()> statesChanged) override;
+    QAbstractButton* control(Control control) const;
+
+    void choosePen(const QColor& colour);
+    void switchMode(bool snapped);
+    void drawGuides(const std::vector<BoardKind::Polyline>& lines);
+    // Starts a preset task: a fresh board with its figure and its text.
+    void startTask(int taskCode, bool showDelete);
+    void applyLanguage(Language language);
 
     void buildControls();
     void wireHandlers();
     void addShortcuts();
 
     Services m_services;
+    Board m_board;
     HandlerGuard m_guard;
     BandTools m_bands;
     BoardHistory m_history;

@@ -22,7 +22,7 @@ void PinboardPanel::Image1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int 
             canvas().beginBand(true);
             Image1->setCursor(Qt::PointingHandCursor);
         }
-        Image1->invalidate(canvas().lineTo(*pin));
+        canvas().lineTo(*pin);
     } else if (RadioButton4->isChecked()) {
         ++state.ClickCount;
         if (state.ClickCount == 1) {
@@ -32,7 +32,7 @@ void PinboardPanel::Image1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int 
         }
         if (state.ClickCount > 1) {
             Image1->setCursor(Qt::PointingHandCursor);
-            Image1->invalidate(canvas().lineTo(QPoint(X, Y)));
+            canvas().lineTo(QPoint(X, Y));
         }
     }
 }
@@ -47,24 +47,22 @@ std::vector<QPoint> PinboardPanel::recordedPins() const
     return canvas().document().recordedPins(state.ClickCount > 0 ? canvas().band() : 0);
 }
 
-namespace {
-void switchMode(PinboardPanel& form, bool snapped)
+void PinboardPanel::switchMode(bool snapped)
 {
-    form.ResetBoard();
-    form.canvas().setPenWidth(form.SpinEdit1->textValue());
-    form.endBand();
-    form.canvas().setPenColor(QColor(0, 0, 255));
-    form.Button29->setEnabled(snapped);
-    form.Button25->setEnabled(snapped);
+    ResetBoard();
+    canvas().setPenWidth(SpinEdit1->textValue());
+    endBand();
+    canvas().setPenColor(QColor(0, 0, 255));
+    Button29->setEnabled(snapped);
+    Button25->setEnabled(snapped);
 }
-} // namespace
 
 void PinboardPanel::RadioButton3Click()
 {
-    switchMode(*this, true);
+    switchMode(true);
 }
 
 void PinboardPanel::RadioButton4Click()
 {
-    switchMode(*this, false);
+    switchMode(false);
 }

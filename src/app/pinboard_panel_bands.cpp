@@ -298,7 +298,6 @@ QImage PinboardPanel::sharePicture(const std::vector<QPoint>& corners) const
 void PinboardPanel::showDocument(const BoardDocument& document)
 {
     canvas().show(document);
-    Image1->invalidate();
 }
 
 void PinboardPanel::paintBandOverlay(QPainter& painter) const

@@ -5,5 +5,4 @@
 void PinboardPanel::ResetBoard()
 {
     canvas().setBitmap(Pictures::boardFor(*m_kind));
-    Image1->invalidate();
 }

@@ -4,15 +4,14 @@
 
 #include <vector>
 
-namespace {
 // Thin black lines; the band pen comes back as it was, its width as the
 // spin box shows.
-void drawGuides(PinboardPanel& form, const std::vector<BoardKind::Polyline>& lines)
+void PinboardPanel::drawGuides(const std::vector<BoardKind::Polyline>& lines)
 {
-    Board& canvas = form.canvas();
+    Board& canvas = this->canvas();
     const QColor remembered = canvas.penColor();
     canvas.setPenWidth(1);
-    form.endBand();
+    endBand();
     const LineKindScope guides(canvas, Board::Kind::GuideLine);
     canvas.setPenColor(Qt::black);
     for (const BoardKind::Polyline& line : lines) {
@@ -20,12 +19,11 @@ void drawGuides(PinboardPanel& form, const std::vector<BoardKind::Polyline>& lin
             continue;
         canvas.moveTo(*line.begin());
         for (auto point = line.begin() + 1; point != line.end(); ++point)
-            form.Image1->invalidate(canvas.lineTo(*point));
+            canvas.lineTo(*point);
     }
-    canvas.setPenWidth(form.SpinEdit1->textValue());
+    canvas.setPenWidth(SpinEdit1->textValue());
     canvas.setPenColor(remembered);
 }
-} // namespace
 
 // The lines that fit the board: on the 5 x 5 board the unit grid (the
 // square through the outer pins, then the inner columns, the right edge once
@@ -33,11 +31,11 @@ void drawGuides(PinboardPanel& form, const std::vector<BoardKind::Polyline>& lin
 // top-left to its bottom-right pin.
 void PinboardPanel::Button23Click()
 {
-    drawGuides(*this, m_kind->guideLines());
+    drawGuides(m_kind->guideLines());
     Button24->setEnabled(true);
 }
 
 void PinboardPanel::Button24Click()
 {
-    drawGuides(*this, m_kind->halfLines());
+    drawGuides(m_kind->halfLines());
 }

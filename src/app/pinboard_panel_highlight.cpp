@@ -10,14 +10,13 @@ void PinboardPanel::Button14MouseDown(Qt::MouseButton, int X, int Y)
     canvas().setBrush(QColor(0, 0, 255), Qt::CrossPattern);
     // The press position on the button serves as the board position: it
     // always lies in the strip above the top pin row, outside every band.
-    Image1->invalidate(canvas().floodFill(QPoint(X, Y), canvas().penColor()));
+    canvas().floodFill(QPoint(X, Y), canvas().penColor());
 }
 
 void PinboardPanel::Button14MouseUp()
 {
     try {
         RestoreBoard(state.RestoreImage);
-        Image1->invalidate();
         endBand();
     } catch (const std::exception&) {
         m_services.messages->message(QStringLiteral("?"));

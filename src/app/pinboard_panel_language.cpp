@@ -28,23 +28,6 @@ void applyCaptions(QWidget* window, Language language)
     }
 }
 
-// Both appliers: the running task is written again (in the language now
-// checked), then the captions and Qt's own texts, then the stored number.
-void applyLanguage(PinboardPanel& form, Language language)
-{
-    if (form.state.TaskCode == 1)
-        form.Button6Click();
-    if (form.state.TaskCode == 2)
-        form.Button7Click();
-    if (form.state.TaskCode == 3)
-        form.Button9Click();
-    applyCaptions(&form, language);
-    form.applyBandTexts(language);
-    useQtTexts(language);
-    UserStore store;
-    store.writeInteger(QStringLiteral("lng"), languageCode(language));
-}
-
 bool useQtTexts(Language language)
 {
     const bool german = language == Language::German;
@@ -67,14 +50,31 @@ bool useQtTexts(Language language)
 }
 } // namespace
 
+// Both appliers: the running task is written again (in the language now
+// checked), then the captions and Qt's own texts, then the stored number.
+void PinboardPanel::applyLanguage(Language language)
+{
+    if (state.TaskCode == 1)
+        Button6Click();
+    if (state.TaskCode == 2)
+        Button7Click();
+    if (state.TaskCode == 3)
+        Button9Click();
+    applyCaptions(this, language);
+    applyBandTexts(language);
+    useQtTexts(language);
+    UserStore store;
+    store.writeInteger(QStringLiteral("lng"), languageCode(language));
+}
+
 void PinboardPanel::Button22Click()
 {
-    applyLanguage(*this, Language::German);
+    applyLanguage(Language::German);
 }
 
 void PinboardPanel::Button21Click()
 {
-    applyLanguage(*this, Language::English);
+    applyLanguage(Language::English);
 }
 
 void PinboardPanel::RadioButton1Click()

@@ -32,7 +32,6 @@ void PinboardPanel::openOntoBoard(const QImage& picture, const BoardKind& kind)
         BoardKind::store(kind);
     }
     canvas().setBitmap(picture);
-    Image1->invalidate();
 }
 
 void PinboardPanel::endBandForOwnTask()

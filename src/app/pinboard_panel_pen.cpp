@@ -4,29 +4,27 @@
 
 #include <QSpinBox>
 
-namespace {
-void choosePen(PinboardPanel& form, const QColor& colour)
+void PinboardPanel::choosePen(const QColor& colour)
 {
-    form.endBand();
-    form.canvas().setPenColor(colour);
+    endBand();
+    canvas().setPenColor(colour);
 }
-} // namespace
 
 void PinboardPanel::Button1Click()
 {
-    choosePen(*this, QColor(0, 128, 0));
+    choosePen(QColor(0, 128, 0));
 }
 void PinboardPanel::Button2Click()
 {
-    choosePen(*this, QColor(255, 0, 0));
+    choosePen(QColor(255, 0, 0));
 }
 void PinboardPanel::Button4Click()
 {
-    choosePen(*this, QColor(0, 0, 255));
+    choosePen(QColor(0, 0, 255));
 }
 void PinboardPanel::Button8Click()
 {
-    choosePen(*this, QColor(255, 255, 0));
+    choosePen(QColor(255, 255, 0));
 }
 
 void PinboardPanel::Button10Click()

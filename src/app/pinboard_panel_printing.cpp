@@ -78,7 +78,7 @@ void saveSheetPdf(const QString& fileName)
 
 // The save dialog for the sheet as a PDF file, and the file written; a
 // failure is named in a box.
-void saveSheetThroughDialog(PinboardPanel& form, const PrintTexts& texts)
+void saveSheetThroughDialog(const Services& services, QWidget* parent, const PrintTexts& texts)
 {
     FileDialogOptions options;
     options.initialDir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -86,33 +86,34 @@ void saveSheetThroughDialog(PinboardPanel& form, const PrintTexts& texts)
     options.filter = QStringLiteral("PDF (*.pdf)");
     options.fileName = tr8(texts.pdfName);
     options.confirmOverwrite = true;
-    const QString fileName = form.services().dialogs->saveFileName(&form, options);
+    const QString fileName = services.dialogs->saveFileName(parent, options);
     if (fileName.isEmpty())
         return;
     try {
         saveSheetPdf(fileName);
     } catch (const PinnwerkError& e) {
-        form.services().messages->error(
+        services.messages->error(
             tr8(texts.saveFailed).arg(QDir::toNativeSeparators(fileName), e.message()));
     }
 }
 
-const PrintTexts& printTexts(const PinboardPanel& form)
+const PrintTexts& printTexts(Language language)
 {
-    return form.language() == Language::English ? kEnglish : kGerman;
+    return language == Language::English ? kEnglish : kGerman;
 }
 
 // Prints through `print`; when there is no printer to be had here, or it
 // will not print, the sheet can still be had as a file.
-void printOrOfferPdf(PinboardPanel& form, const std::function<void(SheetPrinter&)>& print)
+void printOrOfferPdf(const Services& services, QWidget* parent, Language language,
+                     const std::function<void(SheetPrinter&)>& print)
 {
     PrintError::Cause cause = PrintError::Cause::Refused;
     QString printer;
     try {
-        if (!form.services().printer)
+        if (!services.printer)
             throw PrintError(PrintError::Cause::ModuleMissing, QString(),
                              QStringLiteral("no printer service"));
-        print(*form.services().printer);
+        print(*services.printer);
         return;
     } catch (const PrintError& e) {
         cause = e.cause();
@@ -121,11 +122,11 @@ void printOrOfferPdf(PinboardPanel& form, const std::function<void(SheetPrinter&
         // The printer took the job and then failed with it.
     }
 
-    const PrintTexts& texts = printTexts(form);
-    if (!form.services().messages->ask(causeText(texts, cause, printer) + QStringLiteral("\n\n") +
-                                       tr8(texts.offerPdf)))
+    const PrintTexts& texts = printTexts(language);
+    if (!services.messages->ask(causeText(texts, cause, printer) + QStringLiteral("\n\n") +
+                                tr8(texts.offerPdf)))
         return;
-    saveSheetThroughDialog(form, texts);
+    saveSheetThroughDialog(services, parent, texts);
 }
 
 void paintSheet(QPagedPaintDevice& device)
@@ -136,16 +137,17 @@ void paintSheet(QPagedPaintDevice& device)
 
 void PinboardPanel::Button11Click()
 {
-    printOrOfferPdf(*this, [](SheetPrinter& printer) { printer.print(paintSheet); });
+    printOrOfferPdf(m_services, this, language(),
+                    [](SheetPrinter& printer) { printer.print(paintSheet); });
 }
 
 void PinboardPanel::PrintWithDialogClick()
 {
-    printOrOfferPdf(*this,
+    printOrOfferPdf(m_services, this, language(),
                     [this](SheetPrinter& printer) { printer.printWithDialog(this, paintSheet); });
 }
 
 void PinboardPanel::SavePdfClick()
 {
-    saveSheetThroughDialog(*this, printTexts(*this));
+    saveSheetThroughDialog(m_services, this, printTexts(language()));
 }

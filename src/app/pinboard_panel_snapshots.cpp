@@ -82,7 +82,6 @@ void PinboardPanel::Button16Click()
         m_services.messages->message(QStringLiteral("?"));
         return;
     }
-    Image1->invalidate();
     endBand();
     storeBoardKind(kind);
 }
@@ -112,7 +111,6 @@ void PinboardPanel::Button12Click()
     }
     const BoardKind* const kind = m_kind;
     RestoreBoard(state.RestoreImage);
-    Image1->invalidate();
     Button12->hide();
     Button3->show();
     storeBoardKind(kind);

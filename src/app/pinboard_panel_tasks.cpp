@@ -16,59 +16,58 @@ void drawFigure(Board& canvas, const std::vector<QPoint>& vertices)
         canvas.lineTo(vertices[i]);
 }
 
+} // namespace
+
 // Starts a preset task: a fresh board with its figure and its text in the
 // current language. Only task 1 brings back "Löschen" in place of its undo.
-void startTask(PinboardPanel& form, int taskCode, bool showDelete)
+void PinboardPanel::startTask(int taskCode, bool showDelete)
 {
     const TaskCatalogue::Task& task = *TaskCatalogue::task(taskCode);
-    BoardState& state = form.state;
-    Board& canvas = form.canvas();
+    Board& canvas = this->canvas();
 
     // Tasks are set on the 5 x 5 board.
-    form.chooseBoard(BoardKind::standard());
+    chooseBoard(BoardKind::standard());
     state.TaskCode = task.code;
-    form.endBand();
+    endBand();
     // Runs the mode switch (fresh board, blue pen) only when free mode was on.
-    form.checkFromCode(form.RadioButton3);
-    form.Button29->setEnabled(true);
-    form.Button25->setEnabled(true);
+    checkFromCode(RadioButton3);
+    Button29->setEnabled(true);
+    Button25->setEnabled(true);
     if (showDelete) {
-        form.Button12->hide();
-        form.Button3->show();
+        Button12->hide();
+        Button3->show();
     }
-    if (form.language() == Language::German) {
-        form.RichEdit1->clear();
-        appendLines(form.RichEdit1, task.german);
+    if (language() == Language::German) {
+        RichEdit1->clear();
+        appendLines(RichEdit1, task.german);
     }
-    if (form.language() == Language::English) {
-        form.RichEdit1->clear();
-        appendLines(form.RichEdit1, task.english);
+    if (language() == Language::English) {
+        RichEdit1->clear();
+        appendLines(RichEdit1, task.english);
     }
     state.SavedPenColor = canvas.penColor();
-    form.ResetBoard();
-    form.Image1->setCursor(Qt::ArrowCursor);
+    ResetBoard();
+    Image1->setCursor(Qt::ArrowCursor);
     canvas.setPenWidth(TaskCatalogue::kFigureWidth);
     canvas.setPenColor(TaskCatalogue::kFigureColour);
     drawFigure(canvas, task.figure);
-    canvas.setPenWidth(form.SpinEdit1->textValue());
+    canvas.setPenWidth(SpinEdit1->textValue());
     canvas.setPenColor(state.SavedPenColor);
-    form.Image1->invalidate();
 }
-} // namespace
 
 void PinboardPanel::Button6Click()
 {
-    startTask(*this, 1, true);
+    startTask(1, true);
 }
 
 void PinboardPanel::Button7Click()
 {
-    startTask(*this, 2, false);
+    startTask(2, false);
 }
 
 void PinboardPanel::Button9Click()
 {
-    startTask(*this, 3, false);
+    startTask(3, false);
 }
 
 void PinboardPanel::Button17Click()
@@ -84,7 +83,6 @@ void PinboardPanel::Button17Click()
     Image1->setCursor(Qt::ArrowCursor);
     canvas().setPenColor(TaskCatalogue::kHouseColour);
     drawFigure(canvas(), TaskCatalogue::modelHouse());
-    Image1->invalidate();
     RichEdit1->clear();
     Image1->setCursor(Qt::ArrowCursor);
     canvas().setPenWidth(TaskCatalogue::kGameWidth);

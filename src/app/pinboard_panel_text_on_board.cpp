@@ -12,6 +12,4 @@ void PinboardPanel::RichEditToCanvas(QTextEdit* richEdit, Board& board, int pixe
 void PinboardPanel::Button20Click()
 {
     RichEditToCanvas(RichEdit1, canvas(), pixelsPerInch());
-    // The text went past the canvas's own drawing, so the picture must be told.
-    Image1->invalidate();
 }

@@ -23,6 +23,22 @@ BoardImage::BoardImage(QWidget* parent) : QWidget(parent)
             m_pins.push_back(PinGrid::pin(column, row));
 }
 
+void BoardImage::setBoard(const Board* board)
+{
+    if (board == m_board)
+        return;
+    disconnect(m_boardChanged);
+    m_board = board;
+    if (m_board)
+        m_boardChanged = connect(m_board, &Board::changed, this, [this](const QRect& area) {
+            if (area.isEmpty())
+                update();
+            else
+                update(area);
+        });
+    update();
+}
+
 namespace {
 // The rank of a value among the distinct values of a coordinate.
 int rank(const std::vector<QPoint>& pins, int value, bool ofX)
@@ -81,9 +97,9 @@ void BoardImage::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     // On a high-density screen the board is scaled without blurring its pixels.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    const QRect area = event->rect() & m_board.bitmap().rect();
+    const QRect area = m_board ? event->rect() & m_board->bitmap().rect() : QRect();
     if (!area.isEmpty())
-        painter.drawImage(area.topLeft(), m_board.bitmap(), area);
+        painter.drawImage(area.topLeft(), m_board->bitmap(), area);
     if (m_overlay) {
         painter.save();
         m_overlay(painter);

@@ -7,7 +7,9 @@
 #include <functional>
 #include <vector>
 
-// The board picture on the window: shows its bitmap at natural size from the
+// The board picture on the window: shows the bitmap of a board it is given
+// (owned elsewhere), repainting what the board says has changed, at natural
+// size from the
 // top-left corner (no scaling; where the bitmap is smaller, the window shows
 // through) and delivers the mouse in the window's order: press on every
 // button; on a left release the click first (only when released over the
@@ -23,12 +25,9 @@ class BoardImage : public QWidget {
 public:
     explicit BoardImage(QWidget* parent = nullptr);
 
-    Board& board() { return m_board; }
-    const Board& board() const { return m_board; }
-
-    // Repaints all or part of the picture.
-    void invalidate() { update(); }
-    void invalidate(const QRect& area) { update(area); }
+    // The board shown from now on; nothing is shown without one.
+    void setBoard(const Board* board);
+    const Board* board() const { return m_board; }
 
     // Drawn over the bitmap at every repaint, never into it.
     void setOverlay(std::function<void(QPainter&)> overlay) { m_overlay = std::move(overlay); }
@@ -69,7 +68,8 @@ private:
     QPoint cursorPoint() const;
     void moveCursorTo(std::size_t index);
 
-    Board m_board;
+    const Board* m_board = nullptr;
+    QMetaObject::Connection m_boardChanged;
     std::function<void(QPainter&)> m_overlay;
     std::function<QString(int, int, int, int)> m_pinName;
     std::vector<QPoint> m_pins;

@@ -126,7 +126,7 @@ void Program::start()
 {
     form1 = std::make_unique<PinboardPanel>(services);
     form2 = std::make_unique<OwnTasksWindow>(form1.get(), services);
-    form1->Form2 = form2.get();
+    form1->setOwnTasksWindow(form2.get());
     if (m_window == Window::WithMenu) {
         mainWindow = std::make_unique<MainWindow>(form1.get());
         mainWindow->show();

@@ -117,7 +117,7 @@ public:
     // Chooses a menu entry by its object name, as a click on it does; fails
     // the test when the entry is disabled.
     void choose(const char* entry);
-    BoardState& state() { return form1->state; }
+    BoardState& state() { return form1->boardState(); }
     const QImage& board() { return form1->canvas().bitmap(); }
     QRgb boardPixel(int x, int y) { return board().pixel(x, y) & 0xffffff; }
 

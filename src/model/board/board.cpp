@@ -11,10 +11,24 @@ void Board::beginBand(bool snapped)
     m_kind = Kind::Band;
 }
 
+QRect Board::changedIn(const QRect& area)
+{
+    if (!area.isEmpty())
+        emit changed(area);
+    return area;
+}
+
+void Board::changedAll()
+{
+    // Also what a bitmap of another size left uncovered.
+    emit changed(QRect());
+}
+
 void Board::setBitmap(const QImage& image)
 {
     m_canvas.setBitmap(image);
     m_document.reset(m_canvas.bitmap());
+    changedAll();
 }
 
 QRect Board::lineTo(QPoint point)
@@ -27,18 +41,18 @@ QRect Board::lineTo(QPoint point)
     segment.colour = m_canvas.penColor().rgb();
     segment.width = m_canvas.penWidth();
     segment.snapped = m_snapped;
-    const QRect changed = m_canvas.lineTo(point);
+    const QRect area = m_canvas.lineTo(point);
     m_document.addSegment(segment);
     m_document.keepCheckpoint(m_canvas.bitmap());
-    return changed;
+    return changedIn(area);
 }
 
 QRect Board::floodFill(QPoint seed, const QColor& border)
 {
-    const QRect changed = m_canvas.floodFill(seed, border);
+    const QRect area = m_canvas.floodFill(seed, border);
     m_document.addHatch({seed, border.rgb(), m_canvas.brushColor().rgb(), m_canvas.brushStyle()});
     m_document.keepCheckpoint(m_canvas.bitmap());
-    return changed;
+    return changedIn(area);
 }
 
 QRect Board::paint(const std::function<void(QPainter&)>& paint)
@@ -53,10 +67,10 @@ QRect Board::paint(const std::function<void(QPainter&)>& paint)
     BoardDocument::Patch patch = changedPixels(m_canvas.bitmap(), drawn);
     if (patch.pixels.isNull())
         return {};
-    const QRect changed = m_canvas.drawPatch(patch.at, patch.pixels);
+    const QRect area = m_canvas.drawPatch(patch.at, patch.pixels);
     m_document.addPatch(std::move(patch));
     m_document.keepCheckpoint(m_canvas.bitmap());
-    return changed;
+    return changedIn(area);
 }
 
 void Board::restore(const QImage& pixels, const BoardDocument& document)
@@ -67,6 +81,7 @@ void Board::restore(const QImage& pixels, const BoardDocument& document)
         // an own task): the board takes that size again, with its document.
         m_canvas.setBitmap(pixels.copy(QRect(QPoint(0, 0), document.size())));
         m_document = document;
+        changedAll();
         return;
     }
     m_canvas.copyFrom(pixels);
@@ -79,6 +94,7 @@ void Board::restore(const QImage& pixels, const BoardDocument& document)
         m_document.startRecording();
         m_document.keepCheckpoint(m_canvas.bitmap());
     }
+    changedAll();
 }
 
 void Board::startRecording()
@@ -90,4 +106,5 @@ void Board::show(const BoardDocument& document)
 {
     m_canvas.setBitmap(document.render());
     m_document = document;
+    changedAll();
 }

@@ -4,6 +4,7 @@
 #include "model/image/canvas.h"
 
 #include <QImage>
+#include <QObject>
 
 #include <functional>
 
@@ -11,10 +12,14 @@ class QPainter;
 
 // The board: its bitmap, drawn only through the Canvas, and the document of
 // what was drawn, kept in step with every drawing. The pen, position and
-// brush work as the Canvas's own.
-class Board {
+// brush work as the Canvas's own. Whatever changes its pixels says so with
+// `changed`, so that whoever shows the board repaints what changed.
+class Board : public QObject {
+    Q_OBJECT
 public:
     using Kind = BoardDocument::Segment::Kind;
+
+    explicit Board(QObject* parent = nullptr) : QObject(parent) {}
 
     const QImage& bitmap() const { return m_canvas.bitmap(); }
     // Copies the bitmap into a picture and fills the rest of it with white.
@@ -54,7 +59,16 @@ public:
     // Puts a document onto the board, as undoing and redoing do.
     void show(const BoardDocument& document);
 
+signals:
+    // The pixels in `area` changed; an empty area: all of them, as when the
+    // bitmap was replaced, also by one of another size.
+    void changed(const QRect& area);
+
 private:
+    // Says that the pixels in `area` changed and gives it back.
+    QRect changedIn(const QRect& area);
+    void changedAll();
+
     Canvas m_canvas;
     BoardDocument m_document;
     Kind m_kind = Kind::Band;

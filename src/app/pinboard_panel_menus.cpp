@@ -1,0 +1,115 @@
+#include "app/pinboard_panel.h"
+
+#include "app/own_tasks_window.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QRadioButton>
+
+namespace {
+// Calls back when a watched control is enabled or disabled, shown or hidden.
+class StateWatcher : public QObject {
+public:
+    StateWatcher(QObject* parent, std::function<void()> changed)
+        : QObject(parent), m_changed(std::move(changed))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::EnabledChange:
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent:
+            m_changed();
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_changed;
+};
+} // namespace
+
+QAbstractButton* PinboardPanel::control(Control control) const
+{
+    switch (control) {
+    case Control::Quit:
+        return Button5;
+    case Control::EditBands:
+        return EditBandsBox;
+    case Control::FillBand:
+        return FillBandButton;
+    case Control::RemoveBand:
+        return RemoveBandButton;
+    case Control::Clear:
+        return Button12->isVisibleTo(this) ? Button12 : Button3;
+    case Control::Area:
+        return Button25;
+    case Control::MeasureBand:
+        return MeasureBandButton;
+    case Control::GuideLines:
+        return Button23;
+    case Control::HalfDiagonals:
+        return Button24;
+    case Control::Hint:
+        break;
+    }
+    return Button26;
+}
+
+void PinboardPanel::clickControl(Control which)
+{
+    clickFromCode(control(which));
+}
+
+bool PinboardPanel::controlEnabled(Control which) const
+{
+    return control(which)->isEnabled();
+}
+
+QString PinboardPanel::controlText(Control which) const
+{
+    return control(which)->text();
+}
+
+bool PinboardPanel::bandPicked() const
+{
+    return selectedBand() != 0 && canvas().document().band(selectedBand()).has_value();
+}
+
+bool PinboardPanel::hasOwnTasks() const
+{
+    return Form2 != nullptr;
+}
+
+void PinboardPanel::openOwnTask()
+{
+    if (Form2)
+        Form2->Button2Click();
+}
+
+void PinboardPanel::saveOwnTask()
+{
+    if (Form2)
+        Form2->Button1Click();
+}
+
+void PinboardPanel::watchChanges(QObject* receiver, std::function<void()> languageChanged,
+                                 std::function<void()> statesChanged)
+{
+    for (QRadioButton* language : {RadioButton1, RadioButton2})
+        connect(language, &QRadioButton::toggled, receiver, languageChanged);
+    connect(&m_history, &BoardHistory::changed, receiver, statesChanged);
+    connect(EditBandsBox, &QCheckBox::toggled, receiver, statesChanged);
+    auto* watcher = new StateWatcher(receiver, statesChanged);
+    for (QWidget* watched :
+         {static_cast<QWidget*>(Button3), static_cast<QWidget*>(Button12),
+          static_cast<QWidget*>(Button24), static_cast<QWidget*>(RemoveBandButton),
+          static_cast<QWidget*>(MeasureBandButton), static_cast<QWidget*>(FillBandButton)})
+        watched->installEventFilter(watcher);
+}
