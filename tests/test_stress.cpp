@@ -1,9 +1,12 @@
 // A seeded random-event run through the real widgets. After every event the
-// window's invariants must hold. PINNWERK_STRESS_EVENTS sets the number of
-// events (default 20000), PINNWERK_STRESS_SEED replays a run.
+// window's invariants must hold, and every thousand events its memory stays
+// within the history's bound. In the suite the run is short and always the
+// same; PINNWERK_STRESS_EVENTS asks for a long run (./build.sh stress) on a
+// new seed each time, PINNWERK_STRESS_SEED replays a run.
 #include "support/program.h"
 
 #include "model/board/pin_grid.h"
+#include "model/image/bitmap_file.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,18 +20,82 @@
 #include <map>
 
 namespace {
-quint64 seedFromEnvironment()
-{
-    bool ok = false;
-    const quint64 seed = qEnvironmentVariable("PINNWERK_STRESS_SEED").toULongLong(&ok);
-    return ok ? seed : QRandomGenerator::global()->generate64();
-}
+// The suite's run: long enough to pass through every control many times,
+// short enough for the whole suite to take a few seconds.
+constexpr int kSuiteEvents = 3000;
+constexpr quint64 kSuiteSeed = 20261219;
 
 int eventsFromEnvironment()
 {
     bool ok = false;
     const int events = qEnvironmentVariableIntValue("PINNWERK_STRESS_EVENTS", &ok);
-    return ok && events > 0 ? events : 20000;
+    return ok && events > 0 ? events : kSuiteEvents;
+}
+
+quint64 seedFromEnvironment()
+{
+    bool ok = false;
+    const quint64 seed = qEnvironmentVariable("PINNWERK_STRESS_SEED").toULongLong(&ok);
+    if (ok)
+        return seed;
+    return qEnvironmentVariableIsEmpty("PINNWERK_STRESS_EVENTS")
+               ? kSuiteSeed
+               : QRandomGenerator::global()->generate64();
+}
+
+// The resident memory of this process in MB, from the kernel.
+double residentMB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').front().toDouble() / 1024.0;
+    return 0;
+}
+
+// Under AddressSanitizer freed memory is held back on purpose: the process's
+// size says nothing about the program's.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kResidentMemoryMeans = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kResidentMemoryMeans = false;
+#else
+constexpr bool kResidentMemoryMeans = true;
+#endif
+#else
+constexpr bool kResidentMemoryMeans = true;
+#endif
+
+// What the board may hold beyond a fresh start, in MB: the history's own
+// bound, the pictures kept at checkpoints, and room for the board's
+// document, its snapshots and the allocator's slack.
+double boundMB()
+{
+    const double picture = 601.0 * 601 * 4 / (1024 * 1024);
+    return double(BoardHistory::kMaxBytes) / (1024 * 1024) +
+           BoardDocument::kKeptPictures * picture + 64;
+}
+
+// The history's and the pictures' own bounds, and the process's memory
+// over `floor`: the broken one, or an empty text.
+QString memoryBroken(PinboardPanel& f, double floor)
+{
+    const BoardHistory& history = f.history();
+    if (history.count() > BoardHistory::kMaxSteps)
+        return QStringLiteral("the history holds %1 steps").arg(history.count());
+    if (history.count() > 1 && history.bytes() > BoardHistory::kMaxBytes)
+        return QStringLiteral("the history holds %1 bytes").arg(history.bytes());
+    if (BoardDocument::keptPictures() > BoardDocument::kKeptPictures)
+        return QStringLiteral("%1 pictures are kept").arg(BoardDocument::keptPictures());
+    if (kResidentMemoryMeans && residentMB() > floor + boundMB())
+        return QStringLiteral("%1 MB resident, more than %2 MB at the start and %3 MB beyond")
+            .arg(residentMB(), 0, 'f', 1)
+            .arg(floor, 0, 'f', 1)
+            .arg(boundMB(), 0, 'f', 1);
+    return {};
 }
 
 class Driver {
@@ -351,6 +418,7 @@ class StressTests : public QObject {
     Q_OBJECT
 private slots:
     void randomEventsKeepTheInvariants();
+    void openingManyOwnTasksKeepsOnlyTheHistorysOwn();
 };
 
 void StressTests::randomEventsKeepTheInvariants()
@@ -367,6 +435,8 @@ void StressTests::randomEventsKeepTheInvariants()
     text.write("Das ist kein Bild.\n");
     text.close();
     Driver driver(program, seed, folder.path());
+    const double floor = residentMB();
+    double peak = floor;
 
     QStringList recent;
     for (int i = 0; i < events; ++i) {
@@ -384,6 +454,14 @@ void StressTests::randomEventsKeepTheInvariants()
         }
         program.messages.boxes.clear();
         driver.remember();
+        if (i % 1000 == 999) {
+            peak = std::max(peak, residentMB());
+            const QString memory = memoryBroken(program.f(), floor);
+            QVERIFY2(memory.isEmpty(), qPrintable(QStringLiteral("%1 after event %2 of seed %3")
+                                                      .arg(memory)
+                                                      .arg(i)
+                                                      .arg(seed)));
+        }
     }
     // Back to the start and forward to the end, the history shows the
     // pictures it showed on the way.
@@ -392,6 +470,47 @@ void StressTests::randomEventsKeepTheInvariants()
     const QStringList saved = QDir(folder.path()).entryList(QDir::Files);
     qInfo("%d events of seed %llu kept every invariant; own tasks saved: %s", events, seed,
           qPrintable(saved.join(QStringLiteral(", "))));
+    qInfo("resident memory: %.1f MB at the start, at most %.1f MB (bound +%.0f MB); history: %d "
+          "steps, %lld bytes",
+          floor, peak, boundMB(), program.f().history().count(),
+          static_cast<long long>(program.f().history().bytes()));
+}
+
+void StressTests::openingManyOwnTasksKeepsOnlyTheHistorysOwn()
+{
+    TestStore::reset();
+    QTemporaryDir folder;
+    // Four own tasks, each opened a hundred times: every open is a picture
+    // of its own, decoded afresh.
+    QStringList files;
+    for (int i = 0; i < 4; ++i) {
+        QImage picture(601, 601, QImage::Format_RGB32);
+        picture.fill(qRgb(40 * i, 200 - 30 * i, 90));
+        files << folder.path() + QStringLiteral("/aufgabe%1.bmp").arg(i);
+        BitmapFile::save(picture, files.back());
+    }
+    Program p;
+    p.start();
+    p.clickWith(p.f().Button18);
+    const auto open = [&](int i) {
+        p.dialogs.openNames.push_back(files[i % 4]);
+        p.clickWith(p.form2->Button2);
+    };
+    open(0);
+    const double afterOne = residentMB();
+    for (int i = 1; i < 400; ++i)
+        open(i);
+    QVERIFY(p.messages.boxes.isEmpty());
+    QCOMPARE(p.board().pixel(300, 300) & 0xffffff, qRgb(120, 110, 90) & 0xffffffu);
+    const BoardHistory& history = p.f().history();
+    QVERIFY2(history.bytes() <= BoardHistory::kMaxBytes, qPrintable(QString::number(history.bytes())));
+    // Far fewer than 400 opens are undoable: the pictures beyond went.
+    QVERIFY(history.count() < 100);
+    if (kResidentMemoryMeans)
+        QVERIFY2(residentMB() <= afterOne + double(BoardHistory::kMaxBytes) / (1024 * 1024) + 32,
+                 qPrintable(QStringLiteral("%1 MB after one open, %2 MB after 400")
+                                .arg(afterOne, 0, 'f', 1)
+                                .arg(residentMB(), 0, 'f', 1)));
 }
 
 PINNWERK_TEST_MAIN(StressTests)
