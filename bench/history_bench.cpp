@@ -11,6 +11,8 @@
 #include "app/pinboard_panel.h"
 #include "model/board/pin_grid.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include <benchmark/benchmark.h>
@@ -109,6 +111,33 @@ void BM_FirstUndo(benchmark::State& state)
     }
     g_built = -1;
 }
+
+// A stretch drag's move with its repaint: what is drawn over the board
+// during a drag is found without walking the document.
+void BM_DragMove(benchmark::State& state)
+{
+    PinboardPanel& f = lessonOf(int(state.range(0)));
+    f.runGuarded([&] { f.endBand(); });
+    QWidget* board = f.Image1;
+    const QPoint at = pin(0, 0);
+    f.runGuarded([&] { f.Image1Press(Qt::LeftButton, Qt::NoModifier, at.x(), at.y()); });
+    int step = 0;
+    for (auto _ : state) {
+        const QPointF to(100 + (step * 37) % 450, 80 + (step * 53) % 480);
+        ++step;
+        QMouseEvent move(QEvent::MouseMove, to, board->mapToGlobal(to), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(board, &move);
+        board->repaint();
+    }
+    // Let go off the board: one press, no line.
+    f.runGuarded([&] {
+        f.Image1MouseUp();
+        f.Image1Release(Qt::LeftButton, -50, -50);
+    });
+    g_built = -1;
+}
+BENCHMARK(BM_DragMove)->Name("DragMove")->Arg(10)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 void lengths(benchmark::internal::Benchmark* b)
 {
