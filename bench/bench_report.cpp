@@ -25,7 +25,7 @@ enum class Kind {
     Absolute, // measure <= bar microseconds
     ExtraMB,  // counter rss_mb of measure minus floor <= bar
     Linear,   // time per item at the larger size / at the smaller <= bar
-    WorstUs,  // counter worst_us of measure (the worst single one) <= bar microseconds
+    WorstUs,  // counter worst_us of measure (the worst single one, thread time) <= bar microseconds
 };
 
 struct Row {
@@ -64,9 +64,9 @@ const Row kRows[] = {
     {"undo or redo (mean), 1,000 steps", "UndoRedo/1000", nullptr, Kind::Absolute, 1000},
     {"undo or redo (mean), 10,000 steps", "UndoRedo/10000", nullptr, Kind::Absolute, 1000},
     {"undo or redo (mean), 100,000 steps", "UndoRedo/100000", nullptr, Kind::Absolute, 1000},
-    {"worst undo or redo, 1,000 steps", "UndoRedo/1000", nullptr, Kind::WorstUs, 1000},
-    {"worst undo or redo, 10,000 steps", "UndoRedo/10000", nullptr, Kind::WorstUs, 1000},
-    {"worst undo or redo, 100,000 steps", "UndoRedo/100000", nullptr, Kind::WorstUs, 1000},
+    {"worst undo or redo (thread), 1,000 steps", "UndoRedo/1000", nullptr, Kind::WorstUs, 1000},
+    {"worst undo or redo (thread), 10,000", "UndoRedo/10000", nullptr, Kind::WorstUs, 1000},
+    {"worst undo or redo (thread), 100,000", "UndoRedo/100000", nullptr, Kind::WorstUs, 1000},
     {"first undo after 1,000 steps", "FirstUndo/1000", nullptr, Kind::Absolute, 1000},
     {"first undo after 10,000 steps", "FirstUndo/10000", nullptr, Kind::Absolute, 1000},
     {"first undo after 100,000 steps", "FirstUndo/100000", nullptr, Kind::Absolute, 1000},

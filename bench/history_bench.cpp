@@ -4,7 +4,8 @@
 //
 // The history keeps only its newest steps (BoardHistory::kMaxSteps); the
 // walks go back through all it keeps and forth again, and their worst
-// single step is a counter of its own, beside the mean.
+// single step is a counter of its own beside the mean: in the time the
+// thread ran (worst_us) and on the clock (worst_wall_us).
 
 #include "bench_support.h"
 
@@ -19,8 +20,18 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 
 namespace {
+// The time this thread has run, in microseconds: what a step cost, without
+// the time other processes of a shared machine took from it.
+double threadMicroseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e6 + double(now.tv_nsec) / 1e3;
+}
+
 QPoint pin(int column, int row)
 {
     return PinGrid::pin(column, row);
@@ -83,19 +94,23 @@ void BM_UndoRedo(benchmark::State& state)
     }
     bool back = true;
     double worst = 0;
+    double worstWall = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
+        const double startRun = threadMicroseconds();
         if (back)
             f.UndoStep();
         else
             f.RedoStep();
         const std::chrono::duration<double, std::micro> took =
             std::chrono::steady_clock::now() - start;
-        worst = std::max(worst, took.count());
+        worst = std::max(worst, threadMicroseconds() - startRun);
+        worstWall = std::max(worstWall, took.count());
         if (back ? !f.history().canUndo() : !f.history().canRedo())
             back = !back;
     }
     state.counters["worst_us"] = worst;
+    state.counters["worst_wall_us"] = worstWall;
     state.counters["steps_kept"] = f.history().count();
 }
 

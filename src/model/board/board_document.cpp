@@ -360,13 +360,17 @@ QImage BoardDocument::render() const
     if (!start)
         return canvas.bitmap();
 
-    // The checkpoints nearest the end keep their pictures, so that the
-    // next renders round here (an undo, a redo) start from them: half of
-    // what is kept at most, each a copy the canvas makes as it draws on.
-    std::vector<const Node*> keep;
+    // The newest checkpoint on the way keeps its picture, so that the next
+    // render round here (an undo, a redo) starts from it, and every
+    // sixteenth, so that a walk further back never replays much more: a few
+    // copies for a long render, not one for every checkpoint. (Board keeps
+    // the checkpoints it draws through as it draws.)
+    const Node* newest = nullptr;
     for (const Node* node : pending)
-        if (node->count % kCheckpoint == 0 && int(keep.size()) < kKeptPictures / 2)
-            keep.push_back(node);
+        if (node->count % kCheckpoint == 0) {
+            newest = node;
+            break;
+        }
     std::optional<std::vector<Band>> bandsForFills;
     for (auto node = pending.rbegin(); node != pending.rend(); ++node) {
         if (const auto* fill = std::get_if<Fill>(&(*node)->operation)) {
@@ -378,7 +382,7 @@ QImage BoardDocument::render() const
         } else {
             apply((*node)->operation, canvas);
         }
-        if (std::find(keep.begin(), keep.end(), *node) != keep.end())
+        if (*node == newest || (*node)->count % (16 * kCheckpoint) == 0)
             kept.keep(*node, canvas.bitmap());
     }
     return canvas.bitmap();
