@@ -163,8 +163,8 @@ void BoardTests::modeSwitchClearsAndSetsBluePen()
     QCOMPARE(f.canvas().penColor(), QColor(0, 0, 255));
     QTest::mouseClick(f.RadioButton3, Qt::LeftButton);
     QVERIFY(f.Button25->isEnabled() && f.Button29->isEnabled());
-    QCOMPARE(f.boardState().UndoPhase, phase);  // no snapshot
-    QVERIFY(f.recordedPins().empty()); // a fresh board, a fresh recording
+    QCOMPARE(f.boardState().UndoPhase, phase); // no snapshot
+    QVERIFY(f.recordedPins().empty());         // a fresh board, a fresh recording
 
     // Selecting the mode already selected changes nothing.
     program.pressBoard(53, 43);

@@ -259,19 +259,21 @@ void BoardsTests::theBoardComesBackWithItsMoment_data()
     const QString square = QString::fromUtf8("1 Einheit/en von 16 möglichen.");
     const QString sixth = QString::fromUtf8("2 Einheit/en von 12 möglichen. = 1/6");
     const QString none = QStringLiteral("Keine aktive Fläche (mehr) vorhanden! There is no area!");
-    QTest::newRow("undo, 5x5 back") << "5x5" << "circle" << QStringList{"actionUndo"} << "5x5"
-                                    << square;
-    QTest::newRow("undo, circle back") << "circle" << "5x5" << QStringList{"actionUndo"}
-                                       << "circle" << sixth;
-    QTest::newRow("redo, circle again") << "5x5" << "circle"
-                                        << QStringList{"actionUndo", "actionRedo"} << "circle"
-                                        << none;
-    QTest::newRow("1 X rückgängig") << "5x5" << "circle" << QStringList{"Button16"} << "5x5"
-                                    << square;
-    QTest::newRow("löschen rückgängig") << "5x5" << "circle" << QStringList{"Button3", "Button12"}
-                                        << "5x5" << square;
+    QTest::newRow("undo, 5x5 back") << "5x5"
+                                    << "circle" << QStringList{"actionUndo"} << "5x5" << square;
+    QTest::newRow("undo, circle back") << "circle"
+                                       << "5x5" << QStringList{"actionUndo"} << "circle" << sixth;
+    QTest::newRow("redo, circle again")
+        << "5x5"
+        << "circle" << QStringList{"actionUndo", "actionRedo"} << "circle" << none;
+    QTest::newRow("1 X rückgängig") << "5x5"
+                                    << "circle" << QStringList{"Button16"} << "5x5" << square;
+    QTest::newRow("löschen rückgängig")
+        << "5x5"
+        << "circle" << QStringList{"Button3", "Button12"} << "5x5" << square;
     QTest::newRow("löschen rückgängig, circle back")
-        << "circle" << "3x3" << QStringList{"Button3", "Button12"} << "circle" << sixth;
+        << "circle"
+        << "3x3" << QStringList{"Button3", "Button12"} << "circle" << sixth;
 }
 
 void BoardsTests::theBoardComesBackWithItsMoment()

@@ -800,17 +800,16 @@ void DocumentTests::recordingFollowsEditsOfItsBands_data()
     QTest::addColumn<Edit>("edit");
     QTest::addColumn<QStringList>("recorded");
     const QStringList two{"band", "0,0", "1,0", "1,1", "band", "3,3", "4,3"};
-    QTest::newRow("a corner moved") << two << Edit([](const BoardDocument& d) {
-        return d.withVertexMoved(1, 2, pin(2, 1));
-    }) << QStringList{"0,0", "0,0", "1,0", "2,1", "3,3", "3,3", "4,3"};
+    QTest::newRow("a corner moved")
+        << two << Edit([](const BoardDocument& d) { return d.withVertexMoved(1, 2, pin(2, 1)); })
+        << QStringList{"0,0", "0,0", "1,0", "2,1", "3,3", "3,3", "4,3"};
     QTest::newRow("a band removed")
         << two << Edit([](const BoardDocument& d) { return d.withoutBand(1); })
         << QStringList{"3,3", "3,3", "4,3"};
-    QTest::newRow("a band filled") << QStringList{"band", "0,0", "1,0", "1,1", "0,1", "0,0"}
-                                   << Edit([](const BoardDocument& d) {
-                                          return d.withFill(1, qRgb(255, 0, 0));
-                                      })
-                                   << QStringList{"0,0", "0,0", "1,0", "1,1", "0,1", "0,0"};
+    QTest::newRow("a band filled")
+        << QStringList{"band", "0,0", "1,0", "1,1", "0,1", "0,0"}
+        << Edit([](const BoardDocument& d) { return d.withFill(1, qRgb(255, 0, 0)); })
+        << QStringList{"0,0", "0,0", "1,0", "1,1", "0,1", "0,0"};
     // A band measured already stays out of the recording whatever is done
     // to it, and the bands drawn since stay in.
     const QStringList measured{"band", "0,0", "1,0", "measure", "band", "3,3", "4,3"};
@@ -882,8 +881,8 @@ void DocumentTests::aMillionStepsAreBuiltUndoneAndFreed()
     constexpr int kSteps = 1000000;
     for (int step = 0; step < kSteps; ++step) {
         auto next = std::make_shared<BoardMoment>(*now);
-        next->document.addSegment({kBand, band, pin(step % 5, 0), pin((step + 1) % 5, 0),
-                                   qRgb(255, 0, 0), 1, true});
+        next->document.addSegment(
+            {kBand, band, pin(step % 5, 0), pin((step + 1) % 5, 0), qRgb(255, 0, 0), 1, true});
         history->record(QString(), now, next);
         now = std::move(next);
     }
@@ -901,7 +900,7 @@ void DocumentTests::aMillionStepsAreBuiltUndoneAndFreed()
 void DocumentTests::historyKeepsItsBound_data()
 {
     QTest::addColumn<int>("maxSteps");
-    QTest::addColumn<int>("maxPictures"); // the byte bound, in pictures of the size below
+    QTest::addColumn<int>("maxPictures");  // the byte bound, in pictures of the size below
     QTest::addColumn<bool>("newPictures"); // each step a reset with a picture of its own
     QTest::addColumn<int>("steps");
     QTest::addColumn<int>("kept");

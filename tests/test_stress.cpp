@@ -457,10 +457,10 @@ void StressTests::randomEventsKeepTheInvariants()
         if (i % 1000 == 999) {
             peak = std::max(peak, residentMB());
             const QString memory = memoryBroken(program.f(), floor);
-            QVERIFY2(memory.isEmpty(), qPrintable(QStringLiteral("%1 after event %2 of seed %3")
-                                                      .arg(memory)
-                                                      .arg(i)
-                                                      .arg(seed)));
+            QVERIFY2(
+                memory.isEmpty(),
+                qPrintable(
+                    QStringLiteral("%1 after event %2 of seed %3").arg(memory).arg(i).arg(seed)));
         }
     }
     // Back to the start and forward to the end, the history shows the
@@ -503,7 +503,8 @@ void StressTests::openingManyOwnTasksKeepsOnlyTheHistorysOwn()
     QVERIFY(p.messages.boxes.isEmpty());
     QCOMPARE(p.board().pixel(300, 300) & 0xffffff, qRgb(120, 110, 90) & 0xffffffu);
     const BoardHistory& history = p.f().history();
-    QVERIFY2(history.bytes() <= BoardHistory::kMaxBytes, qPrintable(QString::number(history.bytes())));
+    QVERIFY2(history.bytes() <= BoardHistory::kMaxBytes,
+             qPrintable(QString::number(history.bytes())));
     // Far fewer than 400 opens are undoable: the pictures beyond went.
     QVERIFY(history.count() < 100);
     if (kResidentMemoryMeans)

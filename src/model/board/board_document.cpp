@@ -135,9 +135,8 @@ void BoardDocument::append(Operation operation)
     node->operation = std::move(operation);
     node->previous = m_head;
     node->root = m_head ? m_head->root : node.get();
-    node->lastPicture = pictureOf(node->operation)
-                            ? node.get()
-                            : (m_head ? m_head->lastPicture : nullptr);
+    node->lastPicture =
+        pictureOf(node->operation) ? node.get() : (m_head ? m_head->lastPicture : nullptr);
     m_head = std::move(node);
     changed();
 }
