@@ -18,40 +18,9 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 
-base_packages=(
-  cmake ninja-build g++ pkg-config
-  qt6-base-dev libgl-dev qt6-translations-l10n
-  libjpeg62-turbo-dev
-  fonts-dejavu-core fonts-liberation2
-  libbenchmark-dev
-  xvfb xauth
-  poppler-utils
-)
-
-# Building and checking the Debian package and the desktop files.
-package_packages=(
-  desktop-file-utils appstream dpkg-dev file
-)
-# Only the benchmarks need these: OpenCV gives the flood fill its floor.
-bench_packages=(libopencv-dev)
-
-is_installed() {
-  dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
-}
-
-# Installs the given packages that are not installed yet; does nothing when all are.
-install_missing() {
-  local missing=() p
-  for p in "$@"; do
-    is_installed "$p" || missing+=("$p")
-  done
-  ((${#missing[@]})) || return 0
-  local sudo=()
-  if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
-  echo "Installing: ${missing[*]}"
-  "${sudo[@]}" apt-get update -qq
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
-}
+# The packages and locales each step needs, and how they are installed.
+# shellcheck source=scripts/setup.sh
+source scripts/setup.sh
 
 configure_and_build() {
   local preset=$1
@@ -60,33 +29,6 @@ configure_and_build() {
 }
 
 jobs() { nproc 2>/dev/null || echo 2; }
-
-# The suite also runs under these: digits of another script (Arabic), the
-# Turkish dotted and dotless i, and the window's own German.
-test_locales=(ar_EG.UTF-8 tr_TR.UTF-8 de_DE.UTF-8)
-
-# Generates those of test_locales the system lacks (Debian's locale-gen).
-generate_locales() {
-  install_missing locales
-  local missing=() name
-  for name in "${test_locales[@]}"; do
-    locale -a 2>/dev/null | grep -qix "${name%.UTF-8}.utf8" || missing+=("$name")
-  done
-  ((${#missing[@]})) || return 0
-  local sudo=()
-  if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
-  echo "Generating locales: ${missing[*]}"
-  for name in "${missing[@]}"; do
-    if grep -q "^# *$name UTF-8" /etc/locale.gen; then
-      "${sudo[@]}" sed -i "s/^# *\($name UTF-8\)/\1/" /etc/locale.gen
-    elif ! grep -q "^$name UTF-8" /etc/locale.gen; then
-      echo "$name UTF-8" | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
-    fi
-  done
-  "${sudo[@]}" locale-gen >/dev/null
-}
-
-fuzz_packages=(clang libclang-rt-14-dev)
 
 # Each target runs on its own corpus folder in build/fuzz/run-<target>, which
 # starts from the generated seeds; findings land in build/fuzz/findings.

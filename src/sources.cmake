@@ -89,7 +89,11 @@ set(pinnwerk_app_sources
   app/pinboard_panel_tasks.cpp
   app/pinboard_panel_text_on_board.cpp
   app/pinboard_panel_ui.cpp app/pinboard_panel_ui.h
-  app/window_scale.cpp app/window_scale.h)
+  app/window_scale.cpp app/window_scale.h
+  # app/tools/
+  app/tools/band_draw_tool.cpp app/tools/band_draw_tool.h
+  app/tools/band_edit_tool.cpp app/tools/band_edit_tool.h
+  app/tools/tool_host.h)
 
 # Prefixes each list with a folder, for a build outside src/.
 function(pinnwerk_sources_in folder)

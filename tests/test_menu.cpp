@@ -8,11 +8,13 @@
 #include "model/board/pin_grid.h"
 #include "model/texts/user_store.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QImageReader>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QSettings>
@@ -87,6 +89,7 @@ private slots:
     void textsFollowTheLanguage();
     void undoRedoAndTheirKeys();
     void bandEntriesFollowThePickedBand();
+    void undoAndRedoNameTheirStep();
     void keysBelongToTheMenu();
     void printingWithTheDialog();
     void realModuleWithoutPrinter();
@@ -378,6 +381,53 @@ void MenuTests::bandEntriesFollowThePickedBand()
     // Undone, the band is back as it was filled.
     p.choose("actionUndo");
     QCOMPARE(p.board(), filled);
+}
+
+void MenuTests::undoAndRedoNameTheirStep()
+{
+    Program p(Program::Window::WithMenu);
+    p.start();
+    p.f().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&p.menu()));
+    QAction* undo = p.menu().action("actionUndo");
+    QAction* redo = p.menu().action("actionRedo");
+    const auto texts = [&] { return QStringList{undo->text(), redo->text()}; };
+    const auto expect = [](const char* undoText, const char* redoText) {
+        return QStringList{text(undoText), text(redoText)};
+    };
+
+    drawSquare(p);
+    QCOMPARE(texts(), expect("&Rückgängig: Band zeichnen", "&Wiederholen"));
+
+    // A corner dragged to another pin, with the mouse: one step of its own.
+    p.choose("actionEditBands");
+    QWidget* board = p.f().Image1;
+    QTest::mousePress(board, Qt::LeftButton, {}, pin(3, 3));
+    for (const QPoint& at : {pin(3, 3) + QPoint(40, 40), pin(4, 4)}) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), board->mapToGlobal(QPointF(at)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(board, &move);
+    }
+    QTest::mouseRelease(board, Qt::LeftButton, {}, pin(4, 4));
+    QCOMPARE(texts(), expect("&Rückgängig: Ecke verschieben", "&Wiederholen"));
+
+    p.choose("actionFillBand");
+    QCOMPARE(texts(), expect("&Rückgängig: Band füllen", "&Wiederholen"));
+    p.choose("actionUndo");
+    QCOMPARE(texts(), expect("&Rückgängig: Ecke verschieben", "&Wiederholen: Band füllen"));
+    p.choose("actionRemoveBand");
+    QCOMPARE(texts(), expect("&Rückgängig: Band entfernen", "&Wiederholen"));
+
+    // The names follow the language, also of the steps made before.
+    p.clickWith(p.f().RadioButton2);
+    QCOMPARE(texts(), expect("&Undo: Remove band", "&Redo"));
+    p.choose("actionUndo");
+    QCOMPARE(texts(), expect("&Undo: Move corner", "&Redo: Remove band"));
+
+    // A step no tool made has no name: the board cleared by its button.
+    p.clickWith(p.f().Button3);
+    QCOMPARE(texts(), expect("&Undo", "&Redo"));
+    QVERIFY(undo->isEnabled());
 }
 
 void MenuTests::keysBelongToTheMenu()

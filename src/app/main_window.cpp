@@ -222,6 +222,15 @@ void MainWindow::updateStates()
         choice->setChecked(choice->data().toInt() == f->boardKind().number());
     action("actionUndo")->setEnabled(f->history().canUndo());
     action("actionRedo")->setEnabled(f->history().canRedo());
+    // "Rückgängig: Ecke verschieben": the step's name in the menus' language.
+    const Language language = this->language();
+    const auto named = [language](const char* plain, const char* withName, const QString& step) {
+        return step.isEmpty() ? menuText(plain, language)
+                              : menuText(withName, language)
+                                    .arg(menuText(step.toLatin1().constData(), language));
+    };
+    action("actionUndo")->setText(named("actionUndo", "undoNamed", f->history().undoName()));
+    action("actionRedo")->setText(named("actionRedo", "redoNamed", f->history().redoName()));
     const bool picked = f->bandPicked();
     for (const char* name : {"actionFillBand", "actionRemoveBand", "actionBandMeasure"})
         action(name)->setEnabled(picked);

@@ -9,6 +9,9 @@
 #include "app/menu_host.h"
 #include "app/own_tasks_window.h"
 #include "app/pinboard_panel_ui.h"
+#include "app/tools/band_draw_tool.h"
+#include "app/tools/band_edit_tool.h"
+#include "app/tools/tool_host.h"
 #include "model/board/board_history.h"
 #include "model/board/board_kind.h"
 #include "model/board/board_state.h"
@@ -19,21 +22,21 @@
 #include "widgets/spin_edit.h"
 
 class QAbstractButton;
-class QCheckBox;
 class QPainter;
-class QGroupBox;
-class QLabel;
 class QRadioButton;
-class QSpinBox;
-class QTextEdit;
-class BackgroundImage;
-class FocusFrame;
 class OwnTasksWindow;
 
-// The main window. Its controls and handlers carry the names of the window
-// definition, which the stored language and the other windows rely on.
-// Handlers are defined in src/app, one file for each aspect (pinboard_panel_*.cpp).
-class PinboardPanel : public QWidget, public OwnTasksHost, public MenuHost, public PinboardPanelUi {
+// The main window. Its controls (PinboardPanelUi) and handlers carry the
+// names of the window definition, which the stored language and the other
+// windows rely on. It owns the board, its history and the board's tools, and
+// serves the menu bar, the own-tasks window and the tools each through an
+// interface of their own. Handlers are defined in src/app, one file for each
+// aspect (pinboard_panel_*.cpp).
+class PinboardPanel : public QWidget,
+                      public OwnTasksHost,
+                      public MenuHost,
+                      public ToolHost,
+                      public PinboardPanelUi {
     Q_OBJECT
 public:
     explicit PinboardPanel(const Services& services, QWidget* parent = nullptr);
@@ -171,7 +174,7 @@ public:
     const BoardKind& boardKind() const override { return *m_kind; }
     void chooseBoard(const BoardKind& kind) override;
     // The share a closed figure of pins has of the board, as a picture.
-    QImage sharePicture(const std::vector<QPoint>& corners) const;
+    QImage sharePicture(const std::vector<QPoint>& corners) const override;
     void measureOtherBoard(const std::vector<QPoint>& recorded);
 
     // Many-step undo and redo through everything done to the board.
@@ -201,19 +204,26 @@ private:
     BoardState state;
 
     struct BandTools {
-        enum class Drag { None, Pending, Stretch, Corner };
-        Drag drag = Drag::None;
-        QPoint pressedAt;
-        QPoint pointer;
-        int selected = 0;
-        int vertex = 0;
-        bool byKey = false;
         bool holdingHighlight = false;
         bool historyReady = false;
         BoardHistory::Moment lastMoment = std::make_shared<const BoardMoment>();
     };
-    std::optional<QPoint> cornerTarget() const;
-    void dropCorner();
+    // What the tools ask of this window (pinboard_panel_bands.cpp).
+    Board& board() override { return m_board; }
+    const Board& board() const override { return m_board; }
+    QRect boardArea() const override;
+    bool pressedByKey() const override;
+    bool drawsOnPins() const override;
+    bool drawsFreely() const override;
+    bool bandStarted() const override;
+    void pressBoardAt(QPoint at) override;
+    void overlayChanged() override;
+    void nameStep(const char* name) override;
+    void pickChanged(bool any) override;
+    void message(const QString& text) override;
+    void messageWithPicture(const QString& text, const QImage& picture) override;
+    // Drops whatever a tool was dragging.
+    void cancelTools();
     void showDocument(const BoardDocument& document);
     void paintBandOverlay(QPainter& painter) const;
     BoardHistory::Moment currentMoment() const;
@@ -255,6 +265,10 @@ private:
     Board m_board;
     HandlerGuard m_guard;
     BandTools m_bands;
+    BandDrawTool m_drawTool{*this};
+    BandEditTool m_editTool{*this};
+    // The name the event being handled gives its step, if a tool named it.
+    QString m_stepName;
     BoardHistory m_history;
     const BoardKind* m_kind = &BoardKind::standard();
     int m_pixelsPerInch = 96;

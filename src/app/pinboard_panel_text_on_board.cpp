@@ -11,5 +11,7 @@ void PinboardPanel::RichEditToCanvas(QTextEdit* richEdit, Board& board, int pixe
 
 void PinboardPanel::Button20Click()
 {
+    // The text is painted through the board like every other drawing: the
+    // board keeps it as a patch and tells the picture what changed.
     RichEditToCanvas(RichEdit1, canvas(), pixelsPerInch());
 }

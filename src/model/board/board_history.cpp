@@ -17,14 +17,14 @@ void BoardHistory::setLimits(int steps, qsizetype bytes)
     m_maxBytes = bytes;
 }
 
-void BoardHistory::record(const QString& text, const Moment& before, const Moment& after)
+void BoardHistory::record(const QString& name, const Moment& before, const Moment& after)
 {
     if (!before || !after || before->document.sameAs(after->document))
         return;
     while (canRedo())
         dropLast();
     Step step;
-    step.text = text;
+    step.name = name;
     step.before = before;
     step.after = after;
     step.number = ++m_lastNumber;

@@ -43,9 +43,10 @@ public:
     // `show` puts a moment onto the board when a step is undone or redone.
     explicit BoardHistory(std::function<void(const Moment&)> show);
 
-    // Records a change the board has already made; a change that left the
-    // document as it was is no step. The steps that could be redone go.
-    void record(const QString& text, const Moment& before, const Moment& after);
+    // Records a change the board has already made, under a name (empty for
+    // none); a change that left the document as it was is no step. The
+    // steps that could be redone go.
+    void record(const QString& name, const Moment& before, const Moment& after);
     bool canUndo() const { return m_index > 0; }
     bool canRedo() const { return m_index < int(m_steps.size()); }
     void undo();
@@ -54,8 +55,9 @@ public:
     int count() const { return int(m_steps.size()); }
     // How many steps are done: the next undo undoes the step before it.
     int index() const { return m_index; }
-    QString undoText() const { return canUndo() ? m_steps[size_t(m_index - 1)].text : QString(); }
-    QString redoText() const { return canRedo() ? m_steps[size_t(m_index)].text : QString(); }
+    // The names of the steps undo and redo would take back or do again.
+    QString undoName() const { return canUndo() ? m_steps[size_t(m_index - 1)].name : QString(); }
+    QString redoName() const { return canRedo() ? m_steps[size_t(m_index)].name : QString(); }
     // A number that no other step of the run has, for the step at `index`
     // (0 for none): tells a step from one that took its place.
     int stepNumber(int index) const;
@@ -70,7 +72,7 @@ signals:
 
 private:
     struct Step {
-        QString text;
+        QString name;
         Moment before;
         Moment after;
         int number = 0;

@@ -43,6 +43,14 @@ const std::vector<MenuTextRow>& menuTextTable()
          QStringLiteral("Die Fenstergröße %1 % gilt ab dem nächsten Start von Pinnwerk."),
          QStringLiteral("The window size %1% takes effect the next time Pinnwerk starts.")},
         {"scaleNow", QStringLiteral("%1 %"), QStringLiteral("%1%")},
+        // Undo and redo with the name of the step they undo or redo, and the
+        // names of the steps the board's tools make.
+        {"undoNamed", QStringLiteral("&Rückgängig: %1"), QStringLiteral("&Undo: %1")},
+        {"redoNamed", QStringLiteral("&Wiederholen: %1"), QStringLiteral("&Redo: %1")},
+        {"stepDrawBand", QStringLiteral("Band zeichnen"), QStringLiteral("Draw band")},
+        {"stepMoveCorner", QStringLiteral("Ecke verschieben"), QStringLiteral("Move corner")},
+        {"stepFillBand", QStringLiteral("Band füllen"), QStringLiteral("Fill band")},
+        {"stepRemoveBand", QStringLiteral("Band entfernen"), QStringLiteral("Remove band")},
         {"about",
          QStringLiteral("Pinnwerk %1\n\nVelkorund digitales Pinnwerk: ein Nagelbrett für "
                         "Geometrie und Brüche.\n\nLizenz: GNU General Public License, Version 3 "
