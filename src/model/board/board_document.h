@@ -162,7 +162,7 @@ public:
     // The board is kept as a picture at every kCheckpoint-th operation, as
     // it is drawn and as renders pass there; at most kKeptPictures such
     // pictures are kept in all documents together, the ones used longest
-    // ago giving way.
+    // ago giving way. (So documents belong to one thread, the window's.)
     static constexpr int kCheckpoint = 64;
     static constexpr int kKeptPictures = 36;
     // Keeps `bitmap` as the board after the last operation, if that is a
