@@ -6,8 +6,6 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
-#include <algorithm>
-
 void PinboardPanel::Image1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)
 {
     canvas().setPenWidth(SpinEdit1->textValue());

@@ -88,11 +88,6 @@ public:
 
     BoardDocument() = default;
 
-    BoardDocument(const BoardDocument&) = default;
-    BoardDocument(BoardDocument&&) noexcept = default;
-    BoardDocument& operator=(const BoardDocument&) = default;
-    BoardDocument& operator=(BoardDocument&&) noexcept = default;
-
     bool isEmpty() const { return !m_head; }
     // The size of the board bitmap the document renders to.
     QSize size() const { return m_size; }
@@ -145,10 +140,9 @@ public:
     // nearest picture kept on the way back (see below), so that it replays
     // fewer than kCheckpoint operations where pictures are kept.
     QImage render() const;
-    // The pictures (each {operation, position}) of what this document holds
-    // beyond `other`: the ones it would keep alive on its own. Only
-    // pictures are listed, found through links between them, not by
-    // walking every operation.
+    // The pictures the operations hold (the reset's base, patches, pasted
+    // pictures), each by its cache key and size, found through links from
+    // one to the next, not by walking every operation.
     struct HeldPicture {
         qint64 key = 0;
         qsizetype bytes = 0;
@@ -176,6 +170,7 @@ public:
     // Draws a closed band's fill onto a canvas; nothing for an open band.
     static QRect drawFill(const Band& band, QRgb colour, Canvas& canvas);
 
+    // One operation of the chain (defined with the document's code).
     struct Node;
 
 private:
