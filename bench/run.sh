@@ -34,6 +34,25 @@ for program in board_bench bands_bench area_bench shapes_bench shapes_window_ben
   results+=("$out/$program.json")
 done
 
+# A long lesson: its lengths one after the other in one process (each is
+# built once), three repetitions; the memory of each length in a process of
+# its own, its floor taken before the presses.
+if [ -x "$bin/history_bench" ]; then
+  echo "running history_bench ..." >&2
+  "$bin/history_bench" --benchmark_repetitions=3 --benchmark_min_time=0.2 \
+    --benchmark_report_aggregates_only=true \
+    --benchmark_out="$out/history_bench.json" --benchmark_out_format=json \
+    >/dev/null 2>"$out/history_bench.log" || { cat "$out/history_bench.log" >&2; exit 2; }
+  results+=("$out/history_bench.json")
+fi
+if [ -x "$bin/memory_bench" ]; then
+  for steps in 1000 10000 100000; do
+    echo "running memory_bench $steps ..." >&2
+    "$bin/memory_bench" "$steps" "$out/memory_$steps.json" >&2
+    results+=("$out/memory_$steps.json")
+  done
+fi
+
 echo
 echo "Medians of $repetitions repetitions; $(lscpu | sed -n 's/^Model name: *//p' | head -1), $(nproc) CPUs"
 "$bin/bench_report" --json "$here/last-run.json" "${results[@]}"

@@ -190,7 +190,7 @@ void GuideLinesTests::heldHighlightHatchesOutsideClosedFigures()
         QVERIFY(held.copy(kSquareInside) == before.copy(kSquareInside));
     else
         QVERIFY(hatched(before, held, board));
-    QCOMPARE(p.state().RestoreImage.copy(board), before);
+    QCOMPARE(p.state().RestoreImage.pixels.copy(board), before);
 
     releaseButton14(p, Qt::MouseButton(button), at);
     QCOMPARE(p.board(), before);
@@ -273,7 +273,7 @@ void GuideLinesTests::releaseWithoutSnapshotShowsQuestionMark()
     // A right press draws no click, so nothing has filled the restore
     // snapshot yet.
     p.pressBoard(182, 172, Qt::RightButton);
-    QVERIFY(p.state().RestoreImage.isNull());
+    QVERIFY(p.state().RestoreImage.pixels.isNull());
     const QImage before = p.board().copy();
 
     p.f().Button14MouseUp();

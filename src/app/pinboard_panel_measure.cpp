@@ -60,7 +60,7 @@ void PinboardPanel::Button25Click()
         const std::vector<QPoint> recorded = recordedBands();
         if (!m_kind->isStandard()) {
             measureOtherBoard(recorded);
-            replaceRecording();
+            canvas().startRecording();
             state.ClickCount = 0;
             return;
         }
@@ -74,7 +74,7 @@ void PinboardPanel::Button25Click()
                 result.message, SharePicture::draw(*m_kind, BoardKind::Area{halves, 0, 2}));
         } else
             m_services.messages->message(result.message);
-        replaceRecording();
+        canvas().startRecording();
         state.ClickCount = 0;
     } catch (const std::exception&) {
     }

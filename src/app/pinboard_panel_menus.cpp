@@ -165,10 +165,7 @@ void PinboardPanel::watchChanges(QObject* receiver, std::function<void()> langua
 {
     for (QRadioButton* language : {RadioButton1, RadioButton2})
         connect(language, &QRadioButton::toggled, receiver, languageChanged);
-    QUndoStack& stack = m_history.stack();
-    connect(&stack, &QUndoStack::indexChanged, receiver, statesChanged);
-    connect(&stack, &QUndoStack::canUndoChanged, receiver, statesChanged);
-    connect(&stack, &QUndoStack::canRedoChanged, receiver, statesChanged);
+    connect(&m_history, &BoardHistory::changed, receiver, statesChanged);
     connect(EditBandsBox, &QCheckBox::toggled, receiver, statesChanged);
     auto* watcher = new StateWatcher(receiver, statesChanged);
     for (QWidget* watched :

@@ -105,10 +105,10 @@ void BandEditTool::dropCorner()
     if (!target)
         return;
     Board& board = m_host.board();
-    const std::vector<QPoint> before = board.document().band(m_picked)->vertices;
     m_host.nameStep("stepMoveCorner");
+    // The pins recorded for measuring are read from the document: they
+    // follow the corner.
     board.show(board.document().withVertexMoved(m_picked, m_vertex, *target));
-    m_host.bandChanged(before, board.document().band(m_picked)->vertices);
 }
 
 std::vector<QPoint> BandEditTool::bandTarget() const
@@ -321,7 +321,6 @@ void BandEditTool::remove()
         return;
     m_host.nameStep("stepRemoveBand");
     board.show(board.document().withoutBand(band->id));
-    m_host.bandChanged(band->vertices, {});
     pick(0);
 }
 

@@ -38,9 +38,6 @@ public:
     // The change the event being handled makes to the board is a step of
     // this name in the history (a name of the menu texts, "stepMoveCorner").
     virtual void nameStep(const char* name) = 0;
-    // A band's corners changed from `before` to `after` (none: it is gone).
-    virtual void bandChanged(const std::vector<QPoint>& before,
-                             const std::vector<QPoint>& after) = 0;
     // Whether a band is picked changed, or which one.
     virtual void pickChanged(bool any) = 0;
 

@@ -177,11 +177,13 @@ const std::vector<ManualPage>& manualPages()
              "Rückgängig\n\nStrg+Z nimmt Schritt für Schritt zurück, was auf dem Brett "
              "geschehen ist, Strg+Umschalt+Z oder Strg+Y stellt es wieder her. „1 X "
              "rückgängig“ geht wie bisher einen Schritt zurück und wieder vor. „löschen“ leert "
-             "das Brett, „löschen rückgängig“ holt es zurück."),
+             "das Brett, „löschen rückgängig“ holt es zurück. Pinnwerk merkt sich die letzten "
+             "2000 Schritte (weniger nach vielen geöffneten Bildern), ältere vergisst es."),
          QStringLiteral(
              "Undo\n\nCtrl+Z takes back step by step what happened on the board, Ctrl+Shift+Z "
              "or Ctrl+Y brings it back. “back” goes one step back and forth as before. "
-             "“delete” clears the board, “undelete” brings it back.")},
+             "“delete” clears the board, “undelete” brings it back. Pinnwerk keeps the last "
+             "2,000 steps (fewer after many opened pictures) and forgets older ones.")},
         {Picture::OwnTasks,
          QStringLiteral(
              "Eigene Aufgaben\n\nZeichne eine Aufgabe, schreibe ihren Text in das Textfeld und "
