@@ -241,7 +241,7 @@ void GuideLinesTests::undoWhileHighlightHeldStays()
     // The board and its recorded pins at each step back.
     std::vector<std::pair<QImage, std::vector<QPoint>>> back;
     for (int i = 0; i <= 2; ++i) {
-        back.push_back({p.board().copy(), p.state().BandPoints});
+        back.push_back({p.board().copy(), p.f().recordedPins()});
         key('z');
     }
     key('y');
@@ -256,7 +256,7 @@ void GuideLinesTests::undoWhileHighlightHeldStays()
 
     // What the keys did stays: the board, its pins, and every step to redo.
     QCOMPARE(p.board(), back[size_t(undone)].first);
-    QCOMPARE(p.state().BandPoints, back[size_t(undone)].second);
+    QCOMPARE(p.f().recordedPins(), back[size_t(undone)].second);
     QCOMPARE(p.f().history().count(), steps);
     QCOMPARE(p.f().history().index(), steps - undone);
     QCOMPARE(p.state().ClickCount, 0);

@@ -607,7 +607,7 @@ void OwnTasksTests::otherBoardOpensWholeWhateverTheStore()
     const QPoint top = circle.pins()[1];
     s.p.pressBoard(centre.x(), centre.y());
     s.p.pressBoard(top.x(), top.y());
-    QCOMPARE(s.p.state().BandPoints, (std::vector<QPoint>{centre, centre, top}));
+    QCOMPARE(s.p.f().recordedPins(), (std::vector<QPoint>{centre, centre, top}));
     QCOMPARE(QColor(s.p.boardPixel(centre.x(), (centre.y() + top.y()) / 2)), kPurple);
 }
 

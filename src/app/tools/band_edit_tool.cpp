@@ -148,7 +148,6 @@ void BandEditTool::reshape(const char* step, const ShapeTransform::Outcome& outc
         return;
     m_host.nameStep(step);
     board.show(ShapeEdit::withVertices(board.document(), m_picked, outcome.vertices));
-    m_host.bandChanged(band->vertices, board.document().band(m_picked)->vertices);
     m_host.overlayChanged();
 }
 
