@@ -29,6 +29,14 @@ set(pinnwerk_model_sources
   # model/measure/
   model/measure/area.cpp model/measure/area.h
   model/measure/band_geometry.cpp model/measure/band_geometry.h
+  model/measure/shape_congruence.cpp model/measure/shape_congruence.h
+  model/measure/shape_edit.cpp model/measure/shape_edit.h
+  model/measure/shape_marks.cpp model/measure/shape_marks.h
+  model/measure/shape_pins.cpp model/measure/shape_pins.h
+  model/measure/shape_plane.cpp model/measure/shape_plane.h
+  model/measure/shape_properties.cpp model/measure/shape_properties.h
+  model/measure/shape_report.cpp model/measure/shape_report.h
+  model/measure/shape_transform.cpp model/measure/shape_transform.h
   model/measure/share_picture.cpp model/measure/share_picture.h
   # model/sheet/
   model/sheet/home_page.cpp model/sheet/home_page.h

@@ -442,6 +442,7 @@ void OutsideTests::printFailureNamesItsCause()
     p.pressBoard(182, 172);
     p.messages.take();
     const BoardState before = p.state();
+    const std::vector<QPoint> pinsBefore = p.f().recordedPins();
     const QImage window = p.f().grab().toImage();
     p.printer.fail = cause;
     p.clickWith(p.f().Button11);
@@ -452,7 +453,7 @@ void OutsideTests::printFailureNamesItsCause()
     QVERIFY(p.dialogs.saveDialogs.isEmpty());
     QCOMPARE(p.printer.jobs, 0);
     QCOMPARE(p.state().ClickCount, before.ClickCount);
-    QCOMPARE(p.state().BandPoints, before.BandPoints);
+    QCOMPARE(p.f().recordedPins(), pinsBefore);
     QCOMPARE(p.f().grab().toImage(), window);
 
     // The button works again once the printer does.

@@ -203,7 +203,7 @@ void StartupTests::unreadableValueIsReportedAfterStartUp()
     QVERIFY(program.f().RadioButton1->isChecked());
     QCOMPARE(caption(program.f(), "Button3"), QStringLiteral("löschen"));
     QCOMPARE(program.state().UndoPhase, 1);
-    QVERIFY(!program.state().UndoImageA.isNull());
+    QVERIFY(!program.state().UndoImageA.pixels.isNull());
     QVERIFY(storeHolds(1));
 
     Program next;
@@ -261,8 +261,8 @@ void StartupTests::startStateIsSet()
     QCOMPARE(f.boardState().UndoPhase, 1);
     QCOMPARE(f.boardState().ClickCount, 0);
     QCOMPARE(f.boardState().TaskCode, 0);
-    QVERIFY(f.boardState().UndoImageB.isNull());
-    QVERIFY(f.boardState().RestoreImage.isNull());
+    QVERIFY(f.boardState().UndoImageB.pixels.isNull());
+    QVERIFY(f.boardState().RestoreImage.pixels.isNull());
     QCOMPARE(f.canvas().penColor(), QColor(0, 0, 255));
     QCOMPARE(f.canvas().penWidth(), 3);
     QVERIFY(f.RadioButton3->isChecked());

@@ -135,6 +135,46 @@ void MainWindow::buildMenus()
     // in its place.
     addAction(edit, "actionClear", {}, [f] { f->clickControl(MenuHost::Control::Clear); });
 
+    // The picked band as a whole, in a submenu of its own: the menu bar
+    // keeps its menus.
+    edit->addSeparator();
+    QMenu* band = edit->addMenu(QStringLiteral("menuBand"));
+    band->setObjectName(QStringLiteral("menuBand"));
+    m_menus.insert(QByteArrayLiteral("menuBand"), band);
+    connect(band, &QMenu::aboutToShow, this, [this] { updateStates(); });
+    using Band = MenuHost::BandAction;
+    const auto bandAction = [&](const char* name, const QList<QKeySequence>& keys, Band which) {
+        // A copy changes nothing on the board, yet pasting can follow.
+        return addAction(band, name, keys, [this, f, which] {
+            f->bandAction(which);
+            updateStates();
+        });
+    };
+    bandAction("actionCopyBand", {QKeySequence(Qt::CTRL | Qt::Key_C)}, Band::Copy);
+    bandAction("actionPasteBand", {QKeySequence(Qt::CTRL | Qt::Key_V)}, Band::Paste);
+    bandAction("actionDuplicateBand", {QKeySequence(Qt::CTRL | Qt::Key_D)}, Band::Duplicate);
+    band->addSeparator();
+    bandAction("actionTurnAnticlockwise", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)},
+               Band::TurnAnticlockwise);
+    bandAction("actionTurnClockwise", {QKeySequence(Qt::CTRL | Qt::Key_R)}, Band::TurnClockwise);
+    band->addSeparator();
+    // While an axis is chosen, the window shows it through the band.
+    const auto mirror = [&](const char* name, const QList<QKeySequence>& keys, Band which) {
+        QAction* entry = bandAction(name, keys, which);
+        connect(entry, &QAction::hovered, this, [f, which] { f->showMirrorAxis(which); });
+    };
+    mirror("actionMirrorVertical", {QKeySequence(Qt::CTRL | Qt::Key_M)}, Band::MirrorVertical);
+    mirror("actionMirrorHorizontal", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M)},
+           Band::MirrorHorizontal);
+    mirror("actionMirrorRising", {}, Band::MirrorRising);
+    mirror("actionMirrorFalling", {}, Band::MirrorFalling);
+    connect(band, &QMenu::aboutToHide, this, [f] { f->showMirrorAxis(std::nullopt); });
+    band->addSeparator();
+    bandAction("actionMoveBandLeft", {QKeySequence(Qt::CTRL | Qt::Key_Left)}, Band::MoveLeft);
+    bandAction("actionMoveBandRight", {QKeySequence(Qt::CTRL | Qt::Key_Right)}, Band::MoveRight);
+    bandAction("actionMoveBandUp", {QKeySequence(Qt::CTRL | Qt::Key_Up)}, Band::MoveUp);
+    bandAction("actionMoveBandDown", {QKeySequence(Qt::CTRL | Qt::Key_Down)}, Band::MoveDown);
+
     QMenu* measure = addMenu("menuMeasure");
     addAction(measure, "actionArea", {}, [f] { f->clickControl(MenuHost::Control::Area); });
     addAction(measure, "actionBandMeasure", {},
@@ -233,8 +273,14 @@ void MainWindow::updateStates()
     action("actionUndo")->setText(named("actionUndo", "undoNamed", f->history().undoName()));
     action("actionRedo")->setText(named("actionRedo", "redoNamed", f->history().redoName()));
     const bool picked = f->bandPicked();
-    for (const char* name : {"actionFillBand", "actionRemoveBand", "actionBandMeasure"})
+    for (const char* name :
+         {"actionFillBand", "actionRemoveBand", "actionBandMeasure", "actionCopyBand",
+          "actionDuplicateBand", "actionTurnAnticlockwise", "actionTurnClockwise",
+          "actionMirrorVertical", "actionMirrorHorizontal", "actionMirrorRising",
+          "actionMirrorFalling", "actionMoveBandLeft", "actionMoveBandRight", "actionMoveBandUp",
+          "actionMoveBandDown"})
         action(name)->setEnabled(picked);
+    action("actionPasteBand")->setEnabled(f->canPasteBand());
     action("actionEditBands")->setChecked(f->editingBands());
     action("actionEditBands")->setEnabled(f->controlEnabled(MenuHost::Control::EditBands));
     action("actionHalfDiagonals")->setEnabled(f->controlEnabled(MenuHost::Control::HalfDiagonals));

@@ -60,7 +60,7 @@ void PinboardPanel::Button25Click()
         const std::vector<QPoint> recorded = recordedBands();
         if (!m_kind->isStandard()) {
             measureOtherBoard(recorded);
-            replaceRecording();
+            canvas().startRecording();
             state.ClickCount = 0;
             return;
         }
@@ -71,10 +71,10 @@ void PinboardPanel::Button25Click()
             // The share as the message says it: whole half units of the 16.
             const auto halves = std::llround(*Area::readAreaText(result.areaText) * 2);
             m_services.messages->messageWithPicture(
-                result.message, SharePicture::draw(halves, 32, SharePicture::Whole::Bar));
+                result.message, SharePicture::draw(*m_kind, BoardKind::Area{halves, 0, 2}));
         } else
             m_services.messages->message(result.message);
-        replaceRecording();
+        canvas().startRecording();
         state.ClickCount = 0;
     } catch (const std::exception&) {
     }

@@ -21,6 +21,30 @@ const std::vector<MenuTextRow>& menuTextTable()
         {"actionEditBands", QStringLiteral("Bänder &bearbeiten"), QStringLiteral("&Edit bands")},
         {"actionFillBand", QStringLiteral("Band &füllen"), QStringLiteral("&Fill band")},
         {"actionRemoveBand", QStringLiteral("Band &entfernen"), QStringLiteral("Re&move band")},
+        {"menuBand", QStringLiteral("Ganzes Ba&nd"), QStringLiteral("Whole ba&nd")},
+        {"actionCopyBand", QStringLiteral("Band &kopieren"), QStringLiteral("&Copy band")},
+        {"actionPasteBand", QStringLiteral("Band &einfügen"), QStringLiteral("&Paste band")},
+        {"actionDuplicateBand", QStringLiteral("Band &verdoppeln"),
+         QStringLiteral("&Duplicate band")},
+        {"actionTurnAnticlockwise", QStringLiteral("&Drehen gegen den Uhrzeigersinn"),
+         QStringLiteral("Turn &anticlockwise")},
+        {"actionTurnClockwise", QStringLiteral("Drehen im &Uhrzeigersinn"),
+         QStringLiteral("Turn &clockwise")},
+        {"actionMirrorVertical", QStringLiteral("&Spiegeln an der senkrechten Linie"),
+         QStringLiteral("&Mirror at the vertical line")},
+        {"actionMirrorHorizontal", QStringLiteral("Spiegeln an der &waagerechten Linie"),
+         QStringLiteral("Mirror at the &horizontal line")},
+        {"actionMirrorRising", QStringLiteral("Spiegeln an der s&teigenden Schräge"),
+         QStringLiteral("Mirror at the &rising diagonal")},
+        {"actionMirrorFalling", QStringLiteral("Spiegeln an der &fallenden Schräge"),
+         QStringLiteral("Mirror at the &falling diagonal")},
+        {"actionMoveBandLeft", QStringLiteral("Nach &links schieben"),
+         QStringLiteral("Move &left")},
+        {"actionMoveBandRight", QStringLiteral("Nach &rechts schieben"),
+         QStringLiteral("Move r&ight")},
+        {"actionMoveBandUp", QStringLiteral("Nach &oben schieben"), QStringLiteral("Move &up")},
+        {"actionMoveBandDown", QStringLiteral("Nach &unten schieben"),
+         QStringLiteral("Move do&wn")},
         {"menuMeasure", QStringLiteral("&Messen"), QStringLiteral("&Measure")},
         {"actionArea", QStringLiteral("&Fläche (wie groß?)"), QStringLiteral("&Area")},
         {"actionBandMeasure", QStringLiteral("&Umfang und Fläche des Bandes"),
@@ -51,6 +75,11 @@ const std::vector<MenuTextRow>& menuTextTable()
         {"stepMoveCorner", QStringLiteral("Ecke verschieben"), QStringLiteral("Move corner")},
         {"stepFillBand", QStringLiteral("Band füllen"), QStringLiteral("Fill band")},
         {"stepRemoveBand", QStringLiteral("Band entfernen"), QStringLiteral("Remove band")},
+        {"stepMoveBand", QStringLiteral("Band verschieben"), QStringLiteral("Move band")},
+        {"stepTurnBand", QStringLiteral("Band drehen"), QStringLiteral("Turn band")},
+        {"stepMirrorBand", QStringLiteral("Band spiegeln"), QStringLiteral("Mirror band")},
+        {"stepCopyBand", QStringLiteral("Band verdoppeln"), QStringLiteral("Duplicate band")},
+        {"stepPasteBand", QStringLiteral("Band einfügen"), QStringLiteral("Paste band")},
         {"about",
          QStringLiteral("Pinnwerk %1\n\nVelkorund digitales Pinnwerk: ein Nagelbrett für "
                         "Geometrie und Brüche.\n\nLizenz: GNU General Public License, Version 3 "
@@ -124,21 +153,37 @@ const std::vector<ManualPage>& manualPages()
          QStringLiteral(
              "Bänder bearbeiten\n\nKreuze „Bänder bearbeiten“ an und tippe auf ein Band: Es ist "
              "gewählt und seine Ecken sind markiert. Ziehe eine Ecke auf einen anderen Nagel, "
-             "fülle das Band („füllen“) oder entferne es („entfernen“, Entf)."),
+             "fülle das Band („füllen“) oder entferne es („entfernen“, Entf).\n\nDas ganze "
+             "Band ziehst du an seiner Linie oder schiebst es mit Strg und den Pfeiltasten. Unter "
+             "„Bearbeiten → Ganzes Band“ drehst du es (Strg+R, Strg+Umschalt+R; um den Nagel, "
+             "den du mit Umschalt antippst, sonst um seine Mitte), spiegelst es "
+             "(Strg+M, Strg+Umschalt+M; die Spiegelachse wird gezeigt), verdoppelst es (Strg+D) "
+             "oder kopierst es und fügst es ein (Strg+C, Strg+V). Rechte Winkel sind mit einem "
+             "kleinen Quadrat markiert, gleich lange Seiten mit Strichen; „messen“ nennt die "
+             "Form, ihre Seiten, Winkel und Nägel. Mit Strg tippst du ein zweites Band an und "
+             "erfährst, ob die beiden deckungsgleich oder ähnlich sind."),
          QStringLiteral(
              "Editing bands\n\nTick “edit bands” and tap a band: it is picked and its corners "
              "are marked. Drag a corner to another pin, fill the band (“fill”) or remove it "
-             "(“remove”, Del).")},
+             "(“remove”, Del).\n\nDrag the whole band by its line, or move it with Ctrl and "
+             "the arrow keys. “Edit → Whole band” turns it (Ctrl+R, Ctrl+Shift+R; around the pin "
+             "tapped with Shift, or else its middle), mirrors it "
+             "(Ctrl+M, Ctrl+Shift+M; the mirror line is shown), duplicates it (Ctrl+D) or copies "
+             "and pastes it (Ctrl+C, Ctrl+V). Right angles are marked with a small square, equal "
+             "sides with ticks; “measure” names the shape, its sides, angles and pins. Ctrl and a "
+             "tap on a second band tell whether the two are congruent or similar.")},
         {Picture::Undo,
          QStringLiteral(
              "Rückgängig\n\nStrg+Z nimmt Schritt für Schritt zurück, was auf dem Brett "
              "geschehen ist, Strg+Umschalt+Z oder Strg+Y stellt es wieder her. „1 X "
              "rückgängig“ geht wie bisher einen Schritt zurück und wieder vor. „löschen“ leert "
-             "das Brett, „löschen rückgängig“ holt es zurück."),
+             "das Brett, „löschen rückgängig“ holt es zurück. Pinnwerk merkt sich die letzten "
+             "2000 Schritte (weniger nach vielen geöffneten Bildern), ältere vergisst es."),
          QStringLiteral(
              "Undo\n\nCtrl+Z takes back step by step what happened on the board, Ctrl+Shift+Z "
              "or Ctrl+Y brings it back. “back” goes one step back and forth as before. "
-             "“delete” clears the board, “undelete” brings it back.")},
+             "“delete” clears the board, “undelete” brings it back. Pinnwerk keeps the last "
+             "2,000 steps (fewer after many opened pictures) and forgets older ones.")},
         {Picture::OwnTasks,
          QStringLiteral(
              "Eigene Aufgaben\n\nZeichne eine Aufgabe, schreibe ihren Text in das Textfeld und "
