@@ -230,6 +230,7 @@ void SeriesTests::workedThroughInOrder()
     s.p.dialogs.saveNames.push_back(pdf);
     s.p.clickWith(s.w().WorksheetPdfButton);
     QCOMPARE(s.p.messages.take(), QStringList());
+    QCOMPARE(s.p.dialogs.saveDialogs.last().fileName, QStringLiteral("Worksheet.pdf"));
     QFile written(pdf);
     QVERIFY(written.open(QIODevice::ReadOnly));
     QVERIFY(written.read(5) == "%PDF-");

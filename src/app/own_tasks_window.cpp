@@ -311,6 +311,9 @@ void OwnTasksWindow::ensureControls()
     ClosedBox = new QCheckBox(this);
     ClosedBox->setObjectName(QStringLiteral("ClosedBox"));
     ClosedBox->setGeometry(76, 238, 231, 21);
+    AreaLabel->setBuddy(AreaEdit);
+    PerimeterLabel->setBuddy(PerimeterEdit);
+    CornersLabel->setBuddy(CornersBox);
 
     // Below those, the series of the task opened or saved last.
     PreviousButton = button("PreviousButton", 8, 100, "vorige Aufgabe");

@@ -24,7 +24,8 @@ struct PrintTexts {
     const char* quoted; // the printer's name in quotation marks
     const char* offerPdf;
     const char* pdfName;
-    const char* saveFailed; // %1 the file, %2 the reason
+    const char* worksheetName; // a series' worksheet
+    const char* saveFailed;    // %1 the file, %2 the reason
 };
 const PrintTexts kGerman = {
     "Der Protokollbogen kann nicht gedruckt werden: Es ist kein Drucker eingerichtet.",
@@ -34,6 +35,7 @@ const PrintTexts kGerman = {
     " „%1“",
     "Soll der Bogen stattdessen als PDF-Datei gespeichert werden?",
     "Protokollbogen.pdf",
+    "Arbeitsblatt.pdf",
     "Die Datei „%1“ kann nicht gespeichert werden: %2.",
 };
 const PrintTexts kEnglish = {
@@ -44,6 +46,7 @@ const PrintTexts kEnglish = {
     " “%1”",
     "Save the sheet as a PDF file instead?",
     "Protocol sheet.pdf",
+    "Worksheet.pdf",
     "The file “%1” cannot be saved: %2.",
 };
 
@@ -87,7 +90,7 @@ void saveSheetThroughDialog(const Services& services, QWidget* parent, const Pri
     options.initialDir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     options.defaultExt = QStringLiteral("pdf");
     options.filter = QStringLiteral("PDF (*.pdf)");
-    options.fileName = tr8(texts.pdfName);
+    options.fileName = tr8(tasks.empty() ? texts.pdfName : texts.worksheetName);
     options.confirmOverwrite = true;
     const QString fileName = services.dialogs->saveFileName(parent, options);
     if (fileName.isEmpty())
