@@ -18,6 +18,11 @@ out=$("$program" --help 2>&1); rc=$?
 "$program" --no-such-option >/dev/null 2>&1; rc=$?
 [[ $rc -eq 2 ]]; check "an unknown option is refused" $?
 
+# Refusing needs no display, and names only what is neither Qt's nor ours.
+err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" -reverse --no-such -x 2>&1); rc=$?
+[[ $rc -eq 2 && $err == "pinnwerk: Unknown options: no-such, x." ]]
+check "without a display, unknown options are refused by name (rc=$rc, '$err')" $?
+
 err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR=/nonexistent \
       "$program" 2>&1 >/dev/null); rc=$?
 lines=$(printf '%s\n' "$err" | grep -c .)

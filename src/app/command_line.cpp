@@ -3,6 +3,7 @@
 #include "model/errors.h"
 
 #include <QFile>
+#include <QStringList>
 
 #include <cstdio>
 
@@ -87,6 +88,29 @@ QByteArray toSystem(const QString& argument)
     }
     flush(argument.size());
     return bytes;
+}
+
+bool isQtOption(const QString& name)
+{
+    // QGuiApplication's and QApplication's own options, and those of the X11
+    // platform, each also taken with two dashes.
+    static const QStringList options = {
+        QStringLiteral("platform"),      QStringLiteral("platformpluginpath"),
+        QStringLiteral("platformtheme"), QStringLiteral("plugin"),
+        QStringLiteral("qmljsdebugger"), QStringLiteral("qwindowgeometry"),
+        QStringLiteral("geometry"),      QStringLiteral("qwindowicon"),
+        QStringLiteral("icon"),          QStringLiteral("qwindowtitle"),
+        QStringLiteral("title"),         QStringLiteral("reverse"),
+        QStringLiteral("session"),       QStringLiteral("display"),
+        QStringLiteral("name"),          QStringLiteral("style"),
+        QStringLiteral("stylesheet"),    QStringLiteral("widgetcount"),
+        QStringLiteral("testability"),   QStringLiteral("nograb"),
+        QStringLiteral("dograb"),        QStringLiteral("visual"),
+        QStringLiteral("ncols"),         QStringLiteral("cmap"),
+        QStringLiteral("sync"),          QStringLiteral("qdevicepixelratio"),
+        QStringLiteral("fontengine"),    QStringLiteral("dialogs"),
+    };
+    return options.contains(name);
 }
 
 QString shown(const QByteArray& nativePath)

@@ -18,6 +18,10 @@ QString fromSystem(const QByteArray& argument);
 QByteArray toSystem(const QString& argument);
 // A file name of the command line as it is shown in a message.
 QString shown(const QByteArray& nativePath);
+// Whether an option (its name without dashes) is one Qt's application
+// object takes for itself, so that an unknown option can be refused before
+// a display is needed.
+bool isQtOption(const QString& name);
 } // namespace CommandLine
 
 // The boxes of a run started for automation (a screenshot, a timing):

@@ -103,6 +103,18 @@ int main(int argc, char** argv)
         std::printf("pinnwerk %s\n", PINNWERK_VERSION);
         return 0;
     }
+    // An option neither Qt's nor the program's is refused here already, so
+    // that saying so needs no display.
+    QStringList unknown = parser.unknownOptionNames();
+    unknown.removeIf(CommandLine::isQtOption);
+    if (!unknown.isEmpty()) {
+        const QString text =
+            unknown.size() == 1
+                ? QStringLiteral("Unknown option '%1'.").arg(unknown.first())
+                : QStringLiteral("Unknown options: %1.").arg(unknown.join(QStringLiteral(", ")));
+        std::fprintf(stderr, "pinnwerk: %s\n", qPrintable(text));
+        return 2;
+    }
     const bool writingPdf = parser.isSet(protocolPdfOption);
     // Writing the sheet shows nothing, so it needs no display.
     if (writingPdf && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
