@@ -2,7 +2,6 @@
 #include "app/main_window.h"
 #include "app/own_tasks_window.h"
 #include "app/pinboard_panel.h"
-#include "app/window_scale.h"
 #include "model/board/board_kind.h"
 #include "model/errors.h"
 #include "model/sheet/protocol_sheet.h"
@@ -102,14 +101,8 @@ int main(int argc, char** argv)
     if (writingPdf && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
-    // The window's size, as the user chose it; Qt takes it only at the start.
-    std::optional<WindowScale::AtStart> scale;
-    if (!writingPdf)
-        scale.emplace();
     QApplication app(argc, argv);
     g_starting = false;
-    if (scale)
-        scale->restoreEnvironment();
     QApplication::setApplicationName(QStringLiteral("Pinnwerk"));
     AppStyle::install();
     QApplication::setOrganizationName(QStringLiteral("Velkorund"));

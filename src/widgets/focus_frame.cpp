@@ -21,12 +21,14 @@ void FocusFrame::follow(QWidget* focused)
     if (m_target)
         m_target->removeEventFilter(this);
     m_target = nullptr;
-    // Qt marks a window whose focus was moved by the keyboard, and keeps the
-    // mark; a press of the mouse that moves the focus takes it away here.
+    // Qt marks the top-level window whose focus was moved by the keyboard
+    // (the frame's window may lie inside another), and keeps the mark; a
+    // press of the mouse that moves the focus takes it away here.
+    QWidget* topLevel = window->window();
     if (QGuiApplication::mouseButtons() != Qt::NoButton)
-        window->setAttribute(Qt::WA_KeyboardFocusChange, false);
+        topLevel->setAttribute(Qt::WA_KeyboardFocusChange, false);
     if (!focused || !window->isAncestorOf(focused) ||
-        !window->testAttribute(Qt::WA_KeyboardFocusChange)) {
+        !topLevel->testAttribute(Qt::WA_KeyboardFocusChange)) {
         hide();
         return;
     }
