@@ -154,6 +154,7 @@ void MenuTests::extensionButtonShowsTheStylesIcon()
     // Too narrow for its menus, the bar shows its extension button (the
     // window's content would keep it wider).
     p.f().setMinimumSize(0, 0);
+    QCoreApplication::sendPostedEvents();
     p.menu().resize(120, p.menu().height());
     QCoreApplication::sendPostedEvents();
     auto* extension =
