@@ -65,8 +65,13 @@ void PinboardPanel::paintEvent(QPaintEvent* event)
     // and not set in the window's palette: a palette set on the window is
     // resolved afresh for every control in it, and the style then draws each
     // button's face anew instead of reusing the face of one of the same size.
+    // Beneath the board's bitmap nothing of it would show.
+    QRegion region = event->region();
+    if (Image1->isVisible())
+        region -= Image1->coveredArea();
     QPainter painter(this);
-    painter.fillRect(event->rect(), palette().color(QPalette::Highlight));
+    for (const QRect& area : region)
+        painter.fillRect(area, palette().color(QPalette::Highlight));
 }
 
 void PinboardPanel::buildControls()
@@ -78,6 +83,17 @@ void PinboardPanel::buildControls()
     // board's is a column narrower than its place) the background shows.
     Image4->setCovered(
         [this] { return Image1->isVisible() ? QRegion(Image1->coveredArea()) : QRegion(); });
+    // Beside a smaller bitmap, the window's colour and the background, as
+    // they paint themselves.
+    Image1->setBackdrop([this](QPainter& painter, const QRegion& region) {
+        for (const QRect& area : region) {
+            painter.fillRect(area, palette().color(QPalette::Highlight));
+            if (Image4->isVisible()) {
+                painter.setClipRect(area);
+                painter.drawImage(Image4->geometry(), Pictures::background());
+            }
+        }
+    });
     // Results shown beside the board, when chosen, instead of in boxes.
     m_results = std::make_unique<ResultsMessages>(*m_services.messages, *resultsPanel);
     m_services.messages = m_results.get();

@@ -50,6 +50,7 @@ void BoardImage::setScale(double scale)
     if (!(scale > 0) || scale == m_scale)
         return;
     m_scale = scale;
+    updateOpaque();
     update();
 }
 
@@ -84,6 +85,19 @@ QRect BoardImage::coveredArea() const
     const QRect shown(0, 0, int(std::floor(bitmap.width() * m_scale)),
                       int(std::floor(bitmap.height() * m_scale)));
     return shown.intersected(rect()).translated(pos());
+}
+
+void BoardImage::setBackdrop(std::function<void(QPainter&, const QRegion&)> paint)
+{
+    m_backdrop = std::move(paint);
+    updateOpaque();
+}
+
+void BoardImage::updateOpaque()
+{
+    // Drawn at the window's own size, the picture is cheap to repaint over
+    // the window, and lets it show through as it always did.
+    setAttribute(Qt::WA_OpaquePaintEvent, m_backdrop && drawsAtScale());
 }
 
 bool BoardImage::drawsAtScale() const
@@ -147,6 +161,15 @@ void BoardImage::moveCursorTo(std::size_t index)
 void BoardImage::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
+    if (m_backdrop && testAttribute(Qt::WA_OpaquePaintEvent)) {
+        const QRegion beside = event->region() - coveredArea().translated(-pos());
+        if (!beside.isEmpty()) {
+            painter.save();
+            painter.translate(-pos());
+            m_backdrop(painter, beside.translated(pos()));
+            painter.restore();
+        }
+    }
     if (m_board && !drawsAtScale()) {
         const QRect area = event->rect() & m_board->bitmap().rect();
         if (!area.isEmpty())

@@ -46,6 +46,12 @@ public:
     QRect boardRect() const;
     // Where the bitmap covers the picture, in the parent's coordinates.
     QRect coveredArea() const;
+    // What shows beside a bitmap smaller than the picture, painted there by
+    // the picture itself (`paint` is given the parent's coordinates and the
+    // area to paint in them), so that the window need not paint everything
+    // beneath the board at every repaint. Without it, the window shows
+    // through.
+    void setBackdrop(std::function<void(QPainter&, const QRegion&)> paint);
 
     // The pins the keyboard's cursor goes to, in board pixels (the 5 x 5
     // board's until told otherwise).
@@ -85,6 +91,7 @@ private:
     // A rectangle of board pixels in the picture's coordinates.
     QRect toPicture(const QRect& board) const;
     bool drawsAtScale() const;
+    void updateOpaque();
 
     const Board* m_board = nullptr;
     QMetaObject::Connection m_boardChanged;
@@ -95,4 +102,5 @@ private:
     bool m_pressedByKey = false;
     double m_scale = 1;
     ScaledBoard m_scaled;
+    std::function<void(QPainter&, const QRegion&)> m_backdrop;
 };
