@@ -717,10 +717,16 @@ void MenuTests::resultsBesideTheBoard()
     p.choose("actionResultsPanel");
     QVERIFY(p.menu().action("actionResultsPanel")->isChecked());
     QVERIFY(f.resultsPanel->isVisible());
-    // The content keeps its scale: the window grew by the panel.
-    QCOMPARE(f.Image1->geometry(), QRect(8, 16, 601, 601));
-    QCOMPARE(f.size(), QSize(1116 + 308, 635));
-    QCOMPARE(f.Button25->mapTo(&f, QPoint(0, 0)), QPoint(629 + 308 + 117, 240 + 192));
+    // The window grew by the panel as far as its screen has room, and the
+    // content keeps its scale where it could.
+    const int room = std::max(1116, p.menu().screen()->availableGeometry().width());
+    QCOMPARE(f.size(), QSize(std::min(1116 + 308, room), 635));
+    if (f.width() == 1116 + 308) {
+        QCOMPARE(f.Image1->geometry(), QRect(8, 16, 601, 601));
+        QCOMPARE(f.Button25->mapTo(&f, QPoint(0, 0)), QPoint(629 + 308 + 117, 240 + 192));
+    } else {
+        QVERIFY(f.Image1->scale() < 1);
+    }
 
     // "stimmt es?" measures and judges: both beside the board, no box.
     p.clickWith(f.Button29);

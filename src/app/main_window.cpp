@@ -22,9 +22,11 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QSaveFile>
+#include <QScreen>
 #include <QShortcut>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <functional>
 
 MainWindow::MainWindow(MenuHost* host, QWidget* parent)
@@ -366,9 +368,15 @@ void MainWindow::ResultsPanelClick()
     const double scale = PinboardPanelUi::scaleFor(m_form->size(), !beside);
     m_host->setResultsBesideBoard(beside);
     if (!isFullScreen() && !isMaximized()) {
-        const int change =
-            qRound(PinboardPanelUi::kResultsShift * scale) * (beside ? 1 : -1);
-        resize(width() + change, height());
+        int grown = beside ? width() + qRound(PinboardPanelUi::kResultsShift * scale)
+                           : width() - m_grownForResults;
+        // Not beyond the screen it is on: there the content shrinks to fit.
+        if (QScreen* shown = screen(); beside && shown)
+            grown = std::min(grown, std::max(width(), shown->availableGeometry().width()));
+        m_grownForResults = beside ? grown - width() : 0;
+        resize(grown, height());
+    } else {
+        m_grownForResults = 0;
     }
     updateStates();
 }

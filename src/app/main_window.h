@@ -69,5 +69,7 @@ private:
     int m_scale = 100;
     // Full screen was entered from a maximised window.
     bool m_wasMaximized = false;
+    // How much wider the window became for the results beside the board.
+    int m_grownForResults = 0;
     QAction* m_leaveFullScreen = nullptr;
 };

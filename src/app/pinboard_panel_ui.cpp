@@ -174,6 +174,9 @@ void PinboardPanelUi::setupUi(QWidget* window)
     }
 
     Image3->setPixmap(QPixmap::fromImage(Pictures::icon()));
+    // The pictures grow with the window's content.
+    Image3->setScaledContents(true);
+    static_cast<QLabel*>(OleContainer1)->setScaledContents(true);
     Image3->setToolTip(QStringLiteral("Klicke auf das Pinnwerk um zu Starten."));
     static_cast<QLabel*>(OleContainer1)
         ->setPixmap(QPixmap::fromImage(ProtocolSheet::pageCorner(QSize(9, 9))));
