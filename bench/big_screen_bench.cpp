@@ -52,8 +52,7 @@ void BM_FullScreenDragMove(benchmark::State& state)
     f.runGuarded([&] { f.Image1Press(Qt::LeftButton, Qt::NoModifier, 53, 43); });
     int step = 0;
     for (auto _ : state) {
-        const QPointF at =
-            QPointF(100 + (step * 37) % 450, 80 + (step * 53) % 480) * scale;
+        const QPointF at = QPointF(100 + (step * 37) % 450, 80 + (step * 53) % 480) * scale;
         ++step;
         QMouseEvent move(QEvent::MouseMove, at, board->mapToGlobal(at), Qt::NoButton,
                          Qt::LeftButton, Qt::NoModifier);
@@ -82,7 +81,9 @@ void BM_FullScreenUndoRedraw(benchmark::State& state)
         f.Image1->repaint();
     }
 }
-BENCHMARK(BM_FullScreenUndoRedraw)->Name("FullScreen/undo and redraw")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullScreenUndoRedraw)
+    ->Name("FullScreen/undo and redraw")
+    ->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv)

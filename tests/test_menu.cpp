@@ -251,7 +251,8 @@ void MenuTests::textsFollowTheLanguage_data()
     row("menuScale", "&Fenstergröße", "Window &size");
     row("actionScale125", "125 %", "125%");
     row("actionFullScreen", "&Vollbild", "&Full screen", "F11");
-    row("actionResultsPanel", "&Ergebnisse groß neben dem Brett", "&Results large beside the board");
+    row("actionResultsPanel", "&Ergebnisse groß neben dem Brett",
+        "&Results large beside the board");
     row("menuBoard", "&Brett", "&Board");
     row("menuHelp", "&Hilfe", "&Help");
     row("actionHint", "Hin&weis", "&Hint", "F1");

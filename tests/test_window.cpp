@@ -349,9 +349,9 @@ void WindowTests::resizeScalesTheContentAndStretchesTheBackground()
     // The stroke-width field keeps its size to the rest: no white box over
     // "1 X rückgängig", the drawing-mode box and the language box.
     QCOMPARE(f.SpinEdit1->geometry(), QRect(left + 1073, 188, 93, 39));
-    for (QWidget* neighbour : {static_cast<QWidget*>(f.Button16),
-                               static_cast<QWidget*>(f.GroupBox1),
-                               static_cast<QWidget*>(f.GroupBox2)})
+    for (QWidget* neighbour :
+         {static_cast<QWidget*>(f.Button16), static_cast<QWidget*>(f.GroupBox1),
+          static_cast<QWidget*>(f.GroupBox2)})
         QVERIFY(!f.SpinEdit1->geometry().intersects(neighbour->geometry()));
     QCOMPARE(f.Button25->mapTo(&f, QPoint(0, 0)), QPoint(left + 1120, 648));
 

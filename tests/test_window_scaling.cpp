@@ -9,6 +9,7 @@
 #include "model/board/pin_grid.h"
 #include "widgets/focus_frame.h"
 #include "widgets/results_panel.h"
+#include "widgets/scaled_board.h"
 #include "widgets/window_font.h"
 
 #include <QFile>
@@ -26,19 +27,18 @@ struct Place {
     const char* name;
     QRect rect;
 };
-const Place kPlaces[] = {
-    {"Image1", {8, 16, 601, 601}},      {"Button13", {627, 8, 475, 25}},
-    {"Button1", {627, 42, 150, 30}},    {"Button8", {790, 42, 150, 30}},
-    {"Button10", {952, 42, 150, 30}},   {"Button2", {627, 84, 150, 30}},
-    {"Button4", {790, 85, 150, 30}},    {"Button18", {952, 81, 150, 30}},
-    {"Button19", {627, 125, 30, 30}},   {"Button15", {672, 125, 30, 30}},
-    {"SpinEdit1", {715, 125, 62, 26}},  {"Button16", {790, 122, 150, 30}},
-    {"Button3", {950, 122, 150, 30}},   {"GroupBox1", {629, 168, 212, 70}},
-    {"GroupBox2", {880, 168, 212, 70}}, {"GroupBox3", {629, 240, 212, 241}},
-    {"Button14", {894, 261, 180, 30}},  {"Button23", {894, 302, 140, 30}},
-    {"Button24", {1041, 303, 33, 30}},  {"Button11", {894, 344, 180, 30}},
-    {"Button5", {894, 387, 180, 30}},   {"Button20", {880, 472, 211, 25}},
-    {"RichEdit1", {624, 504, 481, 113}}};
+const Place kPlaces[] = {{"Image1", {8, 16, 601, 601}},      {"Button13", {627, 8, 475, 25}},
+                         {"Button1", {627, 42, 150, 30}},    {"Button8", {790, 42, 150, 30}},
+                         {"Button10", {952, 42, 150, 30}},   {"Button2", {627, 84, 150, 30}},
+                         {"Button4", {790, 85, 150, 30}},    {"Button18", {952, 81, 150, 30}},
+                         {"Button19", {627, 125, 30, 30}},   {"Button15", {672, 125, 30, 30}},
+                         {"SpinEdit1", {715, 125, 62, 26}},  {"Button16", {790, 122, 150, 30}},
+                         {"Button3", {950, 122, 150, 30}},   {"GroupBox1", {629, 168, 212, 70}},
+                         {"GroupBox2", {880, 168, 212, 70}}, {"GroupBox3", {629, 240, 212, 241}},
+                         {"Button14", {894, 261, 180, 30}},  {"Button23", {894, 302, 140, 30}},
+                         {"Button24", {1041, 303, 33, 30}},  {"Button11", {894, 344, 180, 30}},
+                         {"Button5", {894, 387, 180, 30}},   {"Button20", {880, 472, 211, 25}},
+                         {"RichEdit1", {624, 504, 481, 113}}};
 
 // The main window at a size of its client area (below the menu bar).
 void showAt(Program& p, QSize client)
@@ -65,10 +65,10 @@ void addSizes()
     QTest::addColumn<QSize>("client");
     QTest::addColumn<bool>("results");
     const std::pair<const char*, QSize> sizes[] = {
-        {"own size", {1116, 635}},       {"1280 x 800", {1280, 778}},
-        {"1920 x 1080", {1920, 1058}},   {"3840 x 2160 full screen", {3840, 2138}},
-        {"tall", {1116, 1400}},          {"wide", {3000, 640}},
-        {"below its size", {900, 560}},  {"below the least scale", {600, 400}}};
+        {"own size", {1116, 635}},      {"1280 x 800", {1280, 778}},
+        {"1920 x 1080", {1920, 1058}},  {"3840 x 2160 full screen", {3840, 2138}},
+        {"tall", {1116, 1400}},         {"wide", {3000, 640}},
+        {"below its size", {900, 560}}, {"below the least scale", {600, 400}}};
     for (const auto& [name, size] : sizes) {
         QTest::newRow(name) << size << false;
         QTest::newRow(qPrintable(QStringLiteral("%1, results beside").arg(QLatin1String(name))))
@@ -88,6 +88,7 @@ private slots:
     void bandsAreDrawnSharpAtTheScreensResolution_data();
     void bandsAreDrawnSharpAtTheScreensResolution();
     void measurementsAndFilesAreTheSameAtEverySize();
+    void screenPictureShowsWhatTheBitmapHolds();
 };
 
 void WindowScalingTests::controlsKeepTheirPlacesAtEverySize()
@@ -110,8 +111,7 @@ void WindowScalingTests::controlsKeepTheirPlacesAtEverySize()
     for (const Place& place : kPlaces) {
         auto* control = f.findChild<QWidget*>(QLatin1String(place.name));
         QVERIFY(control);
-        const QRect design =
-            place.rect.translated(results && control != f.Image1 ? 308 : 0, 0);
+        const QRect design = place.rect.translated(results && control != f.Image1 ? 308 : 0, 0);
         const QRectF expected(QPointF(design.topLeft()) * scale + QPointF(offset),
                               QSizeF(design.size()) * scale);
         const QRect at = control->geometry();
@@ -128,8 +128,8 @@ void WindowScalingTests::controlsKeepTheirPlacesAtEverySize()
         if (control->isVisible() && control != static_cast<QWidget*>(f.Image4) &&
             control != static_cast<QWidget*>(f.focusFrame))
             shown << control;
-    const bool room = f.width() >= content.width() * 10 / 13 &&
-                      f.height() >= content.height() * 10 / 13;
+    const bool room =
+        f.width() >= content.width() * 10 / 13 && f.height() >= content.height() * 10 / 13;
     for (QWidget* a : shown) {
         if (room)
             QVERIFY2(f.rect().contains(a->geometry()), qPrintable(describe(a)));
@@ -144,7 +144,8 @@ void WindowScalingTests::controlsKeepTheirPlacesAtEverySize()
         }
     }
     for (QGroupBox* box : {f.GroupBox1, f.GroupBox2, f.GroupBox3}) {
-        const QList<QWidget*> inside = box->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        const QList<QWidget*> inside =
+            box->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
         for (QWidget* a : inside) {
             QVERIFY2(box->rect().contains(a->geometry()), qPrintable(describe(a)));
             for (QWidget* b : inside)
@@ -162,8 +163,8 @@ void WindowScalingTests::controlsKeepTheirPlacesAtEverySize()
     for (QAbstractButton* button : f.findChildren<QAbstractButton*>()) {
         if (!button->isVisible() || button->text().isEmpty())
             continue;
-        const double used = button->fontMetrics().horizontalAdvance(button->text()) /
-                            double(button->width());
+        const double used =
+            button->fontMetrics().horizontalAdvance(button->text()) / double(button->width());
         const double usedAtOwnSize =
             QFontMetrics(windowFont(13)).horizontalAdvance(button->text()) /
             (button->width() / scale);
@@ -313,8 +314,8 @@ void WindowScalingTests::measurementsAndFilesAreTheSameAtEverySize()
                                  PinGrid::pin(0, 2), PinGrid::pin(0, 0)})
             p.pressBoard(at.x(), at.y());
         p.clickWith(f.Button29);
-        for (const QPoint& at : {PinGrid::pin(1, 1), PinGrid::pin(4, 1), PinGrid::pin(4, 4),
-                                 PinGrid::pin(1, 1)})
+        for (const QPoint& at :
+             {PinGrid::pin(1, 1), PinGrid::pin(4, 1), PinGrid::pin(4, 4), PinGrid::pin(1, 1)})
             p.pressBoard(at.x(), at.y());
         p.clickWith(f.EditBandsBox);
         p.pressBoard(PinGrid::pin(4, 3).x(), PinGrid::pin(4, 3).y());
@@ -347,6 +348,107 @@ void WindowScalingTests::measurementsAndFilesAreTheSameAtEverySize()
         QCOMPARE(scaled.board, own.board);
         QVERIFY(scaled.file == own.file);
     }
+}
+
+// Every kind of drawing on the board, drawn at four times the board's
+// resolution: wherever a board pixel and its neighbours are of one colour,
+// the middle of its block on screen has that colour too (a line, fill,
+// hatch, text or picture drawn in the wrong place, colour or translucency
+// shows as a block of another colour).
+void WindowScalingTests::screenPictureShowsWhatTheBitmapHolds()
+{
+    Program p(Program::Window::WithMenu);
+    p.start();
+    PinboardPanel& f = p.f();
+    p.clickWith(f.Button6);  // a task figure and its text
+    p.clickWith(f.Button23); // the guide lines
+    p.clickWith(f.Button2);
+    for (const QPoint& at :
+         {PinGrid::pin(1, 1), PinGrid::pin(4, 1), PinGrid::pin(4, 4), PinGrid::pin(1, 1)})
+        p.pressBoard(at.x(), at.y());
+    p.clickWith(f.EditBandsBox);
+    p.pressBoard(PinGrid::pin(4, 3).x(), PinGrid::pin(4, 3).y());
+    p.clickWith(f.FillBandButton);
+    p.clickWith(f.EditBandsBox);
+    f.RichEdit1->setPlainText(QStringLiteral("Die Hälfte?"));
+    p.clickWith(f.Button20);
+    // The grid highlight's hatch outside the red figure, left on the board.
+    f.canvas().setBrush(QColor(0, 0, 255), Qt::CrossPattern);
+    f.canvas().floodFill(QPoint(300, 20), f.canvas().penColor());
+    const QImage& bitmap = f.canvas().bitmap();
+    QVERIFY(bitmap == f.canvas().document().render());
+
+    ScaledBoard scaled;
+    const int k = 4;
+    scaled.setFactor(k);
+    const QImage picture = scaled.picture(f.canvas().document(), bitmap);
+    QCOMPARE(picture.size(), bitmap.size() * k);
+    // The middle of each pixel's block lies within the colours of the pixel
+    // and its neighbours: the photograph is smoothed, and an edge may fall
+    // a pixel aside at the finer resolution, but nothing more.
+    // Only what was drawn, where all around it was drawn too: how the
+    // photograph is smoothed is Qt's own.
+    const QImage& photo =
+        std::get<BoardDocument::Reset>(*f.canvas().document().operations()[0]).base;
+    QStringList wrong;
+    int outside = 0;
+    int drawn = 0;
+    int hatched = 0;
+    for (int y = 1; y + 1 < bitmap.height(); ++y)
+        for (int x = 1; x + 1 < bitmap.width(); ++x) {
+            // The hatch's lines are shown pixel for pixel.
+            if ((bitmap.pixel(x, y) & 0xffffff) == 0x0000ff) {
+                ++hatched;
+                if ((picture.pixel(x * k + k / 2, y * k + k / 2) & 0xffffff) != 0x0000ff)
+                    ++outside;
+                continue;
+            }
+            bool allDrawn = true;
+            for (int dy = -1; dy <= 1 && allDrawn; ++dy)
+                for (int dx = -1; dx <= 1 && allDrawn; ++dx)
+                    allDrawn = bitmap.pixel(x + dx, y + dy) != photo.pixel(x + dx, y + dy);
+            if (!allDrawn)
+                continue;
+            ++drawn;
+            int low[3] = {255, 255, 255};
+            int high[3] = {0, 0, 0};
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const QRgb n = bitmap.pixel(x + dx, y + dy);
+                    const int c[3] = {qRed(n), qGreen(n), qBlue(n)};
+                    for (int i = 0; i < 3; ++i) {
+                        low[i] = std::min(low[i], c[i]);
+                        high[i] = std::max(high[i], c[i]);
+                    }
+                }
+            const QRgb shown = picture.pixel(x * k + k / 2, y * k + k / 2);
+            const int c[3] = {qRed(shown), qGreen(shown), qBlue(shown)};
+            bool within = true;
+            for (int i = 0; i < 3; ++i)
+                within = within && c[i] >= low[i] - 2 && c[i] <= high[i] + 2;
+            if (within)
+                continue;
+            ++outside;
+            if (wrong.size() < 5)
+                wrong << QStringLiteral("%1,%2: %3 for %4")
+                             .arg(x)
+                             .arg(y)
+                             .arg(shown & 0xffffff, 6, 16)
+                             .arg(bitmap.pixel(x, y) & 0xffffff, 6, 16);
+        }
+    QVERIFY2(drawn > 20000 && hatched > 10000,
+             qPrintable(QStringLiteral("%1 drawn, %2 hatched").arg(drawn).arg(hatched)));
+    QVERIFY2(outside == 0, qPrintable(QString::number(outside) + QStringLiteral(" pixels: ") +
+                                      wrong.join(QStringLiteral("; "))));
+
+    // A press more is drawn onto the picture already made, as a fresh one would be.
+    p.clickWith(f.Button8);
+    p.pressBoard(PinGrid::pin(0, 4).x(), PinGrid::pin(0, 4).y());
+    p.pressBoard(PinGrid::pin(2, 4).x(), PinGrid::pin(2, 4).y());
+    const QImage added = scaled.picture(f.canvas().document(), f.canvas().bitmap());
+    ScaledBoard fresh;
+    fresh.setFactor(k);
+    QCOMPARE(added, fresh.picture(f.canvas().document(), f.canvas().bitmap()));
 }
 
 PINNWERK_TEST_MAIN(WindowScalingTests)

@@ -6,9 +6,9 @@
 #include "widgets/banded_style.h"
 #include "widgets/board_image.h"
 #include "widgets/focus_frame.h"
-#include "widgets/results_panel.h"
 #include "widgets/group_box.h"
 #include "widgets/push_button.h"
+#include "widgets/results_panel.h"
 #include "widgets/spin_edit.h"
 #include "widgets/text_box.h"
 #include "widgets/window_font.h"
@@ -253,8 +253,8 @@ QSize PinboardPanelUi::leastSize(bool withResults)
 double PinboardPanelUi::scaleFor(QSize size, bool withResults)
 {
     const QSize content = contentSize(withResults);
-    const double fit = std::min(double(size.width()) / content.width(),
-                                double(size.height()) / content.height());
+    const double fit =
+        std::min(double(size.width()) / content.width(), double(size.height()) / content.height());
     return std::max(kLeastScale, fit);
 }
 

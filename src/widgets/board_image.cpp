@@ -183,8 +183,7 @@ void BoardImage::paintEvent(QPaintEvent* event)
         const QRectF area =
             QRectF(event->rect()) & QRectF(QPointF(0, 0), QSizeF(picture.size()) / ratio);
         if (!area.isEmpty())
-            painter.drawImage(area, picture,
-                              QRectF(area.topLeft() * ratio, area.size() * ratio));
+            painter.drawImage(area, picture, QRectF(area.topLeft() * ratio, area.size() * ratio));
     }
     // The overlay and the pin cursor in board pixels, drawn at the scale.
     if (m_scale != 1) {

@@ -30,12 +30,11 @@ int main(int argc, char** argv)
     if (shot.size() != expected)
         return 1;
 
-    const QImage board =
-        scale == 1 ? Pictures::board()
-                   : Pictures::board()
-                         .scaled(Pictures::board().size() * scale, Qt::IgnoreAspectRatio,
-                                 Qt::SmoothTransformation)
-                         .convertToFormat(QImage::Format_RGB32);
+    const QImage board = scale == 1 ? Pictures::board()
+                                    : Pictures::board()
+                                          .scaled(Pictures::board().size() * scale,
+                                                  Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                          .convertToFormat(QImage::Format_RGB32);
     int differing = 0;
     for (int y = 0; y < board.height(); y += 7)
         for (int x = 0; x < board.width(); x += 7)
