@@ -179,6 +179,17 @@ void WindowScalingTests::controlsKeepTheirPlacesAtEverySize()
     QVERIFY(std::abs(indicator - plain * scale) <= 1);
     if (results)
         QVERIFY(f.resultsPanel->isVisible());
+
+    // The keyboard's focus frame is as wide as the rest is scaled.
+    p.menu().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&p.menu()));
+    f.Button13->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f.Button13, Qt::Key_Tab);
+    QCOMPARE(f.focusFrame->target(), static_cast<QWidget*>(f.Button1));
+    const int frame = std::max(3, int(std::lround(3 * scale)));
+    const int margin = frame + std::max(1, int(std::lround(scale)));
+    QCOMPARE(f.focusFrame->geometry(),
+             f.Button1->geometry().adjusted(-margin, -margin, margin, margin));
 }
 
 void WindowScalingTests::pressOnEachPinLandsOnIt()
