@@ -137,6 +137,8 @@ void BoardDocument::append(Operation operation)
     node->root = m_head ? m_head->root : node.get();
     node->lastPicture =
         pictureOf(node->operation) ? node.get() : (m_head ? m_head->lastPicture : nullptr);
+    if (const auto* segment = std::get_if<Segment>(&node->operation))
+        m_lastDrawnBand = std::max(m_lastDrawnBand, segment->band);
     m_head = std::move(node);
     changed();
 }
@@ -147,7 +149,7 @@ void BoardDocument::reset(const QImage& base)
     // ids go on counting, so that an id never names two bands.
     m_head.reset();
     m_recordAfter.reset();
-    m_recordedBands = m_lastBand;
+    m_recordedBands = m_lastDrawnBand;
     m_redrawn.clear();
     m_size = base.size();
     append(Reset{base.format() == Canvas::kFormat ? base : base.convertToFormat(Canvas::kFormat)});
@@ -167,7 +169,7 @@ void BoardDocument::removeLast()
 void BoardDocument::startRecording()
 {
     m_recordAfter = m_head;
-    m_recordedBands = m_lastBand;
+    m_recordedBands = m_lastDrawnBand;
     m_redrawn.clear();
 }
 

@@ -186,6 +186,9 @@ private:
     std::shared_ptr<const Node> m_head;
     QSize m_size;
     int m_lastBand = 0;
+    // The newest band that has drawn a line: a band given its id but not
+    // yet drawn when the recording starts is begun after it.
+    int m_lastDrawnBand = 0;
     // The recording began after this operation (none: after the start of
     // the chain), with the bands numbered up to m_recordedBands begun
     // before it.
