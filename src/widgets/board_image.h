@@ -38,6 +38,8 @@ public:
     // The pin under the keyboard cursor as its column and row from 0 (the
     // ranks of its x and y among the pins').
     QPoint cursorPin() const;
+    // The pin under the ring, in board pixels.
+    QPoint cursorPoint() const;
     void setCursorPin(QPoint columnAndRow);
     // True while the signals of a key press on the pin cursor are delivered.
     bool pressedByKey() const { return m_pressedByKey; }
@@ -65,7 +67,6 @@ protected:
 private:
     void announcePin();
     QRect cursorRect() const;
-    QPoint cursorPoint() const;
     void moveCursorTo(std::size_t index);
 
     const Board* m_board = nullptr;
