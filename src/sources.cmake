@@ -44,6 +44,8 @@ set(pinnwerk_model_sources
   # model/tasks/
   model/tasks/own_task_file.cpp model/tasks/own_task_file.h
   model/tasks/task_catalogue.cpp model/tasks/task_catalogue.h
+  model/tasks/task_series.cpp model/tasks/task_series.h
+  model/tasks/task_target.cpp model/tasks/task_target.h
   model/tasks/text_on_board.cpp model/tasks/text_on_board.h
   # model/texts/
   model/texts/captions.cpp model/texts/captions.h

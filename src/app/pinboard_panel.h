@@ -78,6 +78,8 @@ public:
     Language language() const override;
     void clearTextBox() override;
     QScreen* hostScreen() const override { return screen(); }
+    void printWorksheet(const QStringList& tasks) override;
+    void saveWorksheetPdf(const QStringList& tasks) override;
 
     // Working controls from code, as the window's handlers do. Each runs the
     // control's handler at once and to its end; an error it raises ends the
@@ -291,4 +293,8 @@ private:
     BoardHistory m_history;
     const BoardKind* m_kind = &BoardKind::standard();
     int m_pixelsPerInch = 96;
+    // What the own task opened last asks; "stimmt es?" judges against it
+    // while the task code says that task is on the board.
+    static constexpr std::int32_t kOwnTaskCode = 7;
+    std::optional<OwnTaskFile::Target> m_ownTarget;
 };
