@@ -58,6 +58,8 @@ set(pinnwerk_widgets_sources
   widgets/app_style.cpp widgets/app_style.h
   widgets/banded_style.cpp widgets/banded_style.h
   widgets/board_image.cpp widgets/board_image.h
+  widgets/scaled_board.cpp widgets/scaled_board.h
+  widgets/results_panel.cpp widgets/results_panel.h
   widgets/dialogs.cpp widgets/dialogs.h
   widgets/focus_frame.cpp widgets/focus_frame.h
   widgets/group_box.cpp widgets/group_box.h

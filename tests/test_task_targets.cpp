@@ -1,6 +1,7 @@
 // Tasks a teacher sets with a target: what the teacher types, how a pupil's
 // figure is judged against it, and the whole round through the real windows
-// (set, saved, opened, answered wrong, answered again and judged right).
+// (set, saved, opened, answered wrong, corrected by moving a corner, judged
+// right).
 #include "support/program.h"
 
 #include "model/board/pin_grid.h"
@@ -370,7 +371,32 @@ void TaskTargetTests::setSavedOpenedAnsweredAndCorrected()
     QCOMPARE(s.p.messages.take(), QStringList{QStringLiteral(
                                       "Keine aktive Fläche (mehr) vorhanden! There is no area!")});
 
-    // Drawn anew, right.
+    // Corrected by dragging the wrong corner to its pin with "Bänder
+    // bearbeiten" ticked: the band changed counts as drawn anew, and is right.
+    s.tick(s.p.f().EditBandsBox);
+    QVERIFY(s.p.f().EditBandsBox->isChecked());
+    QWidget* board = s.p.f().Image1;
+    const QPoint from = pin(2, 3), to = pin(1, 3);
+    QTest::mousePress(board, Qt::LeftButton, {}, from);
+    for (int i = 1; i <= 4; ++i) {
+        const QPointF at(from + (to - from) * i / 4);
+        QMouseEvent move(QEvent::MouseMove, at, board->mapToGlobal(at), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(board, &move);
+    }
+    QTest::mouseRelease(board, Qt::LeftButton, {}, to);
+    s.tick(s.p.f().EditBandsBox);
+    s.p.clickWith(s.p.f().Button29);
+    boxes = s.p.messages.take();
+    QVERIFY2(boxes.size() == 2, qPrintable(boxes.join(QLatin1Char('|'))));
+    QVERIFY2(boxes.front().startsWith(QStringLiteral("4 Einheit/en von 16")), qPrintable(boxes[0]));
+    QCOMPARE(boxes.back(), right);
+    // Unchanged since, it is measured: no area again.
+    s.p.clickWith(s.p.f().Button29);
+    QCOMPARE(s.p.messages.take(), QStringList{QStringLiteral(
+                                      "Keine aktive Fläche (mehr) vorhanden! There is no area!")});
+
+    // Drawn anew, right too.
     s.band({pin(1, 1), pin(3, 1), pin(3, 3), pin(1, 3), pin(1, 1)});
     s.p.clickWith(s.p.f().Button29);
     boxes = s.p.messages.take();

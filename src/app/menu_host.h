@@ -84,6 +84,10 @@ public:
     virtual void printSheet() = 0;
     virtual void saveSheetPdf() = 0;
 
+    // Whether results are shown large beside the board instead of in boxes.
+    virtual bool resultsBesideBoard() const = 0;
+    virtual void setResultsBesideBoard(bool beside) = 0;
+
     virtual BoardHistory& history() = 0;
     virtual void UndoStep() = 0;
     virtual void RedoStep() = 0;

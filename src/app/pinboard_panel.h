@@ -27,6 +27,7 @@ class QAbstractButton;
 class QPainter;
 class QRadioButton;
 class OwnTasksWindow;
+class ResultsMessages;
 
 // The main window. Its controls (PinboardPanelUi) and handlers carry the
 // names of the window definition, which the stored language and the other
@@ -185,6 +186,11 @@ public:
     QImage sharePicture(const std::vector<QPoint>& corners) const override;
     void measureOtherBoard(const std::vector<QPoint>& recorded);
 
+    // The results of "wie groß?", "stimmt es?" and "messen" large beside
+    // the board instead of in boxes.
+    bool resultsBesideBoard() const override;
+    void setResultsBesideBoard(bool beside) override;
+
     // Many-step undo and redo through everything done to the board.
     void UndoStep() override;
     void RedoStep() override;
@@ -281,6 +287,7 @@ private:
     void addShortcuts();
 
     Services m_services;
+    std::unique_ptr<ResultsMessages> m_results;
     Board m_board;
     HandlerGuard m_guard;
     BandTools m_bands;

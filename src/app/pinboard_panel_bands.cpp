@@ -170,7 +170,7 @@ void PinboardPanel::cancelTools()
 // What the tools ask of the window.
 QRect PinboardPanel::boardArea() const
 {
-    return Image1->rect();
+    return Image1->boardRect();
 }
 
 bool PinboardPanel::pressedByKey() const
@@ -202,7 +202,7 @@ void PinboardPanel::pressBoardAt(QPoint at)
 
 void PinboardPanel::overlayChanged()
 {
-    Image1->update();
+    Image1->overlayChanged();
 }
 
 void PinboardPanel::nameStep(const char* name)

@@ -21,7 +21,7 @@ QImage PinboardPanel::boardPicture() const
 {
     // A bitmap of the board image's size: where the board's own bitmap is
     // narrower (the photograph), it is white.
-    QImage picture(Image1->size(), Canvas::kFormat);
+    QImage picture(Image1->boardRect().size(), Canvas::kFormat);
     canvas().copyInto(picture);
     return picture;
 }

@@ -57,6 +57,9 @@ const std::vector<MenuTextRow>& menuTextTable()
         {"actionHalfDiagonals", QStringLiteral("Halbe &Diagonalen (1/2)"),
          QStringLiteral("Half &diagonals (1/2)")},
         {"menuScale", QStringLiteral("&Fenstergröße"), QStringLiteral("Window &size")},
+        {"actionFullScreen", QStringLiteral("&Vollbild"), QStringLiteral("&Full screen")},
+        {"actionResultsPanel", QStringLiteral("&Ergebnisse groß neben dem Brett"),
+         QStringLiteral("&Results large beside the board")},
         {"menuBoard", QStringLiteral("&Brett"), QStringLiteral("&Board")},
         {"menuHelp", QStringLiteral("&Hilfe"), QStringLiteral("&Help")},
         {"actionHint", QStringLiteral("Hin&weis"), QStringLiteral("&Hint")},
@@ -66,9 +69,6 @@ const std::vector<MenuTextRow>& menuTextTable()
         {"exportName", QStringLiteral("Pinnwerk.png"), QStringLiteral("Pinnwerk.png")},
         {"exportFailed", QStringLiteral("Das Bild „%1“ kann nicht gespeichert werden: %2."),
          QStringLiteral("The picture “%1” cannot be saved: %2.")},
-        {"scaleLater",
-         QStringLiteral("Die Fenstergröße %1 % gilt ab dem nächsten Start von Pinnwerk."),
-         QStringLiteral("The window size %1% takes effect the next time Pinnwerk starts.")},
         {"scaleNow", QStringLiteral("%1 %"), QStringLiteral("%1%")},
         // Undo and redo with the name of the step they undo or redo, and the
         // names of the steps the board's tools make.
