@@ -759,8 +759,10 @@ void MenuTests::resultsBesideTheBoard()
     p.pressBoard(pin(2, 1).x(), pin(2, 1).y());
     p.clickWith(f.MeasureBandButton);
     QVERIFY(p.messages.boxes.isEmpty());
-    QCOMPARE(f.resultsPanel->texts().size(), 1);
+    // Its measurement, then what the band is.
+    QCOMPARE(f.resultsPanel->texts().size(), 2);
     QVERIFY(f.resultsPanel->texts().first().contains(text("Fläche: 4 von 16 = 1/4")));
+    QVERIFY(f.resultsPanel->texts().last().startsWith(text("Form: Quadrat")));
 
     // Other messages stay boxes.
     p.clickWith(f.RadioButton5);

@@ -226,14 +226,14 @@ void WindowScalingTests::pressOnEachPinLandsOnIt()
         }
     // Snapped, every pin is recorded as itself, in the order pressed.
     p.clickWith(f.RadioButton3);
-    f.boardState().BandPoints.clear();
+    f.canvas().startRecording();
     std::vector<QPoint> pressed;
     for (int i = 0; i < 25; ++i) {
         const QPoint pin = PinGrid::pin((i * 3) % 5, (i * 2) % 5);
         press(pin);
         pressed.push_back(pin);
     }
-    std::vector<QPoint> recorded = f.boardState().BandPoints;
+    std::vector<QPoint> recorded = f.recordedPins();
     if (!recorded.empty() && recorded.size() == pressed.size() + 1)
         recorded.erase(recorded.begin()); // the first pin is recorded twice
     QCOMPARE(recorded, pressed);

@@ -102,3 +102,17 @@ void ResultsMessages::messageWithPicture(const QString& text, const QImage& pict
     m_panel.addText(text);
     m_panel.setPicture(picture);
 }
+
+void ResultsMessages::messageWithDetails(const QString& text, const QImage& picture,
+                                         const QString& details)
+{
+    if (!toPanel()) {
+        m_boxes.messageWithDetails(text, picture, details);
+        return;
+    }
+    m_panel.addText(text);
+    if (!details.isEmpty())
+        m_panel.addText(details);
+    if (!picture.isNull())
+        m_panel.setPicture(picture);
+}

@@ -57,6 +57,8 @@ public:
 
     void message(const QString& text) override;
     void messageWithPicture(const QString& text, const QImage& picture) override;
+    void messageWithDetails(const QString& text, const QImage& picture,
+                            const QString& details) override;
     void error(const QString& text) override { m_boxes.error(text); }
     bool ask(const QString& text) override { return m_boxes.ask(text); }
 

@@ -511,8 +511,7 @@ BoardDocument BoardDocument::withVertexMoved(int band, int vertex, QPoint to) co
     });
     // A band measured before, changed now, is measured again.
     if (band <= m_recordedBands && !result.sameAs(*this) &&
-        std::find(result.m_redrawn.begin(), result.m_redrawn.end(), band) ==
-            result.m_redrawn.end())
+        std::find(result.m_redrawn.begin(), result.m_redrawn.end(), band) == result.m_redrawn.end())
         result.m_redrawn.push_back(band);
     return result;
 }
