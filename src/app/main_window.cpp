@@ -177,6 +177,10 @@ void MainWindow::buildMenus()
     bandAction("actionMoveBandRight", {QKeySequence(Qt::CTRL | Qt::Key_Right)}, Band::MoveRight);
     bandAction("actionMoveBandUp", {QKeySequence(Qt::CTRL | Qt::Key_Up)}, Band::MoveUp);
     bandAction("actionMoveBandDown", {QKeySequence(Qt::CTRL | Qt::Key_Down)}, Band::MoveDown);
+    band->addSeparator();
+    bandAction("actionPivotHere", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)},
+               Band::PivotHere);
+    bandAction("actionCompareBand", {QKeySequence(Qt::CTRL | Qt::Key_K)}, Band::CompareWith);
 
     QMenu* measure = addMenu("menuMeasure");
     addAction(measure, "actionArea", {}, [f] { f->clickControl(MenuHost::Control::Area); });
@@ -297,7 +301,7 @@ void MainWindow::updateStates()
           "actionDuplicateBand", "actionTurnAnticlockwise", "actionTurnClockwise",
           "actionMirrorVertical", "actionMirrorHorizontal", "actionMirrorRising",
           "actionMirrorFalling", "actionMoveBandLeft", "actionMoveBandRight", "actionMoveBandUp",
-          "actionMoveBandDown"})
+          "actionMoveBandDown", "actionPivotHere", "actionCompareBand"})
         action(name)->setEnabled(picked);
     action("actionPasteBand")->setEnabled(f->canPasteBand());
     action("actionEditBands")->setChecked(f->editingBands());

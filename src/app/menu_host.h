@@ -47,6 +47,10 @@ public:
         MoveRight,
         MoveUp,
         MoveDown,
+        // The pin the band turns and mirrors around, and the band it is
+        // compared with: chosen on the board.
+        PivotHere,
+        CompareWith,
     };
 
     virtual ~MenuHost() = default;

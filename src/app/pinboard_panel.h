@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QShortcut>
 #include <QWidget>
 
 #include <memory>
@@ -260,6 +261,10 @@ private:
     void bandAction(BandAction action) override;
     bool canPasteBand() const override;
     void showMirrorAxis(std::optional<BandAction> mirror) override;
+    // What the next press, tap or Space on the board chooses instead of
+    // picking, until Esc.
+    enum class Awaiting { Nothing, Pivot, SecondBand };
+    void awaitOnBoard(Awaiting what);
     bool hasOwnTasks() const override;
     void openOwnTask() override;
     void saveOwnTask() override;
@@ -288,6 +293,8 @@ private:
     BandTools m_bands;
     BandDrawTool m_drawTool{*this};
     BandEditTool m_editTool{*this};
+    Awaiting m_awaiting = Awaiting::Nothing;
+    QShortcut* m_stopAwaiting = nullptr;
     // The name the event being handled gives its step, if a tool named it.
     QString m_stepName;
     BoardHistory m_history;

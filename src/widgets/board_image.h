@@ -59,6 +59,8 @@ public:
     // The pin under the keyboard cursor as its column and row from 0 (the
     // ranks of its x and y among the pins').
     QPoint cursorPin() const;
+    // The pin under the ring, in board pixels.
+    QPoint cursorPoint() const;
     void setCursorPin(QPoint columnAndRow);
     // True while the signals of a key press on the pin cursor are delivered.
     bool pressedByKey() const { return m_pressedByKey; }
@@ -86,7 +88,6 @@ protected:
 private:
     void announcePin();
     QRect cursorRect() const;
-    QPoint cursorPoint() const;
     void moveCursorTo(std::size_t index);
     // A rectangle of board pixels in the picture's coordinates.
     QRect toPicture(const QRect& board) const;

@@ -45,6 +45,9 @@ const std::vector<MenuTextRow>& menuTextTable()
         {"actionMoveBandUp", QStringLiteral("Nach &oben schieben"), QStringLiteral("Move &up")},
         {"actionMoveBandDown", QStringLiteral("Nach &unten schieben"),
          QStringLiteral("Move do&wn")},
+        {"actionPivotHere", QStringLiteral("Dreh&punkt hier"), QStringLiteral("Pi&vot here")},
+        {"actionCompareBand", QStringLiteral("Mit Band ver&gleichen"),
+         QStringLiteral("C&ompare with band")},
         {"menuMeasure", QStringLiteral("&Messen"), QStringLiteral("&Measure")},
         {"actionArea", QStringLiteral("&Fläche (wie groß?)"), QStringLiteral("&Area")},
         {"actionBandMeasure", QStringLiteral("&Umfang und Fläche des Bandes"),
@@ -161,7 +164,10 @@ const std::vector<ManualPage>& manualPages()
              "oder kopierst es und fügst es ein (Strg+C, Strg+V). Rechte Winkel sind mit einem "
              "kleinen Quadrat markiert, gleich lange Seiten mit Strichen; „messen“ nennt die "
              "Form, ihre Seiten, Winkel und Nägel. Mit Strg tippst du ein zweites Band an und "
-             "erfährst, ob die beiden deckungsgleich oder ähnlich sind."),
+             "erfährst, ob die beiden deckungsgleich oder ähnlich sind. Ohne Umschalt und Strg: "
+             "„Drehpunkt hier“ (Strg+Umschalt+P) nimmt den Nagel unter dem Ring der Tastatur "
+             "oder den, den du danach antippst, „Mit Band vergleichen“ (Strg+K) das Band, das "
+             "du danach antippst oder mit der Leertaste wählst; Esc bricht ab."),
          QStringLiteral(
              "Editing bands\n\nTick “edit bands” and tap a band: it is picked and its corners "
              "are marked. Drag a corner to another pin, fill the band (“fill”) or remove it "
@@ -171,7 +177,10 @@ const std::vector<ManualPage>& manualPages()
              "(Ctrl+M, Ctrl+Shift+M; the mirror line is shown), duplicates it (Ctrl+D) or copies "
              "and pastes it (Ctrl+C, Ctrl+V). Right angles are marked with a small square, equal "
              "sides with ticks; “measure” names the shape, its sides, angles and pins. Ctrl and a "
-             "tap on a second band tell whether the two are congruent or similar.")},
+             "tap on a second band tell whether the two are congruent or similar. Without Shift "
+             "and Ctrl: “Pivot here” (Ctrl+Shift+P) takes the pin under the keyboard's ring, or "
+             "the pin you tap next; “Compare with band” (Ctrl+K) takes the band you tap next or "
+             "choose with Space; Esc cancels.")},
         {Picture::Undo,
          QStringLiteral(
              "Rückgängig\n\nStrg+Z nimmt Schritt für Schritt zurück, was auf dem Brett "
