@@ -58,6 +58,8 @@ private slots:
     void theSheetShowsTheChosenBoard();
     void theBoardComesBackWithItsMoment_data();
     void theBoardComesBackWithItsMoment();
+    void aPressBetweenThePinsIsNoneOfTheBand_data();
+    void aPressBetweenThePinsIsNoneOfTheBand();
 };
 
 void BoardsTests::choosingABoardPutsItUp_data()
@@ -331,4 +333,39 @@ void BoardsTests::theBoardComesBackWithItsMoment()
 }
 
 PINNWERK_TEST_MAIN(BoardsTests)
+void BoardsTests::aPressBetweenThePinsIsNoneOfTheBand_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::newRow("4 x 4") << "4x4";
+    QTest::newRow("isometric") << "isometric";
+    QTest::newRow("circle") << "circle";
+}
+
+void BoardsTests::aPressBetweenThePinsIsNoneOfTheBand()
+{
+    // A band on the 5 x 5 board leaves the pen at its last pin; on the board
+    // chosen next, a press between the pins and then two on pins draw one
+    // band from the first of those pins, joined to nothing before.
+    QFETCH(QString, id);
+    Program p(Program::Window::WithMenu);
+    p.start();
+    pressPins(p, {PinGrid::pin(3, 1), PinGrid::pin(4, 1)});
+    p.choose(qPrintable(QStringLiteral("actionBoard") + id));
+    const BoardKind& kind = p.f().boardKind();
+    // The first point of the board, row by row, that is near no pin.
+    QPoint between(-1, -1);
+    for (int y = 60; y < 560 && between.x() < 0; y += 7)
+        for (int x = 60; x < 560 && between.x() < 0; x += 7)
+            if (!kind.snap(QPoint(x, y)))
+                between = QPoint(x, y);
+    QVERIFY(between.x() >= 0);
+    p.pressBoard(between.x(), between.y());
+    pressPins(p, {kind.pins()[0], kind.pins()[1]});
+    const auto bands = p.f().canvas().document().bands();
+    QCOMPARE(bands.size(), size_t(1));
+    QCOMPARE(bands.front().vertices, (std::vector<QPoint>{kind.pins()[0], kind.pins()[1]}));
+    QCOMPARE(p.f().recordedPins(),
+             (std::vector<QPoint>{kind.pins()[0], kind.pins()[0], kind.pins()[1]}));
+}
+
 #include "test_boards.moc"
