@@ -158,6 +158,7 @@ private slots:
     void recordingIsReadFromTheBandLines();
     void recordingFollowsEditsOfItsBands_data();
     void recordingFollowsEditsOfItsBands();
+    void aNewBandIsBeyondEveryBandDrawn();
     void keptPicturesStayWithinTheirBudget();
     void aMillionStepsAreBuiltUndoneAndFreed();
     void historyKeepsItsBound_data();
@@ -851,6 +852,26 @@ void DocumentTests::recordingFollowsEditsOfItsBands()
     QVERIFY(!edited.sameAs(document));
     QCOMPARE(edited.recordedPins(), pins(recorded));
     QCOMPARE(document.recordedPins(), before);
+}
+
+void DocumentTests::aNewBandIsBeyondEveryBandDrawn()
+{
+    // Lines may carry ids the document did not give (read from a file): a
+    // band begun afterwards is a new band, measured as one.
+    BoardDocument document;
+    document.reset(Pictures::board());
+    BoardDocument::Segment line;
+    line.band = 7;
+    line.from = pin(0, 0);
+    line.to = pin(1, 0);
+    document.addSegment(line);
+    document.startRecording();
+    const int band = document.newBand();
+    QVERIFY(band > 7);
+    line.band = band;
+    line.from = line.to = pin(2, 2);
+    document.addSegment(line);
+    QCOMPARE(document.recordedPins(band), pins({"2,2", "2,2"}));
 }
 
 void DocumentTests::keptPicturesStayWithinTheirBudget()

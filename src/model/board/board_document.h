@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QSize>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -99,7 +100,13 @@ public:
 
     void reset(const QImage& base);
     // A new band id; the band exists once its first segment is added.
-    int newBand() { return ++m_lastBand; }
+    // Beyond every band drawn, also one read from a file or rebuilt by an
+    // edit, so that an id never names two bands.
+    int newBand()
+    {
+        m_lastBand = std::max(m_lastBand, m_lastDrawnBand) + 1;
+        return m_lastBand;
+    }
     int lastBand() const { return m_lastBand; }
     void addSegment(const Segment& segment) { append(segment); }
     void addPatch(Patch patch) { append(std::move(patch)); }
