@@ -131,6 +131,8 @@ private slots:
     void isometricUpUndoesDownAndTwoDownsGoStraight();
     void drags_data();
     void drags();
+    void everyDragLandsOnPins_data();
+    void everyDragLandsOnPins();
     void copies_data();
     void copies();
     void refusalsAreSaidInBothLanguages();
@@ -662,4 +664,38 @@ void ShapesTests::axisLinesRunThroughTheirPinAcrossTheBoard()
 }
 
 QTEST_MAIN(ShapesTests)
+void ShapesTests::everyDragLandsOnPins_data()
+{
+    QTest::addColumn<QString>("id");
+    for (const char* id : {"5x5", "7x7", "isometric"})
+        QTest::newRow(id) << QString::fromLatin1(id);
+}
+
+void ShapesTests::everyDragLandsOnPins()
+{
+    // On the triangle board pins lie a pixel off the lattice here and
+    // there: a move must carry each corner to its own pin, not add one
+    // pixel offset to all of them.
+    QFETCH(QString, id);
+    const BoardKind* kind = nullptr;
+    for (const BoardKind* k : BoardKind::all())
+        if (k->id() == id)
+            kind = k;
+    QVERIFY(kind);
+    const std::vector<QPoint>& pins = kind->pins();
+    for (size_t first = 0; first + 2 < pins.size(); first += 5) {
+        const std::vector<QPoint> band{pins[first], pins[first + 1], pins[first + 2]};
+        for (int dy = -300; dy <= 300; dy += 23)
+            for (int dx = -300; dx <= 300; dx += 29) {
+                const auto outcome = ShapeTransform::dragged(*kind, band, QPoint(dx, dy));
+                for (const QPoint& v : outcome.vertices)
+                    QVERIFY2(kind->isPin(v), qPrintable(QStringLiteral("%1,%2 by %3,%4")
+                                                            .arg(v.x())
+                                                            .arg(v.y())
+                                                            .arg(dx)
+                                                            .arg(dy)));
+            }
+    }
+}
+
 #include "test_shapes.moc"

@@ -55,8 +55,12 @@ void PinboardPanel::RestoreBoard(const BoardSnapshot& snapshot)
         throw PinnwerkError(QStringLiteral("Kein Schnappschuss vorhanden"));
     // The snapshot's board comes back with its picture: its pins, and what
     // is measured by its rules.
-    if (snapshot.moment && snapshot.moment->kind != m_kind)
+    // A band in progress cannot go on across boards: its next pin would be
+    // joined to a pin of the other board.
+    if (snapshot.moment && snapshot.moment->kind != m_kind) {
         adoptBoardKind(*snapshot.moment->kind);
+        endBand();
+    }
     canvas().restore(snapshot.pixels,
                      snapshot.moment ? snapshot.moment->document : BoardDocument());
 }

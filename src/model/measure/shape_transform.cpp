@@ -90,13 +90,6 @@ double length(QPoint p)
     return std::hypot(double(p.x()), double(p.y()));
 }
 
-std::vector<QPoint> shifted(const std::vector<QPoint>& vertices, QPoint by)
-{
-    std::vector<QPoint> out = vertices;
-    for (QPoint& p : out)
-        p += by;
-    return out;
-}
 } // namespace
 
 QString refusalText(Refusal refusal, bool german)
@@ -165,7 +158,10 @@ Outcome dragged(const BoardKind& kind, const std::vector<QPoint>& vertices, QPoi
             bestScore = score;
         }
     }
-    return {shifted(vertices, best->pixels), Refusal::None};
+    // Each corner to the pin the move carries it to: on the triangle board
+    // pins lie a pixel off the lattice here and there, so that the same move
+    // is not the same pixel offset for every corner.
+    return moved(plane, vertices, best->by);
 }
 
 Outcome copied(const BoardKind& kind, const std::vector<QPoint>& vertices,
@@ -198,12 +194,12 @@ Outcome copied(const BoardKind& kind, const std::vector<QPoint>& vertices,
     using Score = std::tuple<int, bool, long long, long long, long long, long long>;
     auto micro = [](double v) { return std::llround(v * 1e6); };
     std::optional<Score> bestScore;
-    QPoint best;
+    Point best;
     for (const Move& move : movesOnPins(plane, *points, vertices.front())) {
         if (move.pixels.isNull())
             continue;
-        const bool free = std::none_of(vertices.begin(), vertices.end(), [&](QPoint p) {
-            const QPoint to = p + move.pixels;
+        const bool free = std::none_of(points->begin(), points->end(), [&](const Point& p) {
+            const QPoint to = *plane.pin(p + move.by);
             return held.count({to.x(), to.y()}) > 0;
         });
         const QPointF by = move.by.value();
@@ -218,10 +214,12 @@ Outcome copied(const BoardKind& kind, const std::vector<QPoint>& vertices,
                           -micro(by.y())};
         if (!bestScore || score < *bestScore) {
             bestScore = score;
-            best = move.pixels;
+            best = move.by;
         }
     }
-    return {shifted(vertices, best), Refusal::None};
+    if (!bestScore)
+        return {vertices, Refusal::None};
+    return moved(plane, vertices, best);
 }
 
 int turnStep(const BoardKind& kind)
