@@ -199,7 +199,7 @@ void MainWindow::applyMenuTexts()
         return; // "svenska" or "Esperanto" for a moment: English follows
     const Language language = this->language();
     for (const MenuTextRow& row : menuTextTable()) {
-        const QString text = language == Language::German ? row.german : row.english;
+        const QString text = menuText(row, language);
         if (QMenu* named = menu(row.name))
             named->setTitle(text);
         else if (QAction* entry = action(row.name))

@@ -4,6 +4,7 @@
 #include "model/board/pictures.h"
 #include "model/board/pin_grid.h"
 #include "model/measure/band_geometry.h"
+#include "model/texts/catalogue.h"
 #include "model/sheet/protocol_sheet.h"
 
 #include <QBoxLayout>
@@ -97,7 +98,7 @@ void drawArrow(QPainter& painter, QPointF from, QPointF to, const QColor& colour
 
 QImage ManualDialog::illustration(ManualPage::Picture picture, Language language)
 {
-    const bool english = language != Language::German;
+    const Texts texts = textsIn(language);
     using Picture = ManualPage::Picture;
     if (picture == Picture::Printing) {
         // The sheet itself, as it is printed.
@@ -131,14 +132,13 @@ QImage ManualDialog::illustration(ManualPage::Picture picture, Language language
         break;
     case Picture::OwnTasks:
         drawBand(board, QColor(163, 73, 164), kWidth, {{1, 1}, {3, 1}, {3, 3}, {1, 1}});
-        board.paint([english](QPainter& painter) {
+        board.paint([&texts](QPainter& painter) {
             QFont font = painter.font();
             font.setPixelSize(28);
             painter.setFont(font);
             painter.setPen(Qt::black);
             painter.drawText(QRect(40, 440, 520, 120), Qt::AlignCenter | Qt::TextWordWrap,
-                             english ? QStringLiteral("Make the triangle twice as big!")
-                                     : QStringLiteral("Mach das Dreieck doppelt so groß!"));
+                             texts.translate("Manual", "Mach das Dreieck doppelt so groß!"));
         });
         break;
     case Picture::Printing:
@@ -168,7 +168,7 @@ QImage ManualDialog::illustration(ManualPage::Picture picture, Language language
         break;
     case Picture::Tasks:
         drawCaption(painter, image.rect(),
-                    english ? QStringLiteral("check it!") : QStringLiteral("stimmt es?"));
+                    texts.translate("Captions", "stimmt es?"));
         break;
     case Picture::EditingBands:
         if (drawn)
@@ -180,8 +180,7 @@ QImage ManualDialog::illustration(ManualPage::Picture picture, Language language
         if (drawn)
             markPicked(painter, *drawn);
         drawCaption(painter, image.rect(),
-                    english ? QStringLiteral("Ctrl+Z  ↶     ↷  Ctrl+Y")
-                            : QStringLiteral("Strg+Z  ↶     ↷  Strg+Y"));
+                    texts.translate("Manual", "Strg+Z  ↶     ↷  Strg+Y"));
         break;
     case Picture::OwnTasks:
     case Picture::Printing:
@@ -260,14 +259,14 @@ void ManualDialog::setLanguage(Language language)
 QString ManualDialog::pageTitle() const
 {
     const ManualPage& page = manualPages()[size_t(m_page)];
-    return (m_language == Language::German ? page.german : page.english)
+    return manualText(page, m_language)
         .section(QLatin1Char('\n'), 0, 0);
 }
 
 QString ManualDialog::pageText() const
 {
     const ManualPage& page = manualPages()[size_t(m_page)];
-    return (m_language == Language::German ? page.german : page.english)
+    return manualText(page, m_language)
         .section(QStringLiteral("\n\n"), 1);
 }
 
@@ -280,7 +279,7 @@ void ManualDialog::applyTexts()
     const QSignalBlocker quiet(contents);
     contents->clear();
     for (const ManualPage& page : manualPages())
-        contents->addItem((m_language == Language::German ? page.german : page.english)
+        contents->addItem(manualText(page, m_language)
                               .section(QLatin1Char('\n'), 0, 0));
     showPage(m_page);
 }

@@ -4,6 +4,7 @@
 #include "model/board/pictures.h"
 #include "model/errors.h"
 #include "model/image/bitmap_file.h"
+#include "model/texts/catalogue.h"
 #include "widgets/dialogs.h"
 #include "widgets/focus_frame.h"
 #include "widgets/messages.h"
@@ -38,6 +39,10 @@ const char* const kMemo1Lines[] = {
     "abgespeichert, so wie die Aufgaben selbst.   ",
     "Viel Erfolg",
 };
+// The memo's text for the other languages, which wrap it in the memo.
+const char* const kMemoText = QT_TRANSLATE_NOOP(
+    "OwnTasks",
+    "Um eigene Aufgaben zu erstellen, zeichne zuerst eine Aufgabe. Schreibe den Aufgabentext in das Eingabefeld und füge ihn mit dem Schalter hinzu. Dann hier abspeichern! Lösungen gibt es nicht, es sei denn, sie werden mit dem Namen \"LöAufg1\" oder ähnlich abgespeichert, so wie die Aufgaben selbst. Viel Erfolg");
 const char* const kMemo2Lines[] = {
     "To create own tasks just draw the lines to the ",
     "canvas, type the text into the textbox and add ",
@@ -50,8 +55,10 @@ struct WindowTexts {
     const char* save;
     const char* open;
 };
-const WindowTexts kGerman = {"eigene Aufgaben", "speichern", "öffnen"};
-const WindowTexts kEnglish = {"own tasks", "save", "open"};
+// In German; context "OwnTasks".
+const WindowTexts kWindowTexts = {QT_TRANSLATE_NOOP("OwnTasks", "eigene Aufgaben"),
+                                  QT_TRANSLATE_NOOP("OwnTasks", "speichern"),
+                                  QT_TRANSLATE_NOOP("OwnTasks", "öffnen")};
 
 // What a failed open tells, in each language; %1 is the file.
 struct OpenFailureTexts {
@@ -60,17 +67,11 @@ struct OpenFailureTexts {
     const char* missing;
     const char* unreadable;
 };
-const OpenFailureTexts kGermanFailures = {
-    "Die Datei „%1“ ist kein Bild, das Pinnwerk öffnen kann.",
-    "Das Bild „%1“ ist zu groß, Pinnwerk kann es nicht öffnen.",
-    "Die Datei „%1“ ist nicht mehr da.",
-    "Die Datei „%1“ darf nicht gelesen werden.",
-};
-const OpenFailureTexts kEnglishFailures = {
-    "The file “%1” is not a picture that Pinnwerk can open.",
-    "The picture “%1” is too large for Pinnwerk to open.",
-    "The file “%1” is no longer there.",
-    "The file “%1” may not be read.",
+const OpenFailureTexts kFailures = {
+    QT_TRANSLATE_NOOP("OwnTasks", "Die Datei „%1“ ist kein Bild, das Pinnwerk öffnen kann."),
+    QT_TRANSLATE_NOOP("OwnTasks", "Das Bild „%1“ ist zu groß, Pinnwerk kann es nicht öffnen."),
+    QT_TRANSLATE_NOOP("OwnTasks", "Die Datei „%1“ ist nicht mehr da."),
+    QT_TRANSLATE_NOOP("OwnTasks", "Die Datei „%1“ darf nicht gelesen werden."),
 };
 
 const char* failureText(const OpenFailureTexts& texts, BitmapFile::OpenFailure failure)
@@ -226,16 +227,25 @@ void OwnTasksWindow::FormCreate()
 
 void OwnTasksWindow::FormActivate()
 {
-    const auto apply = [this](const WindowTexts& texts, QPlainTextEdit* memoShown) {
-        setWindowTitle(QString::fromUtf8(texts.caption));
+    const Language language = Form1->language();
+    const auto apply = [this, language](QPlainTextEdit* memoShown) {
+        const Texts texts = textsIn(language);
+        setWindowTitle(texts.translate("OwnTasks", kWindowTexts.caption));
         memoShown->show();
-        Button1->setText(QString::fromUtf8(texts.save));
-        Button2->setText(QString::fromUtf8(texts.open));
+        Button1->setText(texts.translate("OwnTasks", kWindowTexts.save));
+        Button2->setText(texts.translate("OwnTasks", kWindowTexts.open));
     };
-    if (Form1->language() == Language::German)
-        apply(kGerman, Memo1);
-    if (Form1->language() == Language::English)
-        apply(kEnglish, Memo2);
+    if (language == Language::German)
+        apply(Memo1);
+    else if (language != Language::Neither) {
+        // The English memo, which wraps its lines, speaks the other languages too.
+        const QString text = language == Language::English
+                                 ? joinLines(kMemo2Lines, std::size(kMemo2Lines))
+                                 : textsIn(language).translate("OwnTasks", kMemoText);
+        if (Memo2->toPlainText() != text)
+            Memo2->setPlainText(text);
+        apply(Memo2);
+    }
     Button3->setFocus(Qt::ActiveWindowFocusReason);
 }
 
@@ -295,12 +305,11 @@ void OwnTasksWindow::Button2Click()
             // board, pen, stroke width, text box and this window stay.
             if (!picture) {
                 const QString file = QDir::toNativeSeparators(name);
-                if (Form1->language() == Language::German)
+                if (Form1->language() != Language::Neither)
                     m_services.messages->message(
-                        QString::fromUtf8(failureText(kGermanFailures, failure)).arg(file));
-                else if (Form1->language() == Language::English)
-                    m_services.messages->message(
-                        QString::fromUtf8(failureText(kEnglishFailures, failure)).arg(file));
+                        textsIn(Form1->language())
+                            .translate("OwnTasks", failureText(kFailures, failure))
+                            .arg(file));
                 return;
             }
             Form1->openOntoBoard(*picture, boardOfFile(name));

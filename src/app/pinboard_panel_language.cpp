@@ -24,7 +24,7 @@ void applyCaptions(QWidget* window, Language language)
     for (const CaptionRow& row : captionTable()) {
         auto* control = window->findChild<QAbstractButton*>(QString::fromLatin1(row.control));
         if (control)
-            control->setText(language == Language::German ? row.german : row.english);
+            control->setText(captionText(row, language));
     }
 }
 

@@ -2,18 +2,16 @@
 
 #include "model/measure/area.h"
 #include "model/tasks/task_catalogue.h"
+#include "model/texts/catalogue.h"
 #include "widgets/messages.h"
 
 #include <QRadioButton>
 
 namespace {
-struct Verdict {
-    const char* german;
-    const char* english;
-};
-constexpr Verdict kRight{"Stimmt, super!", "Ok!"};
-constexpr Verdict kWrong{"Stimmt wahrscheinlich nicht! Überlege noch einmal.",
-                         "It is probably not true."};
+// The verdicts, in German; context "Messages".
+const char* const kRight = QT_TRANSLATE_NOOP("Messages", "Stimmt, super!");
+const char* const kWrong =
+    QT_TRANSLATE_NOOP("Messages", "Stimmt wahrscheinlich nicht! Überlege noch einmal.");
 } // namespace
 
 void PinboardPanel::Button29Click()
@@ -32,9 +30,7 @@ void PinboardPanel::Button29Click()
     if (!target)
         return;
     // Measured areas are whole multiples of a half, so equality is exact.
-    const Verdict& verdict = *area == *target ? kRight : kWrong;
-    if (language() == Language::German)
-        m_services.messages->message(QString::fromUtf8(verdict.german));
-    if (language() == Language::English)
-        m_services.messages->message(QString::fromUtf8(verdict.english));
+    const char* verdict = *area == *target ? kRight : kWrong;
+    if (language() != Language::Neither)
+        m_services.messages->message(textsIn(language()).translate("Messages", verdict));
 }

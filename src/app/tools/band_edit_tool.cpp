@@ -1,5 +1,7 @@
 #include "app/tools/band_edit_tool.h"
 
+#include "model/texts/catalogue.h"
+
 #include "app/tools/tool_host.h"
 #include "model/board/board.h"
 #include "model/board/board_kind.h"
@@ -124,9 +126,8 @@ void BandEditTool::fill()
     if (!band)
         return;
     if (!BandGeometry::isClosed(*band)) {
-        m_host.message(m_host.language() == Language::German
-                           ? QString::fromUtf8("Nur ein geschlossenes Band kann gefüllt werden.")
-                           : QStringLiteral("Only a closed band can be filled."));
+        m_host.message(textsIn(m_host.language())
+                           .translate("Bands", "Nur ein geschlossenes Band kann gefüllt werden."));
         return;
     }
     m_host.nameStep("stepFillBand");
