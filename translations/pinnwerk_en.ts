@@ -218,6 +218,52 @@ The protocol sheet has 24 empty boards for your solutions. “print protocol” 
     </message>
 </context>
 <context>
+    <name>Measure</name>
+    <message>
+        <source>Keine aktive Fläche (mehr) vorhanden! There is no area!</source>
+        <translation>Keine aktive Fläche (mehr) vorhanden! There is no area!</translation>
+    </message>
+    <message>
+        <source>%1 Einheit/en von %2 möglichen.</source>
+        <translation>%1 Einheit/en von %2 möglichen.</translation>
+    </message>
+    <message>
+        <source> Einheit</source>
+        <translation> unit</translation>
+    </message>
+    <message>
+        <source> Einheiten</source>
+        <translation> units</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Einheit(en)</source>
+        <translation>
+            <numerusform>%n unit</numerusform><numerusform>%n units</numerusform></translation>
+    </message>
+    <message>
+        <source>von</source>
+        <translation>of</translation>
+    </message>
+    <message>
+        <source>Länge: </source>
+        <translation>Length: </translation>
+    </message>
+    <message>
+        <source> – das Band ist nicht geschlossen.</source>
+        <translation> – the band is not closed.</translation>
+    </message>
+    <message>
+        <source>Fläche: </source>
+        <translation>Area: </translation>
+    </message>
+    <message>
+        <source>
+Umfang: </source>
+        <translation>
+Perimeter: </translation>
+    </message>
+</context>
+<context>
     <name>Menus</name>
     <message>
         <source>&amp;Datei</source>
@@ -542,6 +588,65 @@ Linked areas cannot be checked.
 Then click  [check it?] to check your task! 
  
  Good luck</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Velkorund digitales Pinnwerk</source>
+        <translation>Velkorund digitales Pinnwerk</translation>
+    </message>
+    <message>
+        <source>Klicke auf das Pinnwerk um zu Starten.</source>
+        <translation>Klicke auf das Pinnwerk um zu Starten.</translation>
+    </message>
+    <message>
+        <source>Strichstärke</source>
+        <translation>Strichstärke</translation>
+    </message>
+    <message>
+        <source>Das Gitter kann nur eine komplett geschlossene Figur hervorheben!</source>
+        <translation>Das Gitter kann nur eine komplett geschlossene Figur hervorheben!</translation>
+    </message>
+    <message>
+        <source>Fläche und Umfang des gewählten Bandes / area and perimeter</source>
+        <translation>Fläche und Umfang des gewählten Bandes / area and perimeter</translation>
+    </message>
+    <message>
+        <source>Das gewählte Band füllen / fill the band</source>
+        <translation>Das gewählte Band füllen / fill the band</translation>
+    </message>
+    <message>
+        <source>Das gewählte Band entfernen (Entf) / remove the band (Del)</source>
+        <translation>Das gewählte Band entfernen (Entf) / remove the band (Del)</translation>
+    </message>
+    <message>
+        <source>Pinnwerk</source>
+        <translation>Pinnwerk</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>Protokollbogen</source>
+        <translation>Protokollbogen</translation>
+    </message>
+    <message>
+        <source>Aufgabentext</source>
+        <translation>Aufgabentext</translation>
+    </message>
+    <message>
+        <source>Zeichenart</source>
+        <translation>Zeichenart</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Aufgaben</source>
+        <translation>Aufgaben</translation>
     </message>
 </context>
 </TS>

@@ -202,6 +202,53 @@ Der Protokollbogen hat 24 leere Bretter für deine Lösungen. „Druck des Proto
     </message>
 </context>
 <context>
+    <name>Measure</name>
+    <message>
+        <source>Keine aktive Fläche (mehr) vorhanden! There is no area!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Einheit/en von %2 möglichen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Einheit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Einheiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Einheit(en)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>von</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Länge: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> – das Band ist nicht geschlossen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fläche: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Umfang: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Menus</name>
     <message>
         <source>&amp;Datei</source>
@@ -502,6 +549,65 @@ Drücke dann auf  [stimmt es?] um deine Lösung zu überprüfen!
  
 PS. Deine Lehrkraft kann dir Aufgaben mit richtiger Feldzahl vorgeben! 
  Viel Erfolg</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Velkorund digitales Pinnwerk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klicke auf das Pinnwerk um zu Starten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strichstärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Gitter kann nur eine komplett geschlossene Figur hervorheben!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fläche und Umfang des gewählten Bandes / area and perimeter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das gewählte Band füllen / fill the band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das gewählte Band entfernen (Entf) / remove the band (Del)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pinnwerk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protokollbogen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufgabentext</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeichenart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufgaben</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

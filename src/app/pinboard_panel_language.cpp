@@ -1,6 +1,8 @@
 #include "app/pinboard_panel.h"
 
+#include "app/pinboard_panel_ui.h"
 #include "model/texts/captions.h"
+#include "model/texts/catalogue.h"
 #include "model/texts/user_store.h"
 #include "widgets/messages.h"
 #include "widgets/text_box.h"
@@ -18,6 +20,13 @@ namespace {
 // with Qt. Returns false when German was asked for and cannot be loaded;
 // Qt's texts are then English.
 bool useQtTexts(Language language);
+
+void applyWindowTexts(QWidget* window, Language language)
+{
+    const Texts texts = textsIn(language);
+    for (const WindowTextRow& row : windowTexts())
+        setWindowText(window, row, texts.translate("Window", row.source));
+}
 
 void applyCaptions(QWidget* window, Language language)
 {
@@ -61,6 +70,7 @@ void PinboardPanel::applyLanguage(Language language)
     if (state.TaskCode == 3)
         Button9Click();
     applyCaptions(this, language);
+    applyWindowTexts(this, language);
     applyBandTexts(language);
     useQtTexts(language);
     UserStore store;
