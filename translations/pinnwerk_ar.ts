@@ -424,6 +424,10 @@ Qt-Version: %2</source>
         <source>Seite %1 von %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Sprache / Language</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -511,6 +515,21 @@ Qt-Version: %2</source>
     </message>
     <message>
         <source>Die Datei „%1“ kann nicht gespeichert werden: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Sheet</name>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeichne jede gefundene Lösung in ein leeres Feld und schreibe den Bruch daneben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protokollbogen für das Pinnwerk</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

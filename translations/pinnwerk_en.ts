@@ -441,6 +441,10 @@ Qt version: %2</translation>
         <source>Seite %1 von %2</source>
         <translation>Page %1 of %2</translation>
     </message>
+    <message>
+        <source>&amp;Sprache / Language</source>
+        <translation>&amp;Sprache / Language</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -529,6 +533,21 @@ Qt version: %2</translation>
     <message>
         <source>Die Datei „%1“ kann nicht gespeichert werden: %2.</source>
         <translation>The file “%1” cannot be saved: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Sheet</name>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Zeichne jede gefundene Lösung in ein leeres Feld und schreibe den Bruch daneben.</source>
+        <translation>Zeichne jede gefundene Lösung in ein leeres Feld und schreibe den Bruch daneben.</translation>
+    </message>
+    <message>
+        <source>Protokollbogen für das Pinnwerk</source>
+        <translation>Protokollbogen für das Pinnwerk</translation>
     </message>
 </context>
 <context>

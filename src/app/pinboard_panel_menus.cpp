@@ -104,6 +104,7 @@ void PinboardPanel::watchChanges(QObject* receiver, std::function<void()> langua
 {
     for (QRadioButton* language : {RadioButton1, RadioButton2})
         connect(language, &QRadioButton::toggled, receiver, languageChanged);
+    connect(this, &PinboardPanel::otherLanguageApplied, receiver, languageChanged);
     QUndoStack& stack = m_history.stack();
     connect(&stack, &QUndoStack::indexChanged, receiver, statesChanged);
     connect(&stack, &QUndoStack::canUndoChanged, receiver, statesChanged);

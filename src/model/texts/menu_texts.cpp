@@ -26,6 +26,8 @@ const std::vector<MenuTextRow>& menuTextTable()
         {"actionHalfDiagonals", QT_TRANSLATE_NOOP("Menus", "Halbe &Diagonalen (1/2)")},
         {"menuScale", QT_TRANSLATE_NOOP("Menus", "&Fenstergröße")},
         {"menuBoard", QT_TRANSLATE_NOOP("Menus", "&Brett")},
+        // The same in German and English, so that either finds it.
+        {"menuLanguage", QT_TRANSLATE_NOOP("Menus", "&Sprache / Language")},
         {"menuHelp", QT_TRANSLATE_NOOP("Menus", "&Hilfe")},
         {"actionHint", QT_TRANSLATE_NOOP("Menus", "Hin&weis")},
         {"actionManual", QT_TRANSLATE_NOOP("Menus", "&Anleitung")},
