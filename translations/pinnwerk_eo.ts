@@ -5,390 +5,405 @@
     <name>Bands</name>
     <message>
         <source>Bänder bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>redakti bendojn</translation>
     </message>
     <message>
         <source>messen</source>
-        <translation type="unfinished"></translation>
+        <translation>mezuri</translation>
     </message>
     <message>
         <source>füllen</source>
-        <translation type="unfinished"></translation>
+        <translation>plenigi</translation>
     </message>
     <message>
         <source>entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>forigi</translation>
     </message>
     <message>
         <source>Nagel: Spalte %1, Reihe %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Najlo: kolumno %1, vico %2</translation>
     </message>
     <message>
         <source>Nagel %1 von %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Najlo %1 el %2</translation>
     </message>
     <message>
         <source>Nur ein geschlossenes Band kann gefüllt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur fermitan bendon oni povas plenigi.</translation>
     </message>
 </context>
 <context>
     <name>Boards</name>
     <message>
         <source>%1 × %1 Nägel</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %1 najloj</translation>
     </message>
     <message>
         <source>Dreiecksgitter (Sechseck)</source>
-        <translation type="unfinished"></translation>
+        <translation>Triangula krado (sesangulo)</translation>
     </message>
     <message>
         <source>Kreis (12 Nägel und Mitte)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cirklo (12 najloj kaj centro)</translation>
     </message>
 </context>
 <context>
     <name>Captions</name>
     <message>
         <source>stimmt es?</source>
-        <translation type="unfinished"></translation>
+        <translation>ĉu ĝuste?</translation>
     </message>
     <message>
         <source>grünes Gummiband</source>
-        <translation type="unfinished"></translation>
+        <translation>verda kaŭĉuka bendo</translation>
     </message>
     <message>
         <source>rotes Gummiband</source>
-        <translation type="unfinished"></translation>
+        <translation>ruĝa kaŭĉuka bendo</translation>
     </message>
     <message>
         <source>blaues Gummiband</source>
-        <translation type="unfinished"></translation>
+        <translation>blua kaŭĉuka bendo</translation>
     </message>
     <message>
         <source>gelbes Gummiband</source>
-        <translation type="unfinished"></translation>
+        <translation>flava kaŭĉuka bendo</translation>
     </message>
     <message>
         <source>eigene Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>propra koloro</translation>
     </message>
     <message>
         <source>1 X rückgängig</source>
-        <translation type="unfinished"></translation>
+        <translation>malfari 1 fojon</translation>
     </message>
     <message>
         <source>löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>forigi</translation>
     </message>
     <message>
         <source>löschen rückgängig</source>
-        <translation type="unfinished"></translation>
+        <translation>malfari forigon</translation>
     </message>
     <message>
         <source>Trimmen</source>
-        <translation type="unfinished"></translation>
+        <translation>fiksa</translation>
     </message>
     <message>
         <source>freie Linie</source>
-        <translation type="unfinished"></translation>
+        <translation>libera linio</translation>
     </message>
     <message>
         <source>Aufgabe 1</source>
-        <translation type="unfinished"></translation>
+        <translation>tasko 1</translation>
     </message>
     <message>
         <source>Aufgabe 2</source>
-        <translation type="unfinished"></translation>
+        <translation>tasko 2</translation>
     </message>
     <message>
         <source>Aufgabe 3</source>
-        <translation type="unfinished"></translation>
+        <translation>tasko 3</translation>
     </message>
     <message>
         <source>Spiel</source>
-        <translation type="unfinished"></translation>
+        <translation>ludo</translation>
     </message>
     <message>
         <source>Hinweis</source>
-        <translation type="unfinished"></translation>
+        <translation>helpo</translation>
     </message>
     <message>
         <source>wie groß?</source>
-        <translation type="unfinished"></translation>
+        <translation>kiom?</translation>
     </message>
     <message>
         <source>Gitterlinien einblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>montri kradon</translation>
     </message>
     <message>
         <source>Hilfslinien</source>
-        <translation type="unfinished"></translation>
+        <translation>helpaj linioj</translation>
     </message>
     <message>
         <source>Druck des Protokollbogens</source>
-        <translation type="unfinished"></translation>
+        <translation>presi la folion</translation>
     </message>
     <message>
         <source>Ende</source>
-        <translation type="unfinished"></translation>
+        <translation>fini</translation>
     </message>
     <message>
         <source>Aufgabentext aufs Bild schreiben</source>
-        <translation type="unfinished"></translation>
+        <translation>skribi tekston sur bildon</translation>
     </message>
     <message>
         <source>eigene Aufgaben</source>
-        <translation type="unfinished"></translation>
+        <translation>propraj taskoj</translation>
     </message>
 </context>
 <context>
     <name>Manual</name>
     <message>
         <source>Mach das Dreieck doppelt so groß!</source>
-        <translation type="unfinished"></translation>
+        <translation>Faru la triangulon duoble pli granda!</translation>
     </message>
     <message>
         <source>Strg+Z  ↶     ↷  Strg+Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z  ↶     ↷  Ctrl+Y</translation>
     </message>
     <message>
         <source>Bänder spannen
 
 Drücke nacheinander auf die Nägel: Jeder Druck zieht eine Linie vom vorigen Nagel in der Farbe und Strichstärke des Gummibands. Mit „Trimmen“ springt jeder Druck auf den nächsten Nagel; mit „freie Linie“ geht die Linie genau dorthin, wo du drückst. Eine neue Farbe beginnt ein neues Band.</source>
-        <translation type="unfinished"></translation>
+        <translation>Streĉi bendojn
+
+Premu la najlojn unu post la alia. Ĉiu premo desegnas linion de la antaŭa najlo. La linio havas la koloron kaj dikecon de la bendo. Kun “fiksa” la linio saltas al la plej proksima najlo. Kun “libera linio” ĝi iras ĝuste tien, kie vi premas. Nova koloro komencas novan bendon.</translation>
     </message>
     <message>
         <source>Ziehen
 
 Drücke auf den letzten Nagel eines Bandes und ziehe: Die Linie folgt dem Zeiger. Lass über einem anderen Nagel los, dann wird er der nächste Punkt des Bandes. Mit dem Finger auf einem Touchscreen geht es genauso.</source>
-        <translation type="unfinished"></translation>
+        <translation>Treni
+
+Premu la lastan najlon de bendo kaj trenu. La linio sekvas la montrilon. Lasu ĝin super alia najlo. Tiu najlo estas la sekva punkto de la bendo. Per fingro sur tuŝekrano ĝi funkcias same.</translation>
     </message>
     <message>
         <source>Messen
 
 „wie groß?“ misst die Fläche der gespannten Bänder in Einheitsquadraten; das ganze Brett hat 16. „Messen → Umfang und Fläche des Bandes“ nennt für ein gewähltes Band die Fläche als Bruch des Brettes, etwa „4 von 16 = 1/4“, und den Umfang.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezuri
+
+“kiom?” mezuras la areon de la bendoj en kvadratoj. La tuta tabulo havas 16. “Mezuri → Perimetro kaj areo de la bendo” montras la areon de elektita bendo kiel frakcion de la tabulo, ekzemple “4 el 16 = 1/4”, kaj ĝian perimetron.</translation>
     </message>
     <message>
         <source>Aufgaben
 
 „Aufgabe 1“ bis „Aufgabe 3“ zeichnen eine gelbe Figur und schreiben die Aufgabe in das Textfeld. Spanne deine Lösung und drücke „stimmt es?“. „Hinweis“ (F1) erklärt, wie es geht; „Spiel“ zeigt das Haus vom Nikolaus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taskoj
+
+“tasko 1” ĝis “tasko 3” desegnas flavan figuron kaj skribas la taskon en la tekstujon. Streĉu vian solvon kaj premu “ĉu ĝuste?”. “helpo” (F1) klarigas kiel. “ludo” montras domon, kiun vi desegnas per unu streko.</translation>
     </message>
     <message>
         <source>Bänder bearbeiten
 
 Kreuze „Bänder bearbeiten“ an und tippe auf ein Band: Es ist gewählt und seine Ecken sind markiert. Ziehe eine Ecke auf einen anderen Nagel, fülle das Band („füllen“) oder entferne es („entfernen“, Entf).</source>
-        <translation type="unfinished"></translation>
+        <translation>Redakti bendojn
+
+Marku “redakti bendojn” kaj tuŝu bendon. Nun ĝi estas elektita kaj ĝiaj anguloj estas markitaj. Trenu angulon al alia najlo. Vi povas plenigi la bendon (“plenigi”) aŭ forigi ĝin (“forigi”, Del).</translation>
     </message>
     <message>
         <source>Rückgängig
 
 Strg+Z nimmt Schritt für Schritt zurück, was auf dem Brett geschehen ist, Strg+Umschalt+Z oder Strg+Y stellt es wieder her. „1 X rückgängig“ geht wie bisher einen Schritt zurück und wieder vor. „löschen“ leert das Brett, „löschen rückgängig“ holt es zurück.</source>
-        <translation type="unfinished"></translation>
+        <translation>Malfari
+
+Ctrl+Z malfaras paŝon post paŝo, kio okazis sur la tabulo. Ctrl+Shift+Z aŭ Ctrl+Y refaras ĝin. “malfari 1 fojon” iras unu paŝon reen kaj denove antaŭen. “forigi” malplenigas la tabulon, “malfari forigon” redonas ĝin.</translation>
     </message>
     <message>
         <source>Eigene Aufgaben
 
 Zeichne eine Aufgabe, schreibe ihren Text in das Textfeld und drücke „Aufgabentext aufs Bild schreiben“. „Datei → Eigene Aufgabe speichern“ legt das Bild als Datei ab, „öffnen“ holt es wieder auf das Brett.</source>
-        <translation type="unfinished"></translation>
+        <translation>Propraj taskoj
+
+Desegnu taskon. Skribu ĝian tekston en la tekstujon kaj premu “skribi tekston sur bildon”. “Dosiero → Konservi propran taskon” konservas la bildon kiel dosieron. “malfermi” remetas ĝin sur la tabulon.</translation>
     </message>
     <message>
         <source>Drucken
 
 Der Protokollbogen hat 24 leere Bretter für deine Lösungen. „Druck des Protokollbogens“ druckt ihn sofort, „Datei → Protokollbogen drucken“ (Strg+P) erst nach der Wahl des Druckers. Er lässt sich auch als PDF-Datei speichern.</source>
-        <translation type="unfinished"></translation>
+        <translation>Presi
+
+La laborfolio havas 24 malplenajn tabulojn por viaj solvoj. “presi la folion” presas ĝin tuj. “Dosiero → Presi la laborfolion” (Ctrl+P) unue lasas vin elekti la presilon. Vi ankaŭ povas konservi ĝin kiel PDF-dosieron.</translation>
     </message>
 </context>
 <context>
     <name>Measure</name>
     <message>
         <source>Keine aktive Fläche (mehr) vorhanden! There is no area!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne estas areo por mezuri!</translation>
     </message>
     <message>
         <source>%1 Einheit/en von %2 möglichen.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 unuo(j) el %2 eblaj.</translation>
     </message>
     <message>
         <source> Einheit</source>
-        <translation type="unfinished"></translation>
+        <translation> unuo</translation>
     </message>
     <message>
         <source> Einheiten</source>
-        <translation type="unfinished"></translation>
+        <translation> unuoj</translation>
     </message>
     <message numerus="yes">
         <source>%n Einheit(en)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation>
+            <numerusform>%n unuo</numerusform><numerusform>%n unuoj</numerusform></translation>
     </message>
     <message>
         <source>von</source>
-        <translation type="unfinished"></translation>
+        <translation>el</translation>
     </message>
     <message>
         <source>Länge: </source>
-        <translation type="unfinished"></translation>
+        <translation>Longo: </translation>
     </message>
     <message>
         <source> – das Band ist nicht geschlossen.</source>
-        <translation type="unfinished"></translation>
+        <translation> – la bendo ne estas fermita.</translation>
     </message>
     <message>
         <source>Fläche: </source>
-        <translation type="unfinished"></translation>
+        <translation>Areo: </translation>
     </message>
     <message>
         <source>
 Umfang: </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Perimetro: </translation>
     </message>
 </context>
 <context>
     <name>Menus</name>
     <message>
         <source>&amp;Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dosiero</translation>
     </message>
     <message>
         <source>Eigene Aufgabe &amp;öffnen …</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Malfermi propran taskon …</translation>
     </message>
     <message>
         <source>Eigene Aufgabe &amp;speichern …</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Konservi propran taskon …</translation>
     </message>
     <message>
         <source>Brett als &amp;PNG-Bild exportieren …</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eksporti tabulon kiel PNG-bildon …</translation>
     </message>
     <message>
         <source>Protokollbogen &amp;drucken …</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Presi la laborfolion …</translation>
     </message>
     <message>
         <source>Protokollbogen als PD&amp;F speichern …</source>
-        <translation type="unfinished"></translation>
+        <translation>Konservi la laborfolion kiel PD&amp;F …</translation>
     </message>
     <message>
         <source>&amp;Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fini</translation>
     </message>
     <message>
         <source>&amp;Bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Redakti</translation>
     </message>
     <message>
         <source>&amp;Rückgängig</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Malfari</translation>
     </message>
     <message>
         <source>&amp;Wiederholen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Refari</translation>
     </message>
     <message>
         <source>Bänder &amp;bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Redakti &amp;bendojn</translation>
     </message>
     <message>
         <source>Band &amp;füllen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plenigi bendon</translation>
     </message>
     <message>
         <source>Band &amp;entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Forigi bendon</translation>
     </message>
     <message>
         <source>&amp;Messen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mezuri</translation>
     </message>
     <message>
         <source>&amp;Fläche (wie groß?)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Areo (kiom?)</translation>
     </message>
     <message>
         <source>&amp;Umfang und Fläche des Bandes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Perimetro kaj areo de la bendo</translation>
     </message>
     <message>
         <source>&amp;Ansicht</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vido</translation>
     </message>
     <message>
         <source>&amp;Hilfslinien</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Helpaj linioj</translation>
     </message>
     <message>
         <source>Halbe &amp;Diagonalen (1/2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Duonaj &amp;diagonaloj (1/2)</translation>
     </message>
     <message>
         <source>&amp;Fenstergröße</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fenestra grando</translation>
     </message>
     <message>
         <source>&amp;Brett</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tabulo</translation>
     </message>
     <message>
         <source>&amp;Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Helpo</translation>
     </message>
     <message>
         <source>Hin&amp;weis</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Konsilo</translation>
     </message>
     <message>
         <source>&amp;Anleitung</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Instrukcio</translation>
     </message>
     <message>
         <source>Ü&amp;ber Pinnwerk</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pri Pinnwerk</translation>
     </message>
     <message>
         <source>Pinnwerk.png</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinnwerk.png</translation>
     </message>
     <message>
         <source>Das Bild „%1“ kann nicht gespeichert werden: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bildo “%1” ne povas esti konservita: %2.</translation>
     </message>
     <message>
         <source>Die Fenstergröße %1 % gilt ab dem nächsten Start von Pinnwerk.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenestra grando %1 % validas ekde la sekva starto de Pinnwerk.</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>&amp;Rückgängig: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Malfari: %1</translation>
     </message>
     <message>
         <source>&amp;Wiederholen: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Refari: %1</translation>
     </message>
     <message>
         <source>Band zeichnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Desegni bendon</translation>
     </message>
     <message>
         <source>Ecke verschieben</source>
-        <translation type="unfinished"></translation>
+        <translation>Movi angulon</translation>
     </message>
     <message>
         <source>Band füllen</source>
-        <translation type="unfinished"></translation>
+        <translation>Plenigi bendon</translation>
     </message>
     <message>
         <source>Band entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Forigi bendon</translation>
     </message>
     <message>
         <source>Pinnwerk %1
@@ -398,135 +413,141 @@ Velkorund digitales Pinnwerk: ein Nagelbrett für Geometrie und Brüche.
 Lizenz: GNU General Public License, Version 3 oder später (GPL-3.0-or-later).
 
 Qt-Version: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinnwerk %1
+
+Velkorund cifereca Pinnwerk: najla tabulo por geometrio kaj frakcioj.
+
+Permesilo: GNU General Public License, versio 3 aŭ posta (GPL-3.0-or-later).
+
+Qt-versio: %2</translation>
     </message>
     <message>
         <source>Pinnwerk – Anleitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinnwerk – Instrukcio</translation>
     </message>
     <message>
         <source>&lt; &amp;Zurück</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; &amp;Reen</translation>
     </message>
     <message>
         <source>&amp;Weiter &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plu &gt;</translation>
     </message>
     <message>
         <source>&amp;Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermi</translation>
     </message>
     <message>
         <source>Seite %1 von %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Paĝo %1 el %2</translation>
     </message>
     <message>
         <source>&amp;Sprache / Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lingvo / Language</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>Stimmt, super!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ĝuste, bonege!</translation>
     </message>
     <message>
         <source>Stimmt wahrscheinlich nicht! Überlege noch einmal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verŝajne ne ĝuste. Pripensu denove!</translation>
     </message>
     <message>
         <source>Der Text ist zu lang: das Textfeld nimmt höchstens %1 Zeichen auf.</source>
-        <translation type="unfinished"></translation>
+        <translation>La teksto estas tro longa: la tekstujo prenas maksimume %1 signojn.</translation>
     </message>
     <message>
         <source>Das Eingefügte ist zu groß: höchstens %1 MB, Bilder höchstens %2 × %2 Bildpunkte.</source>
-        <translation type="unfinished"></translation>
+        <translation>La algluaĵo estas tro granda: maksimume %1 MB, bildoj maksimume %2 × %2 rastrumeroj.</translation>
     </message>
 </context>
 <context>
     <name>OwnTasks</name>
     <message>
-        <source>Um eigene Aufgaben zu erstellen, zeichne zuerst eine Aufgabe. Schreibe den Aufgabentext in das Eingabefeld und füge ihn mit dem Schalter hinzu. Dann hier abspeichern! Lösungen gibt es nicht, es sei denn, sie werden mit dem Namen &quot;LöAufg1&quot; oder ähnlich abgespeichert, so wie die Aufgaben selbst. Viel Erfolg</source>
-        <translation type="unfinished"></translation>
+        <source>Um eigene Aufgaben zu erstellen, zeichne zuerst eine Aufgabe. Schreibe den Aufgabentext in das Eingabefeld und füge ihn mit dem Schalter hinzu. Dann hier abspeichern! Lösungen gibt es nicht, es sei denn, sie werden mit dem Namen "LöAufg1" oder ähnlich abgespeichert, so wie die Aufgaben selbst. Viel Erfolg</source>
+        <translation>Por fari propran taskon, unue desegnu taskon. Skribu la tekston en la tekstujon kaj aldonu ĝin per la butono. Poste konservu ĉi tie! Se vi volas konservi solvon, nomu ĝin ekzemple “Solvo1”. Bonŝancon!</translation>
     </message>
     <message>
         <source>eigene Aufgaben</source>
-        <translation type="unfinished"></translation>
+        <translation>propraj taskoj</translation>
     </message>
     <message>
         <source>speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>konservi</translation>
     </message>
     <message>
         <source>öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>malfermi</translation>
     </message>
     <message>
         <source>Die Datei „%1“ ist kein Bild, das Pinnwerk öffnen kann.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dosiero “%1” ne estas bildo, kiun Pinnwerk povas malfermi.</translation>
     </message>
     <message>
         <source>Das Bild „%1“ ist zu groß, Pinnwerk kann es nicht öffnen.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bildo “%1” estas tro granda por Pinnwerk.</translation>
     </message>
     <message>
         <source>Die Datei „%1“ ist nicht mehr da.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dosiero “%1” ne plu ekzistas.</translation>
     </message>
     <message>
         <source>Die Datei „%1“ darf nicht gelesen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dosiero “%1” ne rajtas esti legata.</translation>
     </message>
 </context>
 <context>
     <name>Printing</name>
     <message>
         <source>Der Protokollbogen kann nicht gedruckt werden: Es ist kein Drucker eingerichtet.</source>
-        <translation type="unfinished"></translation>
+        <translation>La laborfolio ne povas esti presita: neniu presilo estas agordita.</translation>
     </message>
     <message>
         <source>Der Protokollbogen kann nicht gedruckt werden: Der Drucker%1 ist nicht bereit.</source>
-        <translation type="unfinished"></translation>
+        <translation>La laborfolio ne povas esti presita: la presilo%1 ne estas preta.</translation>
     </message>
     <message>
         <source>Der Protokollbogen kann nicht gedruckt werden: Der Drucker%1 hat den Auftrag abgelehnt.</source>
-        <translation type="unfinished"></translation>
+        <translation>La laborfolio ne povas esti presita: la presilo%1 rifuzis la taskon.</translation>
     </message>
     <message>
         <source>Der Protokollbogen kann nicht gedruckt werden: Das Druckmodul von Pinnwerk fehlt.</source>
-        <translation type="unfinished"></translation>
+        <translation>La laborfolio ne povas esti presita: la presa modulo de Pinnwerk mankas.</translation>
     </message>
     <message>
         <source> „%1“</source>
-        <translation type="unfinished"></translation>
+        <translation> “%1”</translation>
     </message>
     <message>
         <source>Soll der Bogen stattdessen als PDF-Datei gespeichert werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ĉu konservi la folion kiel PDF-dosieron anstataŭe?</translation>
     </message>
     <message>
         <source>Protokollbogen.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>Laborfolio.pdf</translation>
     </message>
     <message>
         <source>Die Datei „%1“ kann nicht gespeichert werden: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dosiero “%1” ne povas esti konservita: %2.</translation>
     </message>
 </context>
 <context>
     <name>Sheet</name>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomo:</translation>
     </message>
     <message>
         <source>Zeichne jede gefundene Lösung in ein leeres Feld und schreibe den Bruch daneben.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desegnu ĉiun trovitan solvon en malplenan kampon kaj skribu la frakcion apude.</translation>
     </message>
     <message>
         <source>Protokollbogen für das Pinnwerk</source>
-        <translation type="unfinished"></translation>
+        <translation>Laborfolio por Pinnwerk</translation>
     </message>
 </context>
 <context>
@@ -536,28 +557,40 @@ Qt-Version: %2</source>
 Zeichne mehrmals 5/8 davon und überprüfe jeweils mit [stimmt es?]!
  
 Übertrage die Lösungen auf dein Protokollblatt!</source>
-        <translation type="unfinished"></translation>
+        <translation>La kampo estas la tuto.
+Desegnu plurfoje 5/8 de ĝi. Kontrolu ĉiufoje per [ĉu ĝuste?]!
+ 
+Desegnu la solvojn sur vian laborfolion!</translation>
     </message>
     <message>
         <source>Das Feld stelllt 3/9 dar.
 Zeichne mehrmals ein Ganzes und überprüfe jeweils mit [stimmt es?]!
  
 Übertrage die Lösungen auf dein Protokollblatt!</source>
-        <translation type="unfinished"></translation>
+        <translation>La kampo estas 3/9.
+Desegnu plurfoje la tuton. Kontrolu ĉiufoje per [ĉu ĝuste?]!
+ 
+Desegnu la solvojn sur vian laborfolion!</translation>
     </message>
     <message>
         <source>Das Feld stellt das Ganze dar.
 Zeichne mehrmals 1/4 davon und überprüfe jeweils mit [stimmt es?]!
  
 Übertrage die Lösungen auf dein Protokollblatt!</source>
-        <translation type="unfinished"></translation>
+        <translation>La kampo estas la tuto.
+Desegnu plurfoje 1/4 de ĝi. Kontrolu ĉiufoje per [ĉu ĝuste?]!
+ 
+Desegnu la solvojn sur vian laborfolion!</translation>
     </message>
     <message>
         <source> 
-Zeichne, ohne den Stift abzusetzen, das &quot;Haus vom Nikolaus&quot;!.
+Zeichne, ohne den Stift abzusetzen, das "Haus vom Nikolaus"!.
  
 Paint the figure in one go!</source>
-        <translation type="unfinished"></translation>
+        <translation> 
+Desegnu la domon sen levi la krajonon!
+ 
+Paint the figure in one go!</translation>
     </message>
     <message>
         <source>Löse die Aufgaben indem du eine einzelne Fläche entsprechender Größe zeichnest.
@@ -568,66 +601,73 @@ Drücke dann auf  [stimmt es?] um deine Lösung zu überprüfen!
  
 PS. Deine Lehrkraft kann dir Aufgaben mit richtiger Feldzahl vorgeben! 
  Viel Erfolg</source>
-        <translation type="unfinished"></translation>
+        <translation>Solvu la taskojn: desegnu unu solan areon de la ĝusta grando.
+Desegnu nur dekstrume aŭ nur maldekstrume,
+neniam miksite!
+Areoj el pluraj partoj ne estas kontroleblaj.
+Poste premu [ĉu ĝuste?] por kontroli vian solvon!
+ 
+PS. Via instruisto povas doni al vi taskojn kun la ĝusta nombro de kvadratoj!
+Bonŝancon!</translation>
     </message>
 </context>
 <context>
     <name>Window</name>
     <message>
         <source>Velkorund digitales Pinnwerk</source>
-        <translation type="unfinished"></translation>
+        <translation>Velkorund cifereca Pinnwerk</translation>
     </message>
     <message>
         <source>Klicke auf das Pinnwerk um zu Starten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alklaku Pinnwerk por komenci.</translation>
     </message>
     <message>
         <source>Strichstärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Dikeco de la linio</translation>
     </message>
     <message>
         <source>Das Gitter kann nur eine komplett geschlossene Figur hervorheben!</source>
-        <translation type="unfinished"></translation>
+        <translation>La krado povas emfazi nur tute fermitan figuron!</translation>
     </message>
     <message>
         <source>Fläche und Umfang des gewählten Bandes / area and perimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Areo kaj perimetro de la elektita bendo</translation>
     </message>
     <message>
         <source>Das gewählte Band füllen / fill the band</source>
-        <translation type="unfinished"></translation>
+        <translation>Plenigi la elektitan bendon</translation>
     </message>
     <message>
         <source>Das gewählte Band entfernen (Entf) / remove the band (Del)</source>
-        <translation type="unfinished"></translation>
+        <translation>Forigi la elektitan bendon (Del)</translation>
     </message>
     <message>
         <source>Pinnwerk</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinnwerk</translation>
     </message>
     <message>
         <source>Hintergrund</source>
-        <translation type="unfinished"></translation>
+        <translation>Fono</translation>
     </message>
     <message>
         <source>Protokollbogen</source>
-        <translation type="unfinished"></translation>
+        <translation>Laborfolio</translation>
     </message>
     <message>
         <source>Aufgabentext</source>
-        <translation type="unfinished"></translation>
+        <translation>Teksto de la tasko</translation>
     </message>
     <message>
         <source>Zeichenart</source>
-        <translation type="unfinished"></translation>
+        <translation>Desegnomaniero</translation>
     </message>
     <message>
         <source>Sprache</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingvo</translation>
     </message>
     <message>
         <source>Aufgaben</source>
-        <translation type="unfinished"></translation>
+        <translation>Taskoj</translation>
     </message>
 </context>
 </TS>

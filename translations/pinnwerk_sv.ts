@@ -5,390 +5,405 @@
     <name>Bands</name>
     <message>
         <source>Bänder bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>redigera band</translation>
     </message>
     <message>
         <source>messen</source>
-        <translation type="unfinished"></translation>
+        <translation>mät</translation>
     </message>
     <message>
         <source>füllen</source>
-        <translation type="unfinished"></translation>
+        <translation>fyll</translation>
     </message>
     <message>
         <source>entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>ta bort</translation>
     </message>
     <message>
         <source>Nagel: Spalte %1, Reihe %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Spik: kolumn %1, rad %2</translation>
     </message>
     <message>
         <source>Nagel %1 von %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Spik %1 av %2</translation>
     </message>
     <message>
         <source>Nur ein geschlossenes Band kann gefüllt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bara ett slutet band kan fyllas.</translation>
     </message>
 </context>
 <context>
     <name>Boards</name>
     <message>
         <source>%1 × %1 Nägel</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %1 spikar</translation>
     </message>
     <message>
         <source>Dreiecksgitter (Sechseck)</source>
-        <translation type="unfinished"></translation>
+        <translation>Triangelnät (sexhörning)</translation>
     </message>
     <message>
         <source>Kreis (12 Nägel und Mitte)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cirkel (12 spikar och mitten)</translation>
     </message>
 </context>
 <context>
     <name>Captions</name>
     <message>
         <source>stimmt es?</source>
-        <translation type="unfinished"></translation>
+        <translation>stämmer det?</translation>
     </message>
     <message>
         <source>grünes Gummiband</source>
-        <translation type="unfinished"></translation>
+        <translation>grönt gummiband</translation>
     </message>
     <message>
         <source>rotes Gummiband</source>
-        <translation type="unfinished"></translation>
+        <translation>rött gummiband</translation>
     </message>
     <message>
         <source>blaues Gummiband</source>
-        <translation type="unfinished"></translation>
+        <translation>blått gummiband</translation>
     </message>
     <message>
         <source>gelbes Gummiband</source>
-        <translation type="unfinished"></translation>
+        <translation>gult gummiband</translation>
     </message>
     <message>
         <source>eigene Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>egen färg</translation>
     </message>
     <message>
         <source>1 X rückgängig</source>
-        <translation type="unfinished"></translation>
+        <translation>ångra 1 gång</translation>
     </message>
     <message>
         <source>löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>radera</translation>
     </message>
     <message>
         <source>löschen rückgängig</source>
-        <translation type="unfinished"></translation>
+        <translation>ångra radera</translation>
     </message>
     <message>
         <source>Trimmen</source>
-        <translation type="unfinished"></translation>
+        <translation>fäst</translation>
     </message>
     <message>
         <source>freie Linie</source>
-        <translation type="unfinished"></translation>
+        <translation>fri linje</translation>
     </message>
     <message>
         <source>Aufgabe 1</source>
-        <translation type="unfinished"></translation>
+        <translation>uppgift 1</translation>
     </message>
     <message>
         <source>Aufgabe 2</source>
-        <translation type="unfinished"></translation>
+        <translation>uppgift 2</translation>
     </message>
     <message>
         <source>Aufgabe 3</source>
-        <translation type="unfinished"></translation>
+        <translation>uppgift 3</translation>
     </message>
     <message>
         <source>Spiel</source>
-        <translation type="unfinished"></translation>
+        <translation>spel</translation>
     </message>
     <message>
         <source>Hinweis</source>
-        <translation type="unfinished"></translation>
+        <translation>tips</translation>
     </message>
     <message>
         <source>wie groß?</source>
-        <translation type="unfinished"></translation>
+        <translation>hur stor?</translation>
     </message>
     <message>
         <source>Gitterlinien einblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>visa rutnät</translation>
     </message>
     <message>
         <source>Hilfslinien</source>
-        <translation type="unfinished"></translation>
+        <translation>hjälplinjer</translation>
     </message>
     <message>
         <source>Druck des Protokollbogens</source>
-        <translation type="unfinished"></translation>
+        <translation>skriv ut arbetsblad</translation>
     </message>
     <message>
         <source>Ende</source>
-        <translation type="unfinished"></translation>
+        <translation>avsluta</translation>
     </message>
     <message>
         <source>Aufgabentext aufs Bild schreiben</source>
-        <translation type="unfinished"></translation>
+        <translation>skriv texten på bilden</translation>
     </message>
     <message>
         <source>eigene Aufgaben</source>
-        <translation type="unfinished"></translation>
+        <translation>egna uppgifter</translation>
     </message>
 </context>
 <context>
     <name>Manual</name>
     <message>
         <source>Mach das Dreieck doppelt so groß!</source>
-        <translation type="unfinished"></translation>
+        <translation>Gör triangeln dubbelt så stor!</translation>
     </message>
     <message>
         <source>Strg+Z  ↶     ↷  Strg+Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z  ↶     ↷  Ctrl+Y</translation>
     </message>
     <message>
         <source>Bänder spannen
 
 Drücke nacheinander auf die Nägel: Jeder Druck zieht eine Linie vom vorigen Nagel in der Farbe und Strichstärke des Gummibands. Mit „Trimmen“ springt jeder Druck auf den nächsten Nagel; mit „freie Linie“ geht die Linie genau dorthin, wo du drückst. Eine neue Farbe beginnt ein neues Band.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spänna band
+
+Tryck på spikarna, en i taget. Varje tryck ritar en linje från förra spiken. Linjen får gummibandets färg och tjocklek. Med ”fäst” hoppar linjen till närmaste spik. Med ”fri linje” går linjen precis dit du trycker. En ny färg börjar ett nytt band.</translation>
     </message>
     <message>
         <source>Ziehen
 
 Drücke auf den letzten Nagel eines Bandes und ziehe: Die Linie folgt dem Zeiger. Lass über einem anderen Nagel los, dann wird er der nächste Punkt des Bandes. Mit dem Finger auf einem Touchscreen geht es genauso.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dra
+
+Tryck på bandets sista spik och dra. Linjen följer pekaren. Släpp över en annan spik. Då blir den bandets nästa punkt. Med fingret på en pekskärm går det på samma sätt.</translation>
     </message>
     <message>
         <source>Messen
 
 „wie groß?“ misst die Fläche der gespannten Bänder in Einheitsquadraten; das ganze Brett hat 16. „Messen → Umfang und Fläche des Bandes“ nennt für ein gewähltes Band die Fläche als Bruch des Brettes, etwa „4 von 16 = 1/4“, und den Umfang.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mäta
+
+”hur stor?” mäter ytan av banden i rutor. Hela brädet har 16 rutor. ”Mät → Omkrets och yta för bandet” visar ytan av ett valt band som bråk av brädet, till exempel ”4 av 16 = 1/4”. Den visar också omkretsen.</translation>
     </message>
     <message>
         <source>Aufgaben
 
 „Aufgabe 1“ bis „Aufgabe 3“ zeichnen eine gelbe Figur und schreiben die Aufgabe in das Textfeld. Spanne deine Lösung und drücke „stimmt es?“. „Hinweis“ (F1) erklärt, wie es geht; „Spiel“ zeigt das Haus vom Nikolaus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppgifter
+
+”uppgift 1” till ”uppgift 3” ritar en gul figur och skriver uppgiften i textrutan. Spänn din lösning och tryck på ”stämmer det?”. ”tips” (F1) förklarar hur du gör. ”spel” visar ett hus som du ritar utan att lyfta pennan.</translation>
     </message>
     <message>
         <source>Bänder bearbeiten
 
 Kreuze „Bänder bearbeiten“ an und tippe auf ein Band: Es ist gewählt und seine Ecken sind markiert. Ziehe eine Ecke auf einen anderen Nagel, fülle das Band („füllen“) oder entferne es („entfernen“, Entf).</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera band
+
+Kryssa i ”redigera band” och tryck på ett band. Nu är det valt och hörnen är markerade. Dra ett hörn till en annan spik. Du kan fylla bandet (”fyll”) eller ta bort det (”ta bort”, Del).</translation>
     </message>
     <message>
         <source>Rückgängig
 
 Strg+Z nimmt Schritt für Schritt zurück, was auf dem Brett geschehen ist, Strg+Umschalt+Z oder Strg+Y stellt es wieder her. „1 X rückgängig“ geht wie bisher einen Schritt zurück und wieder vor. „löschen“ leert das Brett, „löschen rückgängig“ holt es zurück.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ångra
+
+Ctrl+Z tar tillbaka det du gjort på brädet, ett steg i taget. Ctrl+Skift+Z eller Ctrl+Y gör om det. ”ångra 1 gång” går ett steg bakåt och framåt igen. ”radera” tömmer brädet, ”ångra radera” tar tillbaka det.</translation>
     </message>
     <message>
         <source>Eigene Aufgaben
 
 Zeichne eine Aufgabe, schreibe ihren Text in das Textfeld und drücke „Aufgabentext aufs Bild schreiben“. „Datei → Eigene Aufgabe speichern“ legt das Bild als Datei ab, „öffnen“ holt es wieder auf das Brett.</source>
-        <translation type="unfinished"></translation>
+        <translation>Egna uppgifter
+
+Rita en uppgift. Skriv texten i textrutan och tryck på ”skriv texten på bilden”. ”Arkiv → Spara egen uppgift” sparar bilden som fil. ”Öppna” hämtar den tillbaka till brädet.</translation>
     </message>
     <message>
         <source>Drucken
 
 Der Protokollbogen hat 24 leere Bretter für deine Lösungen. „Druck des Protokollbogens“ druckt ihn sofort, „Datei → Protokollbogen drucken“ (Strg+P) erst nach der Wahl des Druckers. Er lässt sich auch als PDF-Datei speichern.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriva ut
+
+Arbetsbladet har 24 tomma brädor för dina lösningar. ”skriv ut arbetsblad” skriver ut det direkt. ”Arkiv → Skriv ut arbetsblad” (Ctrl+P) låter dig först välja skrivare. Du kan också spara bladet som PDF-fil.</translation>
     </message>
 </context>
 <context>
     <name>Measure</name>
     <message>
         <source>Keine aktive Fläche (mehr) vorhanden! There is no area!</source>
-        <translation type="unfinished"></translation>
+        <translation>Det finns ingen yta att mäta!</translation>
     </message>
     <message>
         <source>%1 Einheit/en von %2 möglichen.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enhet/er av %2 möjliga.</translation>
     </message>
     <message>
         <source> Einheit</source>
-        <translation type="unfinished"></translation>
+        <translation> enhet</translation>
     </message>
     <message>
         <source> Einheiten</source>
-        <translation type="unfinished"></translation>
+        <translation> enheter</translation>
     </message>
     <message numerus="yes">
         <source>%n Einheit(en)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation>
+            <numerusform>%n enhet</numerusform><numerusform>%n enheter</numerusform></translation>
     </message>
     <message>
         <source>von</source>
-        <translation type="unfinished"></translation>
+        <translation>av</translation>
     </message>
     <message>
         <source>Länge: </source>
-        <translation type="unfinished"></translation>
+        <translation>Längd: </translation>
     </message>
     <message>
         <source> – das Band ist nicht geschlossen.</source>
-        <translation type="unfinished"></translation>
+        <translation> – bandet är inte slutet.</translation>
     </message>
     <message>
         <source>Fläche: </source>
-        <translation type="unfinished"></translation>
+        <translation>Yta: </translation>
     </message>
     <message>
         <source>
 Umfang: </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Omkrets: </translation>
     </message>
 </context>
 <context>
     <name>Menus</name>
     <message>
         <source>&amp;Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arkiv</translation>
     </message>
     <message>
         <source>Eigene Aufgabe &amp;öffnen …</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Öppna egen uppgift …</translation>
     </message>
     <message>
         <source>Eigene Aufgabe &amp;speichern …</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spara egen uppgift …</translation>
     </message>
     <message>
         <source>Brett als &amp;PNG-Bild exportieren …</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportera brädet som PNG-bild …</translation>
     </message>
     <message>
         <source>Protokollbogen &amp;drucken …</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv &amp;ut arbetsblad …</translation>
     </message>
     <message>
         <source>Protokollbogen als PD&amp;F speichern …</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara arbetsblad som PD&amp;F …</translation>
     </message>
     <message>
         <source>&amp;Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avsluta</translation>
     </message>
     <message>
         <source>&amp;Bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Redigera</translation>
     </message>
     <message>
         <source>&amp;Rückgängig</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ångra</translation>
     </message>
     <message>
         <source>&amp;Wiederholen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gör om</translation>
     </message>
     <message>
         <source>Bänder &amp;bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera &amp;band</translation>
     </message>
     <message>
         <source>Band &amp;füllen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fyll band</translation>
     </message>
     <message>
         <source>Band &amp;entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ta bort band</translation>
     </message>
     <message>
         <source>&amp;Messen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mät</translation>
     </message>
     <message>
         <source>&amp;Fläche (wie groß?)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yta (hur stor?)</translation>
     </message>
     <message>
         <source>&amp;Umfang und Fläche des Bandes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Omkrets och yta för bandet</translation>
     </message>
     <message>
         <source>&amp;Ansicht</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visa</translation>
     </message>
     <message>
         <source>&amp;Hilfslinien</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hjälplinjer</translation>
     </message>
     <message>
         <source>Halbe &amp;Diagonalen (1/2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Halva &amp;diagonaler (1/2)</translation>
     </message>
     <message>
         <source>&amp;Fenstergröße</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fönsterstorlek</translation>
     </message>
     <message>
         <source>&amp;Brett</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bräde</translation>
     </message>
     <message>
         <source>&amp;Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hjälp</translation>
     </message>
     <message>
         <source>Hin&amp;weis</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tips</translation>
     </message>
     <message>
         <source>&amp;Anleitung</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Instruktioner</translation>
     </message>
     <message>
         <source>Ü&amp;ber Pinnwerk</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Om Pinnwerk</translation>
     </message>
     <message>
         <source>Pinnwerk.png</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinnwerk.png</translation>
     </message>
     <message>
         <source>Das Bild „%1“ kann nicht gespeichert werden: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilden ”%1” kan inte sparas: %2.</translation>
     </message>
     <message>
         <source>Die Fenstergröße %1 % gilt ab dem nächsten Start von Pinnwerk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fönsterstorleken %1 % gäller när du startar Pinnwerk nästa gång.</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>&amp;Rückgängig: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ångra: %1</translation>
     </message>
     <message>
         <source>&amp;Wiederholen: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gör om: %1</translation>
     </message>
     <message>
         <source>Band zeichnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rita band</translation>
     </message>
     <message>
         <source>Ecke verschieben</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta hörn</translation>
     </message>
     <message>
         <source>Band füllen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyll band</translation>
     </message>
     <message>
         <source>Band entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort band</translation>
     </message>
     <message>
         <source>Pinnwerk %1
@@ -398,135 +413,141 @@ Velkorund digitales Pinnwerk: ein Nagelbrett für Geometrie und Brüche.
 Lizenz: GNU General Public License, Version 3 oder später (GPL-3.0-or-later).
 
 Qt-Version: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinnwerk %1
+
+Velkorund digitala Pinnwerk: en spikbräda för geometri och bråk.
+
+Licens: GNU General Public License, version 3 eller senare (GPL-3.0-or-later).
+
+Qt-version: %2</translation>
     </message>
     <message>
         <source>Pinnwerk – Anleitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinnwerk – Instruktioner</translation>
     </message>
     <message>
         <source>&lt; &amp;Zurück</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; &amp;Tillbaka</translation>
     </message>
     <message>
         <source>&amp;Weiter &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nästa &gt;</translation>
     </message>
     <message>
         <source>&amp;Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stäng</translation>
     </message>
     <message>
         <source>Seite %1 von %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sida %1 av %2</translation>
     </message>
     <message>
         <source>&amp;Sprache / Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Språk / Language</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>Stimmt, super!</source>
-        <translation type="unfinished"></translation>
+        <translation>Det stämmer, toppen!</translation>
     </message>
     <message>
         <source>Stimmt wahrscheinlich nicht! Überlege noch einmal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det stämmer nog inte. Tänk en gång till!</translation>
     </message>
     <message>
         <source>Der Text ist zu lang: das Textfeld nimmt höchstens %1 Zeichen auf.</source>
-        <translation type="unfinished"></translation>
+        <translation>Texten är för lång: textrutan tar högst %1 tecken.</translation>
     </message>
     <message>
         <source>Das Eingefügte ist zu groß: höchstens %1 MB, Bilder höchstens %2 × %2 Bildpunkte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det du klistrade in är för stort: högst %1 MB, bilder högst %2 × %2 pixlar.</translation>
     </message>
 </context>
 <context>
     <name>OwnTasks</name>
     <message>
-        <source>Um eigene Aufgaben zu erstellen, zeichne zuerst eine Aufgabe. Schreibe den Aufgabentext in das Eingabefeld und füge ihn mit dem Schalter hinzu. Dann hier abspeichern! Lösungen gibt es nicht, es sei denn, sie werden mit dem Namen &quot;LöAufg1&quot; oder ähnlich abgespeichert, so wie die Aufgaben selbst. Viel Erfolg</source>
-        <translation type="unfinished"></translation>
+        <source>Um eigene Aufgaben zu erstellen, zeichne zuerst eine Aufgabe. Schreibe den Aufgabentext in das Eingabefeld und füge ihn mit dem Schalter hinzu. Dann hier abspeichern! Lösungen gibt es nicht, es sei denn, sie werden mit dem Namen "LöAufg1" oder ähnlich abgespeichert, so wie die Aufgaben selbst. Viel Erfolg</source>
+        <translation>Så gör du en egen uppgift: Rita först en uppgift. Skriv texten i textrutan och lägg till den med knappen. Spara sedan här! Vill du spara en lösning, ge den ett namn som ”Lösning1”. Lycka till!</translation>
     </message>
     <message>
         <source>eigene Aufgaben</source>
-        <translation type="unfinished"></translation>
+        <translation>egna uppgifter</translation>
     </message>
     <message>
         <source>speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>spara</translation>
     </message>
     <message>
         <source>öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>öppna</translation>
     </message>
     <message>
         <source>Die Datei „%1“ ist kein Bild, das Pinnwerk öffnen kann.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen ”%1” är ingen bild som Pinnwerk kan öppna.</translation>
     </message>
     <message>
         <source>Das Bild „%1“ ist zu groß, Pinnwerk kann es nicht öffnen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilden ”%1” är för stor. Pinnwerk kan inte öppna den.</translation>
     </message>
     <message>
         <source>Die Datei „%1“ ist nicht mehr da.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen ”%1” finns inte längre.</translation>
     </message>
     <message>
         <source>Die Datei „%1“ darf nicht gelesen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen ”%1” får inte läsas.</translation>
     </message>
 </context>
 <context>
     <name>Printing</name>
     <message>
         <source>Der Protokollbogen kann nicht gedruckt werden: Es ist kein Drucker eingerichtet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbetsbladet kan inte skrivas ut: ingen skrivare är inställd.</translation>
     </message>
     <message>
         <source>Der Protokollbogen kann nicht gedruckt werden: Der Drucker%1 ist nicht bereit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbetsbladet kan inte skrivas ut: skrivaren%1 är inte redo.</translation>
     </message>
     <message>
         <source>Der Protokollbogen kann nicht gedruckt werden: Der Drucker%1 hat den Auftrag abgelehnt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbetsbladet kan inte skrivas ut: skrivaren%1 tog inte emot jobbet.</translation>
     </message>
     <message>
         <source>Der Protokollbogen kann nicht gedruckt werden: Das Druckmodul von Pinnwerk fehlt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbetsbladet kan inte skrivas ut: Pinnwerks utskriftsmodul saknas.</translation>
     </message>
     <message>
         <source> „%1“</source>
-        <translation type="unfinished"></translation>
+        <translation> ”%1”</translation>
     </message>
     <message>
         <source>Soll der Bogen stattdessen als PDF-Datei gespeichert werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du spara bladet som PDF-fil i stället?</translation>
     </message>
     <message>
         <source>Protokollbogen.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbetsblad.pdf</translation>
     </message>
     <message>
         <source>Die Datei „%1“ kann nicht gespeichert werden: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen ”%1” kan inte sparas: %2.</translation>
     </message>
 </context>
 <context>
     <name>Sheet</name>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Namn:</translation>
     </message>
     <message>
         <source>Zeichne jede gefundene Lösung in ein leeres Feld und schreibe den Bruch daneben.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rita varje lösning du hittar i en tom ruta och skriv bråket bredvid.</translation>
     </message>
     <message>
         <source>Protokollbogen für das Pinnwerk</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbetsblad för Pinnwerk</translation>
     </message>
 </context>
 <context>
@@ -536,28 +557,40 @@ Qt-Version: %2</source>
 Zeichne mehrmals 5/8 davon und überprüfe jeweils mit [stimmt es?]!
  
 Übertrage die Lösungen auf dein Protokollblatt!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fältet är det hela.
+Rita 5/8 av det flera gånger. Kontrollera varje gång med [stämmer det?]!
+ 
+Rita lösningarna på ditt arbetsblad!</translation>
     </message>
     <message>
         <source>Das Feld stelllt 3/9 dar.
 Zeichne mehrmals ein Ganzes und überprüfe jeweils mit [stimmt es?]!
  
 Übertrage die Lösungen auf dein Protokollblatt!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fältet är 3/9.
+Rita det hela flera gånger. Kontrollera varje gång med [stämmer det?]!
+ 
+Rita lösningarna på ditt arbetsblad!</translation>
     </message>
     <message>
         <source>Das Feld stellt das Ganze dar.
 Zeichne mehrmals 1/4 davon und überprüfe jeweils mit [stimmt es?]!
  
 Übertrage die Lösungen auf dein Protokollblatt!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fältet är det hela.
+Rita 1/4 av det flera gånger. Kontrollera varje gång med [stämmer det?]!
+ 
+Rita lösningarna på ditt arbetsblad!</translation>
     </message>
     <message>
         <source> 
-Zeichne, ohne den Stift abzusetzen, das &quot;Haus vom Nikolaus&quot;!.
+Zeichne, ohne den Stift abzusetzen, das "Haus vom Nikolaus"!.
  
 Paint the figure in one go!</source>
-        <translation type="unfinished"></translation>
+        <translation> 
+Rita huset utan att lyfta pennan!
+ 
+Paint the figure in one go!</translation>
     </message>
     <message>
         <source>Löse die Aufgaben indem du eine einzelne Fläche entsprechender Größe zeichnest.
@@ -568,66 +601,73 @@ Drücke dann auf  [stimmt es?] um deine Lösung zu überprüfen!
  
 PS. Deine Lehrkraft kann dir Aufgaben mit richtiger Feldzahl vorgeben! 
  Viel Erfolg</source>
-        <translation type="unfinished"></translation>
+        <translation>Lös uppgifterna genom att rita en enda yta av rätt storlek.
+Rita bara medurs eller bara moturs,
+aldrig blandat!
+Ytor som består av flera delar kan inte kontrolleras.
+Tryck sedan på [stämmer det?] för att kontrollera din lösning!
+ 
+PS. Din lärare kan ge dig uppgifter med rätt antal rutor!
+Lycka till!</translation>
     </message>
 </context>
 <context>
     <name>Window</name>
     <message>
         <source>Velkorund digitales Pinnwerk</source>
-        <translation type="unfinished"></translation>
+        <translation>Velkorund digitala Pinnwerk</translation>
     </message>
     <message>
         <source>Klicke auf das Pinnwerk um zu Starten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicka på Pinnwerk för att börja.</translation>
     </message>
     <message>
         <source>Strichstärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Linjens tjocklek</translation>
     </message>
     <message>
         <source>Das Gitter kann nur eine komplett geschlossene Figur hervorheben!</source>
-        <translation type="unfinished"></translation>
+        <translation>Rutnätet kan bara markera en helt sluten figur!</translation>
     </message>
     <message>
         <source>Fläche und Umfang des gewählten Bandes / area and perimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Yta och omkrets för det valda bandet</translation>
     </message>
     <message>
         <source>Das gewählte Band füllen / fill the band</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyll det valda bandet</translation>
     </message>
     <message>
         <source>Das gewählte Band entfernen (Entf) / remove the band (Del)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort det valda bandet (Del)</translation>
     </message>
     <message>
         <source>Pinnwerk</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinnwerk</translation>
     </message>
     <message>
         <source>Hintergrund</source>
-        <translation type="unfinished"></translation>
+        <translation>Bakgrund</translation>
     </message>
     <message>
         <source>Protokollbogen</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbetsblad</translation>
     </message>
     <message>
         <source>Aufgabentext</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppgiftstext</translation>
     </message>
     <message>
         <source>Zeichenart</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritsätt</translation>
     </message>
     <message>
         <source>Sprache</source>
-        <translation type="unfinished"></translation>
+        <translation>Språk</translation>
     </message>
     <message>
         <source>Aufgaben</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppgifter</translation>
     </message>
 </context>
 </TS>

@@ -5,389 +5,405 @@
     <name>Bands</name>
     <message>
         <source>Bänder bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>lastikleri düzenle</translation>
     </message>
     <message>
         <source>messen</source>
-        <translation type="unfinished"></translation>
+        <translation>ölç</translation>
     </message>
     <message>
         <source>füllen</source>
-        <translation type="unfinished"></translation>
+        <translation>boya</translation>
     </message>
     <message>
         <source>entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>sil</translation>
     </message>
     <message>
         <source>Nagel: Spalte %1, Reihe %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Çivi: sütun %1, satır %2</translation>
     </message>
     <message>
         <source>Nagel %1 von %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Çivi %1 / %2</translation>
     </message>
     <message>
         <source>Nur ein geschlossenes Band kann gefüllt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sadece kapalı bir lastik boyanabilir.</translation>
     </message>
 </context>
 <context>
     <name>Boards</name>
     <message>
         <source>%1 × %1 Nägel</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %1 çivi</translation>
     </message>
     <message>
         <source>Dreiecksgitter (Sechseck)</source>
-        <translation type="unfinished"></translation>
+        <translation>Üçgen ızgara (altıgen)</translation>
     </message>
     <message>
         <source>Kreis (12 Nägel und Mitte)</source>
-        <translation type="unfinished"></translation>
+        <translation>Daire (12 çivi ve merkez)</translation>
     </message>
 </context>
 <context>
     <name>Captions</name>
     <message>
         <source>stimmt es?</source>
-        <translation type="unfinished"></translation>
+        <translation>doğru mu?</translation>
     </message>
     <message>
         <source>grünes Gummiband</source>
-        <translation type="unfinished"></translation>
+        <translation>yeşil lastik</translation>
     </message>
     <message>
         <source>rotes Gummiband</source>
-        <translation type="unfinished"></translation>
+        <translation>kırmızı lastik</translation>
     </message>
     <message>
         <source>blaues Gummiband</source>
-        <translation type="unfinished"></translation>
+        <translation>mavi lastik</translation>
     </message>
     <message>
         <source>gelbes Gummiband</source>
-        <translation type="unfinished"></translation>
+        <translation>sarı lastik</translation>
     </message>
     <message>
         <source>eigene Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>kendi rengin</translation>
     </message>
     <message>
         <source>1 X rückgängig</source>
-        <translation type="unfinished"></translation>
+        <translation>1 kez geri al</translation>
     </message>
     <message>
         <source>löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>sil</translation>
     </message>
     <message>
         <source>löschen rückgängig</source>
-        <translation type="unfinished"></translation>
+        <translation>silmeyi geri al</translation>
     </message>
     <message>
         <source>Trimmen</source>
-        <translation type="unfinished"></translation>
+        <translation>çiviye</translation>
     </message>
     <message>
         <source>freie Linie</source>
-        <translation type="unfinished"></translation>
+        <translation>serbest çizgi</translation>
     </message>
     <message>
         <source>Aufgabe 1</source>
-        <translation type="unfinished"></translation>
+        <translation>görev 1</translation>
     </message>
     <message>
         <source>Aufgabe 2</source>
-        <translation type="unfinished"></translation>
+        <translation>görev 2</translation>
     </message>
     <message>
         <source>Aufgabe 3</source>
-        <translation type="unfinished"></translation>
+        <translation>görev 3</translation>
     </message>
     <message>
         <source>Spiel</source>
-        <translation type="unfinished"></translation>
+        <translation>oyun</translation>
     </message>
     <message>
         <source>Hinweis</source>
-        <translation type="unfinished"></translation>
+        <translation>ipucu</translation>
     </message>
     <message>
         <source>wie groß?</source>
-        <translation type="unfinished"></translation>
+        <translation>ne kadar?</translation>
     </message>
     <message>
         <source>Gitterlinien einblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>ızgarayı göster</translation>
     </message>
     <message>
         <source>Hilfslinien</source>
-        <translation type="unfinished"></translation>
+        <translation>yardım çizgileri</translation>
     </message>
     <message>
         <source>Druck des Protokollbogens</source>
-        <translation type="unfinished"></translation>
+        <translation>çalışma kağıdını yazdır</translation>
     </message>
     <message>
         <source>Ende</source>
-        <translation type="unfinished"></translation>
+        <translation>çıkış</translation>
     </message>
     <message>
         <source>Aufgabentext aufs Bild schreiben</source>
-        <translation type="unfinished"></translation>
+        <translation>metni resme yaz</translation>
     </message>
     <message>
         <source>eigene Aufgaben</source>
-        <translation type="unfinished"></translation>
+        <translation>kendi görevlerim</translation>
     </message>
 </context>
 <context>
     <name>Manual</name>
     <message>
         <source>Mach das Dreieck doppelt so groß!</source>
-        <translation type="unfinished"></translation>
+        <translation>Üçgeni iki kat büyüt!</translation>
     </message>
     <message>
         <source>Strg+Z  ↶     ↷  Strg+Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z  ↶     ↷  Ctrl+Y</translation>
     </message>
     <message>
         <source>Bänder spannen
 
 Drücke nacheinander auf die Nägel: Jeder Druck zieht eine Linie vom vorigen Nagel in der Farbe und Strichstärke des Gummibands. Mit „Trimmen“ springt jeder Druck auf den nächsten Nagel; mit „freie Linie“ geht die Linie genau dorthin, wo du drückst. Eine neue Farbe beginnt ein neues Band.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lastik germek
+
+Çivilere sırayla bas. Her basış önceki çividen bir çizgi çizer. Çizgi lastiğin rengini ve kalınlığını alır. “çiviye” seçiliyse çizgi en yakın çiviye gider. “serbest çizgi” seçiliyse çizgi tam bastığın yere gider. Yeni bir renk yeni bir lastik başlatır.</translation>
     </message>
     <message>
         <source>Ziehen
 
 Drücke auf den letzten Nagel eines Bandes und ziehe: Die Linie folgt dem Zeiger. Lass über einem anderen Nagel los, dann wird er der nächste Punkt des Bandes. Mit dem Finger auf einem Touchscreen geht es genauso.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürüklemek
+
+Bir lastiğin son çivisine bas ve sürükle. Çizgi imleci izler. Başka bir çivinin üstünde bırak. O çivi lastiğin yeni noktası olur. Dokunmatik ekranda parmakla da aynı şekilde olur.</translation>
     </message>
     <message>
         <source>Messen
 
 „wie groß?“ misst die Fläche der gespannten Bänder in Einheitsquadraten; das ganze Brett hat 16. „Messen → Umfang und Fläche des Bandes“ nennt für ein gewähltes Band die Fläche als Bruch des Brettes, etwa „4 von 16 = 1/4“, und den Umfang.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçmek
+
+“ne kadar?” lastiklerin alanını kare birim olarak ölçer. Bütün tahta 16 karedir. “Ölç → Lastiğin çevresi ve alanı” seçili lastiğin alanını tahtanın kesri olarak gösterir, örneğin “16 birimden 4 = 1/4”. Çevresini de gösterir.</translation>
     </message>
     <message>
         <source>Aufgaben
 
 „Aufgabe 1“ bis „Aufgabe 3“ zeichnen eine gelbe Figur und schreiben die Aufgabe in das Textfeld. Spanne deine Lösung und drücke „stimmt es?“. „Hinweis“ (F1) erklärt, wie es geht; „Spiel“ zeigt das Haus vom Nikolaus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Görevler
+
+“görev 1”, “görev 2” ve “görev 3” sarı bir şekil çizer ve görevi metin kutusuna yazar. Çözümünü ger ve “doğru mu?” düğmesine bas. “ipucu” (F1) nasıl yapılacağını anlatır. “oyun” kalemi kaldırmadan çizeceğin bir ev gösterir.</translation>
     </message>
     <message>
         <source>Bänder bearbeiten
 
 Kreuze „Bänder bearbeiten“ an und tippe auf ein Band: Es ist gewählt und seine Ecken sind markiert. Ziehe eine Ecke auf einen anderen Nagel, fülle das Band („füllen“) oder entferne es („entfernen“, Entf).</source>
-        <translation type="unfinished"></translation>
+        <translation>Lastikleri düzenlemek
+
+“lastikleri düzenle” kutusunu işaretle ve bir lastiğe dokun. Lastik seçilir ve köşeleri işaretlenir. Bir köşeyi başka bir çiviye sürükle. Lastiği boyayabilirsin (“boya”) ya da silebilirsin (“sil”, Del).</translation>
     </message>
     <message>
         <source>Rückgängig
 
 Strg+Z nimmt Schritt für Schritt zurück, was auf dem Brett geschehen ist, Strg+Umschalt+Z oder Strg+Y stellt es wieder her. „1 X rückgängig“ geht wie bisher einen Schritt zurück und wieder vor. „löschen“ leert das Brett, „löschen rückgängig“ holt es zurück.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri almak
+
+Ctrl+Z tahtada yaptıklarını adım adım geri alır. Ctrl+Shift+Z veya Ctrl+Y onları geri getirir. “1 kez geri al” bir adım geri ve yine ileri gider. “sil” tahtayı boşaltır, “silmeyi geri al” onu geri getirir.</translation>
     </message>
     <message>
         <source>Eigene Aufgaben
 
 Zeichne eine Aufgabe, schreibe ihren Text in das Textfeld und drücke „Aufgabentext aufs Bild schreiben“. „Datei → Eigene Aufgabe speichern“ legt das Bild als Datei ab, „öffnen“ holt es wieder auf das Brett.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kendi görevlerin
+
+Bir görev çiz. Metnini metin kutusuna yaz ve “metni resme yaz” düğmesine bas. “Dosya → Kendi görevini kaydet” resmi dosya olarak saklar. “aç” onu tekrar tahtaya getirir.</translation>
     </message>
     <message>
         <source>Drucken
 
 Der Protokollbogen hat 24 leere Bretter für deine Lösungen. „Druck des Protokollbogens“ druckt ihn sofort, „Datei → Protokollbogen drucken“ (Strg+P) erst nach der Wahl des Druckers. Er lässt sich auch als PDF-Datei speichern.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazdırmak
+
+Çalışma kağıdında çözümlerin için 24 boş tahta var. “çalışma kağıdını yazdır” onu hemen yazdırır. “Dosya → Çalışma kağıdını yazdır” (Ctrl+P) önce yazıcıyı seçmeni sağlar. Kağıdı PDF dosyası olarak da kaydedebilirsin.</translation>
     </message>
 </context>
 <context>
     <name>Measure</name>
     <message>
         <source>Keine aktive Fläche (mehr) vorhanden! There is no area!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçülecek alan yok!</translation>
     </message>
     <message>
         <source>%1 Einheit/en von %2 möglichen.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 mümkün birimden %1 birim.</translation>
     </message>
     <message>
         <source> Einheit</source>
-        <translation type="unfinished"></translation>
+        <translation> birim</translation>
     </message>
     <message>
         <source> Einheiten</source>
-        <translation type="unfinished"></translation>
+        <translation> birim</translation>
     </message>
     <message numerus="yes">
         <source>%n Einheit(en)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
+        <translation>
+            <numerusform>%n birim</numerusform></translation>
     </message>
     <message>
         <source>von</source>
-        <translation type="unfinished"></translation>
+        <translation>/</translation>
     </message>
     <message>
         <source>Länge: </source>
-        <translation type="unfinished"></translation>
+        <translation>Uzunluk: </translation>
     </message>
     <message>
         <source> – das Band ist nicht geschlossen.</source>
-        <translation type="unfinished"></translation>
+        <translation> – lastik kapalı değil.</translation>
     </message>
     <message>
         <source>Fläche: </source>
-        <translation type="unfinished"></translation>
+        <translation>Alan: </translation>
     </message>
     <message>
         <source>
 Umfang: </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Çevre: </translation>
     </message>
 </context>
 <context>
     <name>Menus</name>
     <message>
         <source>&amp;Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dosya</translation>
     </message>
     <message>
         <source>Eigene Aufgabe &amp;öffnen …</source>
-        <translation type="unfinished"></translation>
+        <translation>Kendi görevini &amp;aç …</translation>
     </message>
     <message>
         <source>Eigene Aufgabe &amp;speichern …</source>
-        <translation type="unfinished"></translation>
+        <translation>Kendi görevini &amp;kaydet …</translation>
     </message>
     <message>
         <source>Brett als &amp;PNG-Bild exportieren …</source>
-        <translation type="unfinished"></translation>
+        <translation>Tahtayı &amp;PNG resmi olarak dışa aktar …</translation>
     </message>
     <message>
         <source>Protokollbogen &amp;drucken …</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışma kağıdını &amp;yazdır …</translation>
     </message>
     <message>
         <source>Protokollbogen als PD&amp;F speichern …</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışma kağıdını PD&amp;F olarak kaydet …</translation>
     </message>
     <message>
         <source>&amp;Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Çı&amp;kış</translation>
     </message>
     <message>
         <source>&amp;Bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Dü&amp;zen</translation>
     </message>
     <message>
         <source>&amp;Rückgängig</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Geri al</translation>
     </message>
     <message>
         <source>&amp;Wiederholen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yinele</translation>
     </message>
     <message>
         <source>Bänder &amp;bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Lastikleri &amp;düzenle</translation>
     </message>
     <message>
         <source>Band &amp;füllen</source>
-        <translation type="unfinished"></translation>
+        <translation>Lastiği &amp;boya</translation>
     </message>
     <message>
         <source>Band &amp;entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Lastiği &amp;sil</translation>
     </message>
     <message>
         <source>&amp;Messen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;lç</translation>
     </message>
     <message>
         <source>&amp;Fläche (wie groß?)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alan (ne kadar?)</translation>
     </message>
     <message>
         <source>&amp;Umfang und Fläche des Bandes</source>
-        <translation type="unfinished"></translation>
+        <translation>Lastiğin &amp;çevresi ve alanı</translation>
     </message>
     <message>
         <source>&amp;Ansicht</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Görünüm</translation>
     </message>
     <message>
         <source>&amp;Hilfslinien</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yardım çizgileri</translation>
     </message>
     <message>
         <source>Halbe &amp;Diagonalen (1/2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Yarım &amp;köşegenler (1/2)</translation>
     </message>
     <message>
         <source>&amp;Fenstergröße</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pencere boyutu</translation>
     </message>
     <message>
         <source>&amp;Brett</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tahta</translation>
     </message>
     <message>
         <source>&amp;Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yardım</translation>
     </message>
     <message>
         <source>Hin&amp;weis</source>
-        <translation type="unfinished"></translation>
+        <translation>İ&amp;pucu</translation>
     </message>
     <message>
         <source>&amp;Anleitung</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kılavuz</translation>
     </message>
     <message>
         <source>Ü&amp;ber Pinnwerk</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinnwerk &amp;hakkında</translation>
     </message>
     <message>
         <source>Pinnwerk.png</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinnwerk.png</translation>
     </message>
     <message>
         <source>Das Bild „%1“ kann nicht gespeichert werden: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” resmi kaydedilemiyor: %2.</translation>
     </message>
     <message>
         <source>Die Fenstergröße %1 % gilt ab dem nächsten Start von Pinnwerk.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % pencere boyutu Pinnwerk bir sonraki açılışta geçerli olur.</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%%1</translation>
     </message>
     <message>
         <source>&amp;Rückgängig: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Geri al: %1</translation>
     </message>
     <message>
         <source>&amp;Wiederholen: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yinele: %1</translation>
     </message>
     <message>
         <source>Band zeichnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Lastik çiz</translation>
     </message>
     <message>
         <source>Ecke verschieben</source>
-        <translation type="unfinished"></translation>
+        <translation>Köşeyi taşı</translation>
     </message>
     <message>
         <source>Band füllen</source>
-        <translation type="unfinished"></translation>
+        <translation>Lastiği boya</translation>
     </message>
     <message>
         <source>Band entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Lastiği sil</translation>
     </message>
     <message>
         <source>Pinnwerk %1
@@ -397,135 +413,141 @@ Velkorund digitales Pinnwerk: ein Nagelbrett für Geometrie und Brüche.
 Lizenz: GNU General Public License, Version 3 oder später (GPL-3.0-or-later).
 
 Qt-Version: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinnwerk %1
+
+Velkorund dijital Pinnwerk: geometri ve kesirler için bir çivi tahtası.
+
+Lisans: GNU General Public License, sürüm 3 veya sonrası (GPL-3.0-or-later).
+
+Qt sürümü: %2</translation>
     </message>
     <message>
         <source>Pinnwerk – Anleitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinnwerk – Kılavuz</translation>
     </message>
     <message>
         <source>&lt; &amp;Zurück</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; &amp;Geri</translation>
     </message>
     <message>
         <source>&amp;Weiter &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;İleri &gt;</translation>
     </message>
     <message>
         <source>&amp;Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kapat</translation>
     </message>
     <message>
         <source>Seite %1 von %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sayfa %1 / %2</translation>
     </message>
     <message>
         <source>&amp;Sprache / Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dil / Language</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>Stimmt, super!</source>
-        <translation type="unfinished"></translation>
+        <translation>Doğru, harika!</translation>
     </message>
     <message>
         <source>Stimmt wahrscheinlich nicht! Überlege noch einmal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Büyük ihtimalle doğru değil. Bir daha düşün!</translation>
     </message>
     <message>
         <source>Der Text ist zu lang: das Textfeld nimmt höchstens %1 Zeichen auf.</source>
-        <translation type="unfinished"></translation>
+        <translation>Metin çok uzun: metin kutusu en fazla %1 karakter alır.</translation>
     </message>
     <message>
         <source>Das Eingefügte ist zu groß: höchstens %1 MB, Bilder höchstens %2 × %2 Bildpunkte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapıştırılan şey çok büyük: en fazla %1 MB, resimler en fazla %2 × %2 piksel.</translation>
     </message>
 </context>
 <context>
     <name>OwnTasks</name>
     <message>
-        <source>Um eigene Aufgaben zu erstellen, zeichne zuerst eine Aufgabe. Schreibe den Aufgabentext in das Eingabefeld und füge ihn mit dem Schalter hinzu. Dann hier abspeichern! Lösungen gibt es nicht, es sei denn, sie werden mit dem Namen &quot;LöAufg1&quot; oder ähnlich abgespeichert, so wie die Aufgaben selbst. Viel Erfolg</source>
-        <translation type="unfinished"></translation>
+        <source>Um eigene Aufgaben zu erstellen, zeichne zuerst eine Aufgabe. Schreibe den Aufgabentext in das Eingabefeld und füge ihn mit dem Schalter hinzu. Dann hier abspeichern! Lösungen gibt es nicht, es sei denn, sie werden mit dem Namen "LöAufg1" oder ähnlich abgespeichert, so wie die Aufgaben selbst. Viel Erfolg</source>
+        <translation>Kendi görevini yapmak için önce bir görev çiz. Metni metin kutusuna yaz ve düğmeyle ekle. Sonra burada kaydet! Bir çözümü kaydetmek istersen ona “Cozum1” gibi bir ad ver. Başarılar!</translation>
     </message>
     <message>
         <source>eigene Aufgaben</source>
-        <translation type="unfinished"></translation>
+        <translation>kendi görevlerim</translation>
     </message>
     <message>
         <source>speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>kaydet</translation>
     </message>
     <message>
         <source>öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>aç</translation>
     </message>
     <message>
         <source>Die Datei „%1“ ist kein Bild, das Pinnwerk öffnen kann.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” dosyası Pinnwerk'in açabileceği bir resim değil.</translation>
     </message>
     <message>
         <source>Das Bild „%1“ ist zu groß, Pinnwerk kann es nicht öffnen.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” resmi çok büyük, Pinnwerk onu açamaz.</translation>
     </message>
     <message>
         <source>Die Datei „%1“ ist nicht mehr da.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” dosyası artık yok.</translation>
     </message>
     <message>
         <source>Die Datei „%1“ darf nicht gelesen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” dosyası okunamaz.</translation>
     </message>
 </context>
 <context>
     <name>Printing</name>
     <message>
         <source>Der Protokollbogen kann nicht gedruckt werden: Es ist kein Drucker eingerichtet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışma kağıdı yazdırılamıyor: hiç yazıcı kurulu değil.</translation>
     </message>
     <message>
         <source>Der Protokollbogen kann nicht gedruckt werden: Der Drucker%1 ist nicht bereit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışma kağıdı yazdırılamıyor: yazıcı%1 hazır değil.</translation>
     </message>
     <message>
         <source>Der Protokollbogen kann nicht gedruckt werden: Der Drucker%1 hat den Auftrag abgelehnt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışma kağıdı yazdırılamıyor: yazıcı%1 işi reddetti.</translation>
     </message>
     <message>
         <source>Der Protokollbogen kann nicht gedruckt werden: Das Druckmodul von Pinnwerk fehlt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışma kağıdı yazdırılamıyor: Pinnwerk'in yazdırma modülü eksik.</translation>
     </message>
     <message>
         <source> „%1“</source>
-        <translation type="unfinished"></translation>
+        <translation> “%1”</translation>
     </message>
     <message>
         <source>Soll der Bogen stattdessen als PDF-Datei gespeichert werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kağıt bunun yerine PDF dosyası olarak kaydedilsin mi?</translation>
     </message>
     <message>
         <source>Protokollbogen.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışma kağıdı.pdf</translation>
     </message>
     <message>
         <source>Die Datei „%1“ kann nicht gespeichert werden: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” dosyası kaydedilemiyor: %2.</translation>
     </message>
 </context>
 <context>
     <name>Sheet</name>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad:</translation>
     </message>
     <message>
         <source>Zeichne jede gefundene Lösung in ein leeres Feld und schreibe den Bruch daneben.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulduğun her çözümü boş bir kutuya çiz ve kesri yanına yaz.</translation>
     </message>
     <message>
         <source>Protokollbogen für das Pinnwerk</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinnwerk çalışma kağıdı</translation>
     </message>
 </context>
 <context>
@@ -535,28 +557,40 @@ Qt-Version: %2</source>
 Zeichne mehrmals 5/8 davon und überprüfe jeweils mit [stimmt es?]!
  
 Übertrage die Lösungen auf dein Protokollblatt!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu alan bütündür.
+Bunun 5/8'ini birkaç kez çiz. Her seferinde [doğru mu?] ile kontrol et!
+ 
+Çözümleri çalışma kağıdına çiz!</translation>
     </message>
     <message>
         <source>Das Feld stelllt 3/9 dar.
 Zeichne mehrmals ein Ganzes und überprüfe jeweils mit [stimmt es?]!
  
 Übertrage die Lösungen auf dein Protokollblatt!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu alan 3/9'dur.
+Bütünü birkaç kez çiz. Her seferinde [doğru mu?] ile kontrol et!
+ 
+Çözümleri çalışma kağıdına çiz!</translation>
     </message>
     <message>
         <source>Das Feld stellt das Ganze dar.
 Zeichne mehrmals 1/4 davon und überprüfe jeweils mit [stimmt es?]!
  
 Übertrage die Lösungen auf dein Protokollblatt!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu alan bütündür.
+Bunun 1/4'ünü birkaç kez çiz. Her seferinde [doğru mu?] ile kontrol et!
+ 
+Çözümleri çalışma kağıdına çiz!</translation>
     </message>
     <message>
         <source> 
-Zeichne, ohne den Stift abzusetzen, das &quot;Haus vom Nikolaus&quot;!.
+Zeichne, ohne den Stift abzusetzen, das "Haus vom Nikolaus"!.
  
 Paint the figure in one go!</source>
-        <translation type="unfinished"></translation>
+        <translation> 
+Evi kalemi kaldırmadan çiz!
+ 
+Paint the figure in one go!</translation>
     </message>
     <message>
         <source>Löse die Aufgaben indem du eine einzelne Fläche entsprechender Größe zeichnest.
@@ -567,66 +601,73 @@ Drücke dann auf  [stimmt es?] um deine Lösung zu überprüfen!
  
 PS. Deine Lehrkraft kann dir Aufgaben mit richtiger Feldzahl vorgeben! 
  Viel Erfolg</source>
-        <translation type="unfinished"></translation>
+        <translation>Görevleri çözmek için doğru büyüklükte tek bir alan çiz.
+Ya hep saat yönünde ya da hep ters yönde çiz,
+asla karışık değil!
+Birkaç parçadan oluşan alanlar kontrol edilemez.
+Sonra çözümünü kontrol etmek için [doğru mu?] düğmesine bas!
+ 
+Not: Öğretmenin sana doğru kare sayısıyla görevler verebilir!
+Başarılar!</translation>
     </message>
 </context>
 <context>
     <name>Window</name>
     <message>
         <source>Velkorund digitales Pinnwerk</source>
-        <translation type="unfinished"></translation>
+        <translation>Velkorund dijital Pinnwerk</translation>
     </message>
     <message>
         <source>Klicke auf das Pinnwerk um zu Starten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlamak için Pinnwerk'e tıkla.</translation>
     </message>
     <message>
         <source>Strichstärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Çizgi kalınlığı</translation>
     </message>
     <message>
         <source>Das Gitter kann nur eine komplett geschlossene Figur hervorheben!</source>
-        <translation type="unfinished"></translation>
+        <translation>Izgara sadece tamamen kapalı bir şekli gösterebilir!</translation>
     </message>
     <message>
         <source>Fläche und Umfang des gewählten Bandes / area and perimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili lastiğin alanı ve çevresi</translation>
     </message>
     <message>
         <source>Das gewählte Band füllen / fill the band</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili lastiği boya</translation>
     </message>
     <message>
         <source>Das gewählte Band entfernen (Entf) / remove the band (Del)</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili lastiği sil (Del)</translation>
     </message>
     <message>
         <source>Pinnwerk</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinnwerk</translation>
     </message>
     <message>
         <source>Hintergrund</source>
-        <translation type="unfinished"></translation>
+        <translation>Arka plan</translation>
     </message>
     <message>
         <source>Protokollbogen</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışma kağıdı</translation>
     </message>
     <message>
         <source>Aufgabentext</source>
-        <translation type="unfinished"></translation>
+        <translation>Görev metni</translation>
     </message>
     <message>
         <source>Zeichenart</source>
-        <translation type="unfinished"></translation>
+        <translation>Çizim şekli</translation>
     </message>
     <message>
         <source>Sprache</source>
-        <translation type="unfinished"></translation>
+        <translation>Dil</translation>
     </message>
     <message>
         <source>Aufgaben</source>
-        <translation type="unfinished"></translation>
+        <translation>Görevler</translation>
     </message>
 </context>
 </TS>

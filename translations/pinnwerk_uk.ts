@@ -5,391 +5,405 @@
     <name>Bands</name>
     <message>
         <source>Bänder bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>редагувати гумки</translation>
     </message>
     <message>
         <source>messen</source>
-        <translation type="unfinished"></translation>
+        <translation>виміряти</translation>
     </message>
     <message>
         <source>füllen</source>
-        <translation type="unfinished"></translation>
+        <translation>зафарбувати</translation>
     </message>
     <message>
         <source>entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>видалити</translation>
     </message>
     <message>
         <source>Nagel: Spalte %1, Reihe %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвях: стовпець %1, рядок %2</translation>
     </message>
     <message>
         <source>Nagel %1 von %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвях %1 з %2</translation>
     </message>
     <message>
         <source>Nur ein geschlossenes Band kann gefüllt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зафарбувати можна тільки замкнену гумку.</translation>
     </message>
 </context>
 <context>
     <name>Boards</name>
     <message>
         <source>%1 × %1 Nägel</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %1 цвяхів</translation>
     </message>
     <message>
         <source>Dreiecksgitter (Sechseck)</source>
-        <translation type="unfinished"></translation>
+        <translation>Трикутна сітка (шестикутник)</translation>
     </message>
     <message>
         <source>Kreis (12 Nägel und Mitte)</source>
-        <translation type="unfinished"></translation>
+        <translation>Коло (12 цвяхів і центр)</translation>
     </message>
 </context>
 <context>
     <name>Captions</name>
     <message>
         <source>stimmt es?</source>
-        <translation type="unfinished"></translation>
+        <translation>перевір</translation>
     </message>
     <message>
         <source>grünes Gummiband</source>
-        <translation type="unfinished"></translation>
+        <translation>зелена гумка</translation>
     </message>
     <message>
         <source>rotes Gummiband</source>
-        <translation type="unfinished"></translation>
+        <translation>червона гумка</translation>
     </message>
     <message>
         <source>blaues Gummiband</source>
-        <translation type="unfinished"></translation>
+        <translation>синя гумка</translation>
     </message>
     <message>
         <source>gelbes Gummiband</source>
-        <translation type="unfinished"></translation>
+        <translation>жовта гумка</translation>
     </message>
     <message>
         <source>eigene Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>свій колір</translation>
     </message>
     <message>
         <source>1 X rückgängig</source>
-        <translation type="unfinished"></translation>
+        <translation>назад 1 раз</translation>
     </message>
     <message>
         <source>löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>стерти</translation>
     </message>
     <message>
         <source>löschen rückgängig</source>
-        <translation type="unfinished"></translation>
+        <translation>повернути стерте</translation>
     </message>
     <message>
         <source>Trimmen</source>
-        <translation type="unfinished"></translation>
+        <translation>до цвяха</translation>
     </message>
     <message>
         <source>freie Linie</source>
-        <translation type="unfinished"></translation>
+        <translation>вільна лінія</translation>
     </message>
     <message>
         <source>Aufgabe 1</source>
-        <translation type="unfinished"></translation>
+        <translation>завдання 1</translation>
     </message>
     <message>
         <source>Aufgabe 2</source>
-        <translation type="unfinished"></translation>
+        <translation>завдання 2</translation>
     </message>
     <message>
         <source>Aufgabe 3</source>
-        <translation type="unfinished"></translation>
+        <translation>завдання 3</translation>
     </message>
     <message>
         <source>Spiel</source>
-        <translation type="unfinished"></translation>
+        <translation>гра</translation>
     </message>
     <message>
         <source>Hinweis</source>
-        <translation type="unfinished"></translation>
+        <translation>підказка</translation>
     </message>
     <message>
         <source>wie groß?</source>
-        <translation type="unfinished"></translation>
+        <translation>яка площа?</translation>
     </message>
     <message>
         <source>Gitterlinien einblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>показати сітку</translation>
     </message>
     <message>
         <source>Hilfslinien</source>
-        <translation type="unfinished"></translation>
+        <translation>допоміжні лінії</translation>
     </message>
     <message>
         <source>Druck des Protokollbogens</source>
-        <translation type="unfinished"></translation>
+        <translation>друк аркуша</translation>
     </message>
     <message>
         <source>Ende</source>
-        <translation type="unfinished"></translation>
+        <translation>вихід</translation>
     </message>
     <message>
         <source>Aufgabentext aufs Bild schreiben</source>
-        <translation type="unfinished"></translation>
+        <translation>текст на малюнок</translation>
     </message>
     <message>
         <source>eigene Aufgaben</source>
-        <translation type="unfinished"></translation>
+        <translation>мої завдання</translation>
     </message>
 </context>
 <context>
     <name>Manual</name>
     <message>
         <source>Mach das Dreieck doppelt so groß!</source>
-        <translation type="unfinished"></translation>
+        <translation>Зроби трикутник удвічі більшим!</translation>
     </message>
     <message>
         <source>Strg+Z  ↶     ↷  Strg+Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z  ↶     ↷  Ctrl+Y</translation>
     </message>
     <message>
         <source>Bänder spannen
 
 Drücke nacheinander auf die Nägel: Jeder Druck zieht eine Linie vom vorigen Nagel in der Farbe und Strichstärke des Gummibands. Mit „Trimmen“ springt jeder Druck auf den nächsten Nagel; mit „freie Linie“ geht die Linie genau dorthin, wo du drückst. Eine neue Farbe beginnt ein neues Band.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натягувати гумки
+
+Натискай на цвяхи один за одним. Кожне натискання малює лінію від попереднього цвяха. Лінія має колір і товщину гумки. З «до цвяха» лінія стрибає до найближчого цвяха. З «вільна лінія» вона йде точно туди, де ти натискаєш. Новий колір починає нову гумку.</translation>
     </message>
     <message>
         <source>Ziehen
 
 Drücke auf den letzten Nagel eines Bandes und ziehe: Die Linie folgt dem Zeiger. Lass über einem anderen Nagel los, dann wird er der nächste Punkt des Bandes. Mit dem Finger auf einem Touchscreen geht es genauso.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тягнути
+
+Натисни на останній цвях гумки і тягни. Лінія йде за вказівником. Відпусти над іншим цвяхом. Тоді він стане наступною точкою гумки. Пальцем на сенсорному екрані це працює так само.</translation>
     </message>
     <message>
         <source>Messen
 
 „wie groß?“ misst die Fläche der gespannten Bänder in Einheitsquadraten; das ganze Brett hat 16. „Messen → Umfang und Fläche des Bandes“ nennt für ein gewähltes Band die Fläche als Bruch des Brettes, etwa „4 von 16 = 1/4“, und den Umfang.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимірювати
+
+«яка площа?» вимірює площу гумок у квадратах. Уся дошка має 16 квадратів. «Вимірювання → Периметр і площа гумки» показує площу вибраної гумки як дріб від дошки, наприклад «4 з 16 = 1/4». Також показує периметр.</translation>
     </message>
     <message>
         <source>Aufgaben
 
 „Aufgabe 1“ bis „Aufgabe 3“ zeichnen eine gelbe Figur und schreiben die Aufgabe in das Textfeld. Spanne deine Lösung und drücke „stimmt es?“. „Hinweis“ (F1) erklärt, wie es geht; „Spiel“ zeigt das Haus vom Nikolaus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Завдання
+
+«завдання 1» – «завдання 3» малюють жовту фігуру і пишуть завдання в текстове поле. Натягни свою відповідь і натисни «перевір». «підказка» (F1) пояснює, як це робити. «гра» показує будиночок, який треба намалювати одним розчерком.</translation>
     </message>
     <message>
         <source>Bänder bearbeiten
 
 Kreuze „Bänder bearbeiten“ an und tippe auf ein Band: Es ist gewählt und seine Ecken sind markiert. Ziehe eine Ecke auf einen anderen Nagel, fülle das Band („füllen“) oder entferne es („entfernen“, Entf).</source>
-        <translation type="unfinished"></translation>
+        <translation>Редагувати гумки
+
+Постав позначку «редагувати гумки» і торкнися гумки. Тепер її вибрано, а кути позначено. Перетягни кут на інший цвях. Гумку можна зафарбувати («зафарбувати») або видалити («видалити», Del).</translation>
     </message>
     <message>
         <source>Rückgängig
 
 Strg+Z nimmt Schritt für Schritt zurück, was auf dem Brett geschehen ist, Strg+Umschalt+Z oder Strg+Y stellt es wieder her. „1 X rückgängig“ geht wie bisher einen Schritt zurück und wieder vor. „löschen“ leert das Brett, „löschen rückgängig“ holt es zurück.</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати
+
+Ctrl+Z крок за кроком скасовує те, що було на дошці. Ctrl+Shift+Z або Ctrl+Y повертає це. «назад 1 раз» іде на крок назад і знову вперед. «стерти» очищає дошку, «повернути стерте» повертає її.</translation>
     </message>
     <message>
         <source>Eigene Aufgaben
 
 Zeichne eine Aufgabe, schreibe ihren Text in das Textfeld und drücke „Aufgabentext aufs Bild schreiben“. „Datei → Eigene Aufgabe speichern“ legt das Bild als Datei ab, „öffnen“ holt es wieder auf das Brett.</source>
-        <translation type="unfinished"></translation>
+        <translation>Свої завдання
+
+Намалюй завдання. Напиши його текст у текстове поле і натисни «текст на малюнок». «Файл → Зберегти своє завдання» зберігає малюнок як файл. «відкрити» повертає його на дошку.</translation>
     </message>
     <message>
         <source>Drucken
 
 Der Protokollbogen hat 24 leere Bretter für deine Lösungen. „Druck des Protokollbogens“ druckt ihn sofort, „Datei → Protokollbogen drucken“ (Strg+P) erst nach der Wahl des Druckers. Er lässt sich auch als PDF-Datei speichern.</source>
-        <translation type="unfinished"></translation>
+        <translation>Друк
+
+Робочий аркуш має 24 порожні дошки для твоїх відповідей. «друк аркуша» друкує його одразу. «Файл → Друкувати аркуш» (Ctrl+P) спершу дає вибрати принтер. Аркуш можна також зберегти як PDF-файл.</translation>
     </message>
 </context>
 <context>
     <name>Measure</name>
     <message>
         <source>Keine aktive Fläche (mehr) vorhanden! There is no area!</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає площі для вимірювання!</translation>
     </message>
     <message>
         <source>%1 Einheit/en von %2 möglichen.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 од. з %2 можливих.</translation>
     </message>
     <message>
         <source> Einheit</source>
-        <translation type="unfinished"></translation>
+        <translation> одиниця</translation>
     </message>
     <message>
         <source> Einheiten</source>
-        <translation type="unfinished"></translation>
+        <translation> одиниці</translation>
     </message>
     <message numerus="yes">
         <source>%n Einheit(en)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation>
+            <numerusform>%n одиниця</numerusform><numerusform>%n одиниці</numerusform><numerusform>%n одиниць</numerusform></translation>
     </message>
     <message>
         <source>von</source>
-        <translation type="unfinished"></translation>
+        <translation>з</translation>
     </message>
     <message>
         <source>Länge: </source>
-        <translation type="unfinished"></translation>
+        <translation>Довжина: </translation>
     </message>
     <message>
         <source> – das Band ist nicht geschlossen.</source>
-        <translation type="unfinished"></translation>
+        <translation> – гумка не замкнена.</translation>
     </message>
     <message>
         <source>Fläche: </source>
-        <translation type="unfinished"></translation>
+        <translation>Площа: </translation>
     </message>
     <message>
         <source>
 Umfang: </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Периметр: </translation>
     </message>
 </context>
 <context>
     <name>Menus</name>
     <message>
         <source>&amp;Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Файл</translation>
     </message>
     <message>
         <source>Eigene Aufgabe &amp;öffnen …</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Відкрити своє завдання …</translation>
     </message>
     <message>
         <source>Eigene Aufgabe &amp;speichern …</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Зберегти своє завдання …</translation>
     </message>
     <message>
         <source>Brett als &amp;PNG-Bild exportieren …</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Експорт дошки як PNG …</translation>
     </message>
     <message>
         <source>Protokollbogen &amp;drucken …</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Друкувати аркуш …</translation>
     </message>
     <message>
         <source>Protokollbogen als PD&amp;F speichern …</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти аркуш як PD&amp;F …</translation>
     </message>
     <message>
         <source>&amp;Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вийти</translation>
     </message>
     <message>
         <source>&amp;Bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Редагування</translation>
     </message>
     <message>
         <source>&amp;Rückgängig</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Скасувати</translation>
     </message>
     <message>
         <source>&amp;Wiederholen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Повторити</translation>
     </message>
     <message>
         <source>Bänder &amp;bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Редагувати &amp;гумки</translation>
     </message>
     <message>
         <source>Band &amp;füllen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Зафарбувати гумку</translation>
     </message>
     <message>
         <source>Band &amp;entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>В&amp;идалити гумку</translation>
     </message>
     <message>
         <source>&amp;Messen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вимірювання</translation>
     </message>
     <message>
         <source>&amp;Fläche (wie groß?)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Площа (яка площа?)</translation>
     </message>
     <message>
         <source>&amp;Umfang und Fläche des Bandes</source>
-        <translation type="unfinished"></translation>
+        <translation>П&amp;ериметр і площа гумки</translation>
     </message>
     <message>
         <source>&amp;Ansicht</source>
-        <translation type="unfinished"></translation>
+        <translation>В&amp;игляд</translation>
     </message>
     <message>
         <source>&amp;Hilfslinien</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Допоміжні лінії</translation>
     </message>
     <message>
         <source>Halbe &amp;Diagonalen (1/2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Половинні &amp;діагоналі (1/2)</translation>
     </message>
     <message>
         <source>&amp;Fenstergröße</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Розмір вікна</translation>
     </message>
     <message>
         <source>&amp;Brett</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Дошка</translation>
     </message>
     <message>
         <source>&amp;Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Довідка</translation>
     </message>
     <message>
         <source>Hin&amp;weis</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Підказка</translation>
     </message>
     <message>
         <source>&amp;Anleitung</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Інструкція</translation>
     </message>
     <message>
         <source>Ü&amp;ber Pinnwerk</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Про Pinnwerk</translation>
     </message>
     <message>
         <source>Pinnwerk.png</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinnwerk.png</translation>
     </message>
     <message>
         <source>Das Bild „%1“ kann nicht gespeichert werden: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Малюнок «%1» не вдається зберегти: %2.</translation>
     </message>
     <message>
         <source>Die Fenstergröße %1 % gilt ab dem nächsten Start von Pinnwerk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Розмір вікна %1 % діятиме після наступного запуску Pinnwerk.</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>&amp;Rückgängig: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Скасувати: %1</translation>
     </message>
     <message>
         <source>&amp;Wiederholen: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Повторити: %1</translation>
     </message>
     <message>
         <source>Band zeichnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Малювати гумку</translation>
     </message>
     <message>
         <source>Ecke verschieben</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемістити кут</translation>
     </message>
     <message>
         <source>Band füllen</source>
-        <translation type="unfinished"></translation>
+        <translation>Зафарбувати гумку</translation>
     </message>
     <message>
         <source>Band entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити гумку</translation>
     </message>
     <message>
         <source>Pinnwerk %1
@@ -399,135 +413,141 @@ Velkorund digitales Pinnwerk: ein Nagelbrett für Geometrie und Brüche.
 Lizenz: GNU General Public License, Version 3 oder später (GPL-3.0-or-later).
 
 Qt-Version: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinnwerk %1
+
+Velkorund цифровий Pinnwerk: дошка з цвяхами для геометрії та дробів.
+
+Ліцензія: GNU General Public License, версія 3 або пізніша (GPL-3.0-or-later).
+
+Версія Qt: %2</translation>
     </message>
     <message>
         <source>Pinnwerk – Anleitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinnwerk – Інструкція</translation>
     </message>
     <message>
         <source>&lt; &amp;Zurück</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; &amp;Назад</translation>
     </message>
     <message>
         <source>&amp;Weiter &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Далі &gt;</translation>
     </message>
     <message>
         <source>&amp;Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Закрити</translation>
     </message>
     <message>
         <source>Seite %1 von %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Сторінка %1 з %2</translation>
     </message>
     <message>
         <source>&amp;Sprache / Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Мова / Language</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>Stimmt, super!</source>
-        <translation type="unfinished"></translation>
+        <translation>Правильно, чудово!</translation>
     </message>
     <message>
         <source>Stimmt wahrscheinlich nicht! Überlege noch einmal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Мабуть, неправильно. Подумай ще раз!</translation>
     </message>
     <message>
         <source>Der Text ist zu lang: das Textfeld nimmt höchstens %1 Zeichen auf.</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст задовгий: у текстове поле влазить щонайбільше %1 знаків.</translation>
     </message>
     <message>
         <source>Das Eingefügte ist zu groß: höchstens %1 MB, Bilder höchstens %2 × %2 Bildpunkte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставлене завелике: щонайбільше %1 МБ, малюнки щонайбільше %2 × %2 пікселів.</translation>
     </message>
 </context>
 <context>
     <name>OwnTasks</name>
     <message>
-        <source>Um eigene Aufgaben zu erstellen, zeichne zuerst eine Aufgabe. Schreibe den Aufgabentext in das Eingabefeld und füge ihn mit dem Schalter hinzu. Dann hier abspeichern! Lösungen gibt es nicht, es sei denn, sie werden mit dem Namen &quot;LöAufg1&quot; oder ähnlich abgespeichert, so wie die Aufgaben selbst. Viel Erfolg</source>
-        <translation type="unfinished"></translation>
+        <source>Um eigene Aufgaben zu erstellen, zeichne zuerst eine Aufgabe. Schreibe den Aufgabentext in das Eingabefeld und füge ihn mit dem Schalter hinzu. Dann hier abspeichern! Lösungen gibt es nicht, es sei denn, sie werden mit dem Namen "LöAufg1" oder ähnlich abgespeichert, so wie die Aufgaben selbst. Viel Erfolg</source>
+        <translation>Щоб створити своє завдання, спершу намалюй його. Напиши текст у поле і додай його кнопкою. Потім збережи тут! Якщо хочеш зберегти відповідь, назви її, наприклад, «Відповідь1». Успіхів!</translation>
     </message>
     <message>
         <source>eigene Aufgaben</source>
-        <translation type="unfinished"></translation>
+        <translation>мої завдання</translation>
     </message>
     <message>
         <source>speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>зберегти</translation>
     </message>
     <message>
         <source>öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>відкрити</translation>
     </message>
     <message>
         <source>Die Datei „%1“ ist kein Bild, das Pinnwerk öffnen kann.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл «%1» – не малюнок, який Pinnwerk може відкрити.</translation>
     </message>
     <message>
         <source>Das Bild „%1“ ist zu groß, Pinnwerk kann es nicht öffnen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Малюнок «%1» завеликий, Pinnwerk не може його відкрити.</translation>
     </message>
     <message>
         <source>Die Datei „%1“ ist nicht mehr da.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлу «%1» більше немає.</translation>
     </message>
     <message>
         <source>Die Datei „%1“ darf nicht gelesen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл «%1» не можна читати.</translation>
     </message>
 </context>
 <context>
     <name>Printing</name>
     <message>
         <source>Der Protokollbogen kann nicht gedruckt werden: Es ist kein Drucker eingerichtet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Аркуш не вдається надрукувати: принтер не налаштовано.</translation>
     </message>
     <message>
         <source>Der Protokollbogen kann nicht gedruckt werden: Der Drucker%1 ist nicht bereit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Аркуш не вдається надрукувати: принтер%1 не готовий.</translation>
     </message>
     <message>
         <source>Der Protokollbogen kann nicht gedruckt werden: Der Drucker%1 hat den Auftrag abgelehnt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Аркуш не вдається надрукувати: принтер%1 відхилив завдання.</translation>
     </message>
     <message>
         <source>Der Protokollbogen kann nicht gedruckt werden: Das Druckmodul von Pinnwerk fehlt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Аркуш не вдається надрукувати: немає модуля друку Pinnwerk.</translation>
     </message>
     <message>
         <source> „%1“</source>
-        <translation type="unfinished"></translation>
+        <translation> «%1»</translation>
     </message>
     <message>
         <source>Soll der Bogen stattdessen als PDF-Datei gespeichert werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти аркуш як PDF-файл замість друку?</translation>
     </message>
     <message>
         <source>Protokollbogen.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>Робочий аркуш.pdf</translation>
     </message>
     <message>
         <source>Die Datei „%1“ kann nicht gespeichert werden: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл «%1» не вдається зберегти: %2.</translation>
     </message>
 </context>
 <context>
     <name>Sheet</name>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ім'я:</translation>
     </message>
     <message>
         <source>Zeichne jede gefundene Lösung in ein leeres Feld und schreibe den Bruch daneben.</source>
-        <translation type="unfinished"></translation>
+        <translation>Намалюй кожну знайдену відповідь у порожній клітинці і напиши поруч дріб.</translation>
     </message>
     <message>
         <source>Protokollbogen für das Pinnwerk</source>
-        <translation type="unfinished"></translation>
+        <translation>Робочий аркуш для Pinnwerk</translation>
     </message>
 </context>
 <context>
@@ -537,28 +557,40 @@ Qt-Version: %2</source>
 Zeichne mehrmals 5/8 davon und überprüfe jeweils mit [stimmt es?]!
  
 Übertrage die Lösungen auf dein Protokollblatt!</source>
-        <translation type="unfinished"></translation>
+        <translation>Це поле – ціле.
+Намалюй кілька разів 5/8 від нього. Щоразу перевіряй кнопкою [перевір]!
+ 
+Намалюй відповіді на своєму робочому аркуші!</translation>
     </message>
     <message>
         <source>Das Feld stelllt 3/9 dar.
 Zeichne mehrmals ein Ganzes und überprüfe jeweils mit [stimmt es?]!
  
 Übertrage die Lösungen auf dein Protokollblatt!</source>
-        <translation type="unfinished"></translation>
+        <translation>Це поле – 3/9.
+Намалюй кілька разів ціле. Щоразу перевіряй кнопкою [перевір]!
+ 
+Намалюй відповіді на своєму робочому аркуші!</translation>
     </message>
     <message>
         <source>Das Feld stellt das Ganze dar.
 Zeichne mehrmals 1/4 davon und überprüfe jeweils mit [stimmt es?]!
  
 Übertrage die Lösungen auf dein Protokollblatt!</source>
-        <translation type="unfinished"></translation>
+        <translation>Це поле – ціле.
+Намалюй кілька разів 1/4 від нього. Щоразу перевіряй кнопкою [перевір]!
+ 
+Намалюй відповіді на своєму робочому аркуші!</translation>
     </message>
     <message>
         <source> 
-Zeichne, ohne den Stift abzusetzen, das &quot;Haus vom Nikolaus&quot;!.
+Zeichne, ohne den Stift abzusetzen, das "Haus vom Nikolaus"!.
  
 Paint the figure in one go!</source>
-        <translation type="unfinished"></translation>
+        <translation> 
+Намалюй будиночок, не відриваючи олівця!
+ 
+Paint the figure in one go!</translation>
     </message>
     <message>
         <source>Löse die Aufgaben indem du eine einzelne Fläche entsprechender Größe zeichnest.
@@ -569,66 +601,73 @@ Drücke dann auf  [stimmt es?] um deine Lösung zu überprüfen!
  
 PS. Deine Lehrkraft kann dir Aufgaben mit richtiger Feldzahl vorgeben! 
  Viel Erfolg</source>
-        <translation type="unfinished"></translation>
+        <translation>Розв'язуй завдання: намалюй одну фігуру потрібного розміру.
+Малюй тільки за годинниковою стрілкою або тільки проти неї,
+ніколи не змішуй!
+Фігури з кількох частин не можна перевірити.
+Потім натисни [перевір], щоб перевірити відповідь!
+ 
+P.S. Твій учитель може дати тобі завдання з правильною кількістю клітинок!
+Успіхів!</translation>
     </message>
 </context>
 <context>
     <name>Window</name>
     <message>
         <source>Velkorund digitales Pinnwerk</source>
-        <translation type="unfinished"></translation>
+        <translation>Velkorund цифровий Pinnwerk</translation>
     </message>
     <message>
         <source>Klicke auf das Pinnwerk um zu Starten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацни на Pinnwerk, щоб почати.</translation>
     </message>
     <message>
         <source>Strichstärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Товщина лінії</translation>
     </message>
     <message>
         <source>Das Gitter kann nur eine komplett geschlossene Figur hervorheben!</source>
-        <translation type="unfinished"></translation>
+        <translation>Сітка може виділити тільки повністю замкнену фігуру!</translation>
     </message>
     <message>
         <source>Fläche und Umfang des gewählten Bandes / area and perimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Площа і периметр вибраної гумки</translation>
     </message>
     <message>
         <source>Das gewählte Band füllen / fill the band</source>
-        <translation type="unfinished"></translation>
+        <translation>Зафарбувати вибрану гумку</translation>
     </message>
     <message>
         <source>Das gewählte Band entfernen (Entf) / remove the band (Del)</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити вибрану гумку (Del)</translation>
     </message>
     <message>
         <source>Pinnwerk</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinnwerk</translation>
     </message>
     <message>
         <source>Hintergrund</source>
-        <translation type="unfinished"></translation>
+        <translation>Тло</translation>
     </message>
     <message>
         <source>Protokollbogen</source>
-        <translation type="unfinished"></translation>
+        <translation>Робочий аркуш</translation>
     </message>
     <message>
         <source>Aufgabentext</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст завдання</translation>
     </message>
     <message>
         <source>Zeichenart</source>
-        <translation type="unfinished"></translation>
+        <translation>Спосіб малювання</translation>
     </message>
     <message>
         <source>Sprache</source>
-        <translation type="unfinished"></translation>
+        <translation>Мова</translation>
     </message>
     <message>
         <source>Aufgaben</source>
-        <translation type="unfinished"></translation>
+        <translation>Завдання</translation>
     </message>
 </context>
 </TS>
