@@ -51,7 +51,7 @@
     <name>Captions</name>
     <message>
         <source>stimmt es?</source>
-        <translation>هل هذا صحيح؟</translation>
+        <translation>صحيح؟</translation>
     </message>
     <message>
         <source>grünes Gummiband</source>
@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>Trimmen</source>
-        <translation>على المسمار</translation>
+        <translation>مسمار</translation>
     </message>
     <message>
         <source>freie Linie</source>
@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>wie groß?</source>
-        <translation>كم المساحة؟</translation>
+        <translation>المساحة؟</translation>
     </message>
     <message>
         <source>Gitterlinien einblenden</source>
@@ -158,7 +158,7 @@
 Drücke nacheinander auf die Nägel: Jeder Druck zieht eine Linie vom vorigen Nagel in der Farbe und Strichstärke des Gummibands. Mit „Trimmen“ springt jeder Druck auf den nächsten Nagel; mit „freie Linie“ geht die Linie genau dorthin, wo du drückst. Eine neue Farbe beginnt ein neues Band.</source>
         <translation>شد الأشرطة
 
-اضغط على المسامير واحدًا بعد الآخر. كل ضغطة ترسم خطًا من المسمار السابق. للخط لون الشريط وسمكه. مع «على المسمار» يقفز الخط إلى أقرب مسمار. مع «خط حر» يذهب الخط إلى حيث تضغط تمامًا. اللون الجديد يبدأ شريطًا جديدًا.</translation>
+اضغط على المسامير واحدًا بعد الآخر. كل ضغطة ترسم خطًا من المسمار السابق. للخط لون الشريط وسمكه. مع «مسمار» يقفز الخط إلى أقرب مسمار. مع «خط حر» يذهب الخط إلى حيث تضغط تمامًا. اللون الجديد يبدأ شريطًا جديدًا.</translation>
     </message>
     <message>
         <source>Ziehen
@@ -174,7 +174,7 @@ Drücke auf den letzten Nagel eines Bandes und ziehe: Die Linie folgt dem Zeiger
 „wie groß?“ misst die Fläche der gespannten Bänder in Einheitsquadraten; das ganze Brett hat 16. „Messen → Umfang und Fläche des Bandes“ nennt für ein gewähltes Band die Fläche als Bruch des Brettes, etwa „4 von 16 = 1/4“, und den Umfang.</source>
         <translation>القياس
 
-«كم المساحة؟» يقيس مساحة الأشرطة بالمربعات. في اللوح كله ١٦ مربعًا. «قياس ← المحيط والمساحة للشريط» يعطي مساحة الشريط المختار ككسر من اللوح، مثل «٤ من ١٦ = ١/٤». ويعطي محيطه أيضًا.</translation>
+«المساحة؟» يقيس مساحة الأشرطة بالمربعات. في اللوح كله ١٦ مربعًا. «قياس ← المحيط والمساحة للشريط» يعطي مساحة الشريط المختار ككسر من اللوح، مثل «٤ من ١٦ = ١/٤». ويعطي محيطه أيضًا.</translation>
     </message>
     <message>
         <source>Aufgaben
@@ -182,7 +182,7 @@ Drücke auf den letzten Nagel eines Bandes und ziehe: Die Linie folgt dem Zeiger
 „Aufgabe 1“ bis „Aufgabe 3“ zeichnen eine gelbe Figur und schreiben die Aufgabe in das Textfeld. Spanne deine Lösung und drücke „stimmt es?“. „Hinweis“ (F1) erklärt, wie es geht; „Spiel“ zeigt das Haus vom Nikolaus.</source>
         <translation>المهام
 
-«المهمة ١» إلى «المهمة ٣» ترسم شكلًا أصفر وتكتب المهمة في مربع النص. شد حلك واضغط «هل هذا صحيح؟». «تلميح» (F1) يشرح الطريقة. «لعبة» تعرض بيتًا ترسمه دون أن ترفع القلم.</translation>
+«المهمة ١» إلى «المهمة ٣» ترسم شكلًا أصفر وتكتب المهمة في مربع النص. شد حلك واضغط «صحيح؟». «تلميح» (F1) يشرح الطريقة. «لعبة» تعرض بيتًا ترسمه دون أن ترفع القلم.</translation>
     </message>
     <message>
         <source>Bänder bearbeiten
@@ -323,7 +323,7 @@ Umfang: </source>
     </message>
     <message>
         <source>&amp;Fläche (wie groß?)</source>
-        <translation>ال&amp;مساحة (كم المساحة؟)</translation>
+        <translation>ال&amp;مساحة (المساحة؟)</translation>
     </message>
     <message>
         <source>&amp;Umfang und Fläche des Bandes</source>
@@ -558,7 +558,7 @@ Zeichne mehrmals 5/8 davon und überprüfe jeweils mit [stimmt es?]!
  
 Übertrage die Lösungen auf dein Protokollblatt!</source>
         <translation>هذا الحقل هو الكل.
-ارسم ٥/٨ منه عدة مرات. تحقق كل مرة بـ [هل هذا صحيح؟]!
+ارسم ٥/٨ منه عدة مرات. تحقق كل مرة بـ [صحيح؟]!
  
 ارسم الحلول على ورقة العمل!</translation>
     </message>
@@ -568,7 +568,7 @@ Zeichne mehrmals ein Ganzes und überprüfe jeweils mit [stimmt es?]!
  
 Übertrage die Lösungen auf dein Protokollblatt!</source>
         <translation>هذا الحقل هو ٣/٩.
-ارسم الكل عدة مرات. تحقق كل مرة بـ [هل هذا صحيح؟]!
+ارسم الكل عدة مرات. تحقق كل مرة بـ [صحيح؟]!
  
 ارسم الحلول على ورقة العمل!</translation>
     </message>
@@ -578,7 +578,7 @@ Zeichne mehrmals 1/4 davon und überprüfe jeweils mit [stimmt es?]!
  
 Übertrage die Lösungen auf dein Protokollblatt!</source>
         <translation>هذا الحقل هو الكل.
-ارسم ١/٤ منه عدة مرات. تحقق كل مرة بـ [هل هذا صحيح؟]!
+ارسم ١/٤ منه عدة مرات. تحقق كل مرة بـ [صحيح؟]!
  
 ارسم الحلول على ورقة العمل!</translation>
     </message>
@@ -605,7 +605,7 @@ PS. Deine Lehrkraft kann dir Aufgaben mit richtiger Feldzahl vorgeben!
 ارسم مع عقارب الساعة فقط أو عكسها فقط،
 ولا تخلط أبدًا!
 المساحات المكونة من عدة أجزاء لا يمكن التحقق منها.
-ثم اضغط [هل هذا صحيح؟] لتتحقق من حلك!
+ثم اضغط [صحيح؟] لتتحقق من حلك!
  
 ملاحظة: يمكن لمعلمك أن يعطيك مهامًا بعدد المربعات الصحيح!
 بالتوفيق!</translation>

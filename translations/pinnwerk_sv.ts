@@ -51,7 +51,7 @@
     <name>Captions</name>
     <message>
         <source>stimmt es?</source>
-        <translation>stämmer det?</translation>
+        <translation>stämmer?</translation>
     </message>
     <message>
         <source>grünes Gummiband</source>
@@ -182,7 +182,7 @@ Tryck på bandets sista spik och dra. Linjen följer pekaren. Släpp över en an
 „Aufgabe 1“ bis „Aufgabe 3“ zeichnen eine gelbe Figur und schreiben die Aufgabe in das Textfeld. Spanne deine Lösung und drücke „stimmt es?“. „Hinweis“ (F1) erklärt, wie es geht; „Spiel“ zeigt das Haus vom Nikolaus.</source>
         <translation>Uppgifter
 
-”uppgift 1” till ”uppgift 3” ritar en gul figur och skriver uppgiften i textrutan. Spänn din lösning och tryck på ”stämmer det?”. ”tips” (F1) förklarar hur du gör. ”spel” visar ett hus som du ritar utan att lyfta pennan.</translation>
+”uppgift 1” till ”uppgift 3” ritar en gul figur och skriver uppgiften i textrutan. Spänn din lösning och tryck på ”stämmer?”. ”tips” (F1) förklarar hur du gör. ”spel” visar ett hus som du ritar utan att lyfta pennan.</translation>
     </message>
     <message>
         <source>Bänder bearbeiten
@@ -558,7 +558,7 @@ Zeichne mehrmals 5/8 davon und überprüfe jeweils mit [stimmt es?]!
  
 Übertrage die Lösungen auf dein Protokollblatt!</source>
         <translation>Fältet är det hela.
-Rita 5/8 av det flera gånger. Kontrollera varje gång med [stämmer det?]!
+Rita 5/8 av det flera gånger. Kontrollera varje gång med [stämmer?]!
  
 Rita lösningarna på ditt arbetsblad!</translation>
     </message>
@@ -568,7 +568,7 @@ Zeichne mehrmals ein Ganzes und überprüfe jeweils mit [stimmt es?]!
  
 Übertrage die Lösungen auf dein Protokollblatt!</source>
         <translation>Fältet är 3/9.
-Rita det hela flera gånger. Kontrollera varje gång med [stämmer det?]!
+Rita det hela flera gånger. Kontrollera varje gång med [stämmer?]!
  
 Rita lösningarna på ditt arbetsblad!</translation>
     </message>
@@ -578,7 +578,7 @@ Zeichne mehrmals 1/4 davon und überprüfe jeweils mit [stimmt es?]!
  
 Übertrage die Lösungen auf dein Protokollblatt!</source>
         <translation>Fältet är det hela.
-Rita 1/4 av det flera gånger. Kontrollera varje gång med [stämmer det?]!
+Rita 1/4 av det flera gånger. Kontrollera varje gång med [stämmer?]!
  
 Rita lösningarna på ditt arbetsblad!</translation>
     </message>
@@ -605,7 +605,7 @@ PS. Deine Lehrkraft kann dir Aufgaben mit richtiger Feldzahl vorgeben!
 Rita bara medurs eller bara moturs,
 aldrig blandat!
 Ytor som består av flera delar kan inte kontrolleras.
-Tryck sedan på [stämmer det?] för att kontrollera din lösning!
+Tryck sedan på [stämmer?] för att kontrollera din lösning!
  
 PS. Din lärare kan ge dig uppgifter med rätt antal rutor!
 Lycka till!</translation>

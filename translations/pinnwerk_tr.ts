@@ -91,7 +91,7 @@
     </message>
     <message>
         <source>freie Linie</source>
-        <translation>serbest çizgi</translation>
+        <translation>serbest</translation>
     </message>
     <message>
         <source>Aufgabe 1</source>
@@ -158,7 +158,7 @@
 Drücke nacheinander auf die Nägel: Jeder Druck zieht eine Linie vom vorigen Nagel in der Farbe und Strichstärke des Gummibands. Mit „Trimmen“ springt jeder Druck auf den nächsten Nagel; mit „freie Linie“ geht die Linie genau dorthin, wo du drückst. Eine neue Farbe beginnt ein neues Band.</source>
         <translation>Lastik germek
 
-Çivilere sırayla bas. Her basış önceki çividen bir çizgi çizer. Çizgi lastiğin rengini ve kalınlığını alır. “çiviye” seçiliyse çizgi en yakın çiviye gider. “serbest çizgi” seçiliyse çizgi tam bastığın yere gider. Yeni bir renk yeni bir lastik başlatır.</translation>
+Çivilere sırayla bas. Her basış önceki çividen bir çizgi çizer. Çizgi lastiğin rengini ve kalınlığını alır. “çiviye” seçiliyse çizgi en yakın çiviye gider. “serbest” seçiliyse çizgi tam bastığın yere gider. Yeni bir renk yeni bir lastik başlatır.</translation>
     </message>
     <message>
         <source>Ziehen

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>füllen</source>
-        <translation>зафарбувати</translation>
+        <translation>залити</translation>
     </message>
     <message>
         <source>entfernen</source>
@@ -87,23 +87,23 @@
     </message>
     <message>
         <source>Trimmen</source>
-        <translation>до цвяха</translation>
+        <translation>цвях</translation>
     </message>
     <message>
         <source>freie Linie</source>
-        <translation>вільна лінія</translation>
+        <translation>вільна</translation>
     </message>
     <message>
         <source>Aufgabe 1</source>
-        <translation>завдання 1</translation>
+        <translation>задача 1</translation>
     </message>
     <message>
         <source>Aufgabe 2</source>
-        <translation>завдання 2</translation>
+        <translation>задача 2</translation>
     </message>
     <message>
         <source>Aufgabe 3</source>
-        <translation>завдання 3</translation>
+        <translation>задача 3</translation>
     </message>
     <message>
         <source>Spiel</source>
@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>wie groß?</source>
-        <translation>яка площа?</translation>
+        <translation>площа?</translation>
     </message>
     <message>
         <source>Gitterlinien einblenden</source>
@@ -158,7 +158,7 @@
 Drücke nacheinander auf die Nägel: Jeder Druck zieht eine Linie vom vorigen Nagel in der Farbe und Strichstärke des Gummibands. Mit „Trimmen“ springt jeder Druck auf den nächsten Nagel; mit „freie Linie“ geht die Linie genau dorthin, wo du drückst. Eine neue Farbe beginnt ein neues Band.</source>
         <translation>Натягувати гумки
 
-Натискай на цвяхи один за одним. Кожне натискання малює лінію від попереднього цвяха. Лінія має колір і товщину гумки. З «до цвяха» лінія стрибає до найближчого цвяха. З «вільна лінія» вона йде точно туди, де ти натискаєш. Новий колір починає нову гумку.</translation>
+Натискай на цвяхи один за одним. Кожне натискання малює лінію від попереднього цвяха. Лінія має колір і товщину гумки. З «цвях» лінія стрибає до найближчого цвяха. З «вільна» вона йде точно туди, де ти натискаєш. Новий колір починає нову гумку.</translation>
     </message>
     <message>
         <source>Ziehen
@@ -174,7 +174,7 @@ Drücke auf den letzten Nagel eines Bandes und ziehe: Die Linie folgt dem Zeiger
 „wie groß?“ misst die Fläche der gespannten Bänder in Einheitsquadraten; das ganze Brett hat 16. „Messen → Umfang und Fläche des Bandes“ nennt für ein gewähltes Band die Fläche als Bruch des Brettes, etwa „4 von 16 = 1/4“, und den Umfang.</source>
         <translation>Вимірювати
 
-«яка площа?» вимірює площу гумок у квадратах. Уся дошка має 16 квадратів. «Вимірювання → Периметр і площа гумки» показує площу вибраної гумки як дріб від дошки, наприклад «4 з 16 = 1/4». Також показує периметр.</translation>
+«площа?» вимірює площу гумок у квадратах. Уся дошка має 16 квадратів. «Вимірювання → Периметр і площа гумки» показує площу вибраної гумки як дріб від дошки, наприклад «4 з 16 = 1/4». Також показує периметр.</translation>
     </message>
     <message>
         <source>Aufgaben
@@ -182,7 +182,7 @@ Drücke auf den letzten Nagel eines Bandes und ziehe: Die Linie folgt dem Zeiger
 „Aufgabe 1“ bis „Aufgabe 3“ zeichnen eine gelbe Figur und schreiben die Aufgabe in das Textfeld. Spanne deine Lösung und drücke „stimmt es?“. „Hinweis“ (F1) erklärt, wie es geht; „Spiel“ zeigt das Haus vom Nikolaus.</source>
         <translation>Завдання
 
-«завдання 1» – «завдання 3» малюють жовту фігуру і пишуть завдання в текстове поле. Натягни свою відповідь і натисни «перевір». «підказка» (F1) пояснює, як це робити. «гра» показує будиночок, який треба намалювати одним розчерком.</translation>
+«задача 1» – «задача 3» малюють жовту фігуру і пишуть завдання в текстове поле. Натягни свою відповідь і натисни «перевір». «підказка» (F1) пояснює, як це робити. «гра» показує будиночок, який треба намалювати одним розчерком.</translation>
     </message>
     <message>
         <source>Bänder bearbeiten
@@ -190,7 +190,7 @@ Drücke auf den letzten Nagel eines Bandes und ziehe: Die Linie folgt dem Zeiger
 Kreuze „Bänder bearbeiten“ an und tippe auf ein Band: Es ist gewählt und seine Ecken sind markiert. Ziehe eine Ecke auf einen anderen Nagel, fülle das Band („füllen“) oder entferne es („entfernen“, Entf).</source>
         <translation>Редагувати гумки
 
-Постав позначку «редагувати гумки» і торкнися гумки. Тепер її вибрано, а кути позначено. Перетягни кут на інший цвях. Гумку можна зафарбувати («зафарбувати») або видалити («видалити», Del).</translation>
+Постав позначку «редагувати гумки» і торкнися гумки. Тепер її вибрано, а кути позначено. Перетягни кут на інший цвях. Гумку можна зафарбувати («залити») або видалити («видалити», Del).</translation>
     </message>
     <message>
         <source>Rückgängig
@@ -323,7 +323,7 @@ Umfang: </source>
     </message>
     <message>
         <source>&amp;Fläche (wie groß?)</source>
-        <translation>&amp;Площа (яка площа?)</translation>
+        <translation>&amp;Площа (площа?)</translation>
     </message>
     <message>
         <source>&amp;Umfang und Fläche des Bandes</source>
