@@ -238,7 +238,13 @@ Der Protokollbogen hat 24 leere Bretter für deine Lösungen. „Druck des Proto
     <message numerus="yes">
         <source>%n Einheit(en)</source>
         <translation>
-            <numerusform>%n وحدة</numerusform><numerusform>وحدة واحدة</numerusform><numerusform>وحدتان</numerusform><numerusform>%n وحدات</numerusform><numerusform>%n وحدة</numerusform><numerusform>%n وحدة</numerusform></translation>
+            <numerusform>%n وحدة</numerusform>
+            <numerusform>وحدة واحدة</numerusform>
+            <numerusform>وحدتان</numerusform>
+            <numerusform>%n وحدات</numerusform>
+            <numerusform>%n وحدة</numerusform>
+            <numerusform>%n وحدة</numerusform>
+        </translation>
     </message>
     <message>
         <source>von</source>
@@ -468,7 +474,7 @@ Velkorund Pinnwerk الرقمي: لوح مسامير للهندسة والكسو
 <context>
     <name>OwnTasks</name>
     <message>
-        <source>Um eigene Aufgaben zu erstellen, zeichne zuerst eine Aufgabe. Schreibe den Aufgabentext in das Eingabefeld und füge ihn mit dem Schalter hinzu. Dann hier abspeichern! Lösungen gibt es nicht, es sei denn, sie werden mit dem Namen "LöAufg1" oder ähnlich abgespeichert, so wie die Aufgaben selbst. Viel Erfolg</source>
+        <source>Um eigene Aufgaben zu erstellen, zeichne zuerst eine Aufgabe. Schreibe den Aufgabentext in das Eingabefeld und füge ihn mit dem Schalter hinzu. Dann hier abspeichern! Lösungen gibt es nicht, es sei denn, sie werden mit dem Namen &quot;LöAufg1&quot; oder ähnlich abgespeichert, so wie die Aufgaben selbst. Viel Erfolg</source>
         <translation>لتصنع مهمة خاصة بك، ارسم مهمة أولًا. اكتب النص في مربع النص وأضفه بالزر. ثم احفظها هنا! إذا أردت حفظ حل، فسمّه مثلًا «حل1». بالتوفيق!</translation>
     </message>
     <message>
@@ -584,7 +590,7 @@ Zeichne mehrmals 1/4 davon und überprüfe jeweils mit [stimmt es?]!
     </message>
     <message>
         <source> 
-Zeichne, ohne den Stift abzusetzen, das "Haus vom Nikolaus"!.
+Zeichne, ohne den Stift abzusetzen, das &quot;Haus vom Nikolaus&quot;!.
  
 Paint the figure in one go!</source>
         <translation> 

@@ -166,7 +166,7 @@ Press on the pins one after another: every press draws a line from the previous 
 Drücke auf den letzten Nagel eines Bandes und ziehe: Die Linie folgt dem Zeiger. Lass über einem anderen Nagel los, dann wird er der nächste Punkt des Bandes. Mit dem Finger auf einem Touchscreen geht es genauso.</source>
         <translation>Dragging
 
-Press on the last pin of a band and drag: the line follows the pointer. Let go over another pin and it becomes the band's next point. With one finger on a touch screen it works the same way.</translation>
+Press on the last pin of a band and drag: the line follows the pointer. Let go over another pin and it becomes the band&apos;s next point. With one finger on a touch screen it works the same way.</translation>
     </message>
     <message>
         <source>Messen
@@ -238,7 +238,9 @@ The protocol sheet has 24 empty boards for your solutions. “print protocol” 
     <message numerus="yes">
         <source>%n Einheit(en)</source>
         <translation>
-            <numerusform>%n unit</numerusform><numerusform>%n units</numerusform></translation>
+            <numerusform>%n unit</numerusform>
+            <numerusform>%n units</numerusform>
+        </translation>
     </message>
     <message>
         <source>von</source>
@@ -468,7 +470,7 @@ Qt version: %2</translation>
 <context>
     <name>OwnTasks</name>
     <message>
-        <source>Um eigene Aufgaben zu erstellen, zeichne zuerst eine Aufgabe. Schreibe den Aufgabentext in das Eingabefeld und füge ihn mit dem Schalter hinzu. Dann hier abspeichern! Lösungen gibt es nicht, es sei denn, sie werden mit dem Namen "LöAufg1" oder ähnlich abgespeichert, so wie die Aufgaben selbst. Viel Erfolg</source>
+        <source>Um eigene Aufgaben zu erstellen, zeichne zuerst eine Aufgabe. Schreibe den Aufgabentext in das Eingabefeld und füge ihn mit dem Schalter hinzu. Dann hier abspeichern! Lösungen gibt es nicht, es sei denn, sie werden mit dem Namen &quot;LöAufg1&quot; oder ähnlich abgespeichert, so wie die Aufgaben selbst. Viel Erfolg</source>
         <translation>To create own tasks just draw the lines to the canvas, type the text into the textbox and add it to the drawing. Then come back here and save your task.</translation>
     </message>
     <message>
@@ -516,7 +518,7 @@ Qt version: %2</translation>
     </message>
     <message>
         <source>Der Protokollbogen kann nicht gedruckt werden: Das Druckmodul von Pinnwerk fehlt.</source>
-        <translation>The protocol sheet cannot be printed: Pinnwerk's printing module is missing.</translation>
+        <translation>The protocol sheet cannot be printed: Pinnwerk&apos;s printing module is missing.</translation>
     </message>
     <message>
         <source> „%1“</source>
@@ -584,11 +586,11 @@ Draw the solutions in your paper-protocol!</translation>
     </message>
     <message>
         <source> 
-Zeichne, ohne den Stift abzusetzen, das "Haus vom Nikolaus"!.
+Zeichne, ohne den Stift abzusetzen, das &quot;Haus vom Nikolaus&quot;!.
  
 Paint the figure in one go!</source>
         <translation> 
-Zeichne, ohne den Stift abzusetzen, das "Haus vom Nikolaus"!.
+Zeichne, ohne den Stift abzusetzen, das &quot;Haus vom Nikolaus&quot;!.
  
 Paint the figure in one go!</translation>
     </message>

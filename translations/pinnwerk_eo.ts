@@ -238,7 +238,9 @@ La laborfolio havas 24 malplenajn tabulojn por viaj solvoj. “presi la folion�
     <message numerus="yes">
         <source>%n Einheit(en)</source>
         <translation>
-            <numerusform>%n unuo</numerusform><numerusform>%n unuoj</numerusform></translation>
+            <numerusform>%n unuo</numerusform>
+            <numerusform>%n unuoj</numerusform>
+        </translation>
     </message>
     <message>
         <source>von</source>
@@ -468,7 +470,7 @@ Qt-versio: %2</translation>
 <context>
     <name>OwnTasks</name>
     <message>
-        <source>Um eigene Aufgaben zu erstellen, zeichne zuerst eine Aufgabe. Schreibe den Aufgabentext in das Eingabefeld und füge ihn mit dem Schalter hinzu. Dann hier abspeichern! Lösungen gibt es nicht, es sei denn, sie werden mit dem Namen "LöAufg1" oder ähnlich abgespeichert, so wie die Aufgaben selbst. Viel Erfolg</source>
+        <source>Um eigene Aufgaben zu erstellen, zeichne zuerst eine Aufgabe. Schreibe den Aufgabentext in das Eingabefeld und füge ihn mit dem Schalter hinzu. Dann hier abspeichern! Lösungen gibt es nicht, es sei denn, sie werden mit dem Namen &quot;LöAufg1&quot; oder ähnlich abgespeichert, so wie die Aufgaben selbst. Viel Erfolg</source>
         <translation>Por fari propran taskon, unue desegnu taskon. Skribu la tekston en la tekstujon kaj aldonu ĝin per la butono. Poste konservu ĉi tie! Se vi volas konservi solvon, nomu ĝin ekzemple “Solvo1”. Bonŝancon!</translation>
     </message>
     <message>
@@ -584,7 +586,7 @@ Desegnu la solvojn sur vian laborfolion!</translation>
     </message>
     <message>
         <source> 
-Zeichne, ohne den Stift abzusetzen, das "Haus vom Nikolaus"!.
+Zeichne, ohne den Stift abzusetzen, das &quot;Haus vom Nikolaus&quot;!.
  
 Paint the figure in one go!</source>
         <translation> 

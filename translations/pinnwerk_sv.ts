@@ -238,7 +238,9 @@ Arbetsbladet har 24 tomma brädor för dina lösningar. ”skriv ut arbetsblad�
     <message numerus="yes">
         <source>%n Einheit(en)</source>
         <translation>
-            <numerusform>%n enhet</numerusform><numerusform>%n enheter</numerusform></translation>
+            <numerusform>%n enhet</numerusform>
+            <numerusform>%n enheter</numerusform>
+        </translation>
     </message>
     <message>
         <source>von</source>
@@ -468,7 +470,7 @@ Qt-version: %2</translation>
 <context>
     <name>OwnTasks</name>
     <message>
-        <source>Um eigene Aufgaben zu erstellen, zeichne zuerst eine Aufgabe. Schreibe den Aufgabentext in das Eingabefeld und füge ihn mit dem Schalter hinzu. Dann hier abspeichern! Lösungen gibt es nicht, es sei denn, sie werden mit dem Namen "LöAufg1" oder ähnlich abgespeichert, so wie die Aufgaben selbst. Viel Erfolg</source>
+        <source>Um eigene Aufgaben zu erstellen, zeichne zuerst eine Aufgabe. Schreibe den Aufgabentext in das Eingabefeld und füge ihn mit dem Schalter hinzu. Dann hier abspeichern! Lösungen gibt es nicht, es sei denn, sie werden mit dem Namen &quot;LöAufg1&quot; oder ähnlich abgespeichert, so wie die Aufgaben selbst. Viel Erfolg</source>
         <translation>Så gör du en egen uppgift: Rita först en uppgift. Skriv texten i textrutan och lägg till den med knappen. Spara sedan här! Vill du spara en lösning, ge den ett namn som ”Lösning1”. Lycka till!</translation>
     </message>
     <message>
@@ -584,7 +586,7 @@ Rita lösningarna på ditt arbetsblad!</translation>
     </message>
     <message>
         <source> 
-Zeichne, ohne den Stift abzusetzen, das "Haus vom Nikolaus"!.
+Zeichne, ohne den Stift abzusetzen, das &quot;Haus vom Nikolaus&quot;!.
  
 Paint the figure in one go!</source>
         <translation> 

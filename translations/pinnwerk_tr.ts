@@ -238,7 +238,8 @@ Der Protokollbogen hat 24 leere Bretter für deine Lösungen. „Druck des Proto
     <message numerus="yes">
         <source>%n Einheit(en)</source>
         <translation>
-            <numerusform>%n birim</numerusform></translation>
+            <numerusform>%n birim</numerusform>
+        </translation>
     </message>
     <message>
         <source>von</source>
@@ -468,7 +469,7 @@ Qt sürümü: %2</translation>
 <context>
     <name>OwnTasks</name>
     <message>
-        <source>Um eigene Aufgaben zu erstellen, zeichne zuerst eine Aufgabe. Schreibe den Aufgabentext in das Eingabefeld und füge ihn mit dem Schalter hinzu. Dann hier abspeichern! Lösungen gibt es nicht, es sei denn, sie werden mit dem Namen "LöAufg1" oder ähnlich abgespeichert, so wie die Aufgaben selbst. Viel Erfolg</source>
+        <source>Um eigene Aufgaben zu erstellen, zeichne zuerst eine Aufgabe. Schreibe den Aufgabentext in das Eingabefeld und füge ihn mit dem Schalter hinzu. Dann hier abspeichern! Lösungen gibt es nicht, es sei denn, sie werden mit dem Namen &quot;LöAufg1&quot; oder ähnlich abgespeichert, so wie die Aufgaben selbst. Viel Erfolg</source>
         <translation>Kendi görevini yapmak için önce bir görev çiz. Metni metin kutusuna yaz ve düğmeyle ekle. Sonra burada kaydet! Bir çözümü kaydetmek istersen ona “Cozum1” gibi bir ad ver. Başarılar!</translation>
     </message>
     <message>
@@ -485,7 +486,7 @@ Qt sürümü: %2</translation>
     </message>
     <message>
         <source>Die Datei „%1“ ist kein Bild, das Pinnwerk öffnen kann.</source>
-        <translation>“%1” dosyası Pinnwerk'in açabileceği bir resim değil.</translation>
+        <translation>“%1” dosyası Pinnwerk&apos;in açabileceği bir resim değil.</translation>
     </message>
     <message>
         <source>Das Bild „%1“ ist zu groß, Pinnwerk kann es nicht öffnen.</source>
@@ -516,7 +517,7 @@ Qt sürümü: %2</translation>
     </message>
     <message>
         <source>Der Protokollbogen kann nicht gedruckt werden: Das Druckmodul von Pinnwerk fehlt.</source>
-        <translation>Çalışma kağıdı yazdırılamıyor: Pinnwerk'in yazdırma modülü eksik.</translation>
+        <translation>Çalışma kağıdı yazdırılamıyor: Pinnwerk&apos;in yazdırma modülü eksik.</translation>
     </message>
     <message>
         <source> „%1“</source>
@@ -558,7 +559,7 @@ Zeichne mehrmals 5/8 davon und überprüfe jeweils mit [stimmt es?]!
  
 Übertrage die Lösungen auf dein Protokollblatt!</source>
         <translation>Bu alan bütündür.
-Bunun 5/8'ini birkaç kez çiz. Her seferinde [doğru mu?] ile kontrol et!
+Bunun 5/8&apos;ini birkaç kez çiz. Her seferinde [doğru mu?] ile kontrol et!
  
 Çözümleri çalışma kağıdına çiz!</translation>
     </message>
@@ -567,7 +568,7 @@ Bunun 5/8'ini birkaç kez çiz. Her seferinde [doğru mu?] ile kontrol et!
 Zeichne mehrmals ein Ganzes und überprüfe jeweils mit [stimmt es?]!
  
 Übertrage die Lösungen auf dein Protokollblatt!</source>
-        <translation>Bu alan 3/9'dur.
+        <translation>Bu alan 3/9&apos;dur.
 Bütünü birkaç kez çiz. Her seferinde [doğru mu?] ile kontrol et!
  
 Çözümleri çalışma kağıdına çiz!</translation>
@@ -578,13 +579,13 @@ Zeichne mehrmals 1/4 davon und überprüfe jeweils mit [stimmt es?]!
  
 Übertrage die Lösungen auf dein Protokollblatt!</source>
         <translation>Bu alan bütündür.
-Bunun 1/4'ünü birkaç kez çiz. Her seferinde [doğru mu?] ile kontrol et!
+Bunun 1/4&apos;ünü birkaç kez çiz. Her seferinde [doğru mu?] ile kontrol et!
  
 Çözümleri çalışma kağıdına çiz!</translation>
     </message>
     <message>
         <source> 
-Zeichne, ohne den Stift abzusetzen, das "Haus vom Nikolaus"!.
+Zeichne, ohne den Stift abzusetzen, das &quot;Haus vom Nikolaus&quot;!.
  
 Paint the figure in one go!</source>
         <translation> 
@@ -619,7 +620,7 @@ Başarılar!</translation>
     </message>
     <message>
         <source>Klicke auf das Pinnwerk um zu Starten.</source>
-        <translation>Başlamak için Pinnwerk'e tıkla.</translation>
+        <translation>Başlamak için Pinnwerk&apos;e tıkla.</translation>
     </message>
     <message>
         <source>Strichstärke</source>

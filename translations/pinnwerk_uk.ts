@@ -238,7 +238,10 @@ Der Protokollbogen hat 24 leere Bretter für deine Lösungen. „Druck des Proto
     <message numerus="yes">
         <source>%n Einheit(en)</source>
         <translation>
-            <numerusform>%n одиниця</numerusform><numerusform>%n одиниці</numerusform><numerusform>%n одиниць</numerusform></translation>
+            <numerusform>%n одиниця</numerusform>
+            <numerusform>%n одиниці</numerusform>
+            <numerusform>%n одиниць</numerusform>
+        </translation>
     </message>
     <message>
         <source>von</source>
@@ -468,7 +471,7 @@ Velkorund цифровий Pinnwerk: дошка з цвяхами для гео�
 <context>
     <name>OwnTasks</name>
     <message>
-        <source>Um eigene Aufgaben zu erstellen, zeichne zuerst eine Aufgabe. Schreibe den Aufgabentext in das Eingabefeld und füge ihn mit dem Schalter hinzu. Dann hier abspeichern! Lösungen gibt es nicht, es sei denn, sie werden mit dem Namen "LöAufg1" oder ähnlich abgespeichert, so wie die Aufgaben selbst. Viel Erfolg</source>
+        <source>Um eigene Aufgaben zu erstellen, zeichne zuerst eine Aufgabe. Schreibe den Aufgabentext in das Eingabefeld und füge ihn mit dem Schalter hinzu. Dann hier abspeichern! Lösungen gibt es nicht, es sei denn, sie werden mit dem Namen &quot;LöAufg1&quot; oder ähnlich abgespeichert, so wie die Aufgaben selbst. Viel Erfolg</source>
         <translation>Щоб створити своє завдання, спершу намалюй його. Напиши текст у поле і додай його кнопкою. Потім збережи тут! Якщо хочеш зберегти відповідь, назви її, наприклад, «Відповідь1». Успіхів!</translation>
     </message>
     <message>
@@ -539,7 +542,7 @@ Velkorund цифровий Pinnwerk: дошка з цвяхами для гео�
     <name>Sheet</name>
     <message>
         <source>Name:</source>
-        <translation>Ім'я:</translation>
+        <translation>Ім&apos;я:</translation>
     </message>
     <message>
         <source>Zeichne jede gefundene Lösung in ein leeres Feld und schreibe den Bruch daneben.</source>
@@ -584,7 +587,7 @@ Zeichne mehrmals 1/4 davon und überprüfe jeweils mit [stimmt es?]!
     </message>
     <message>
         <source> 
-Zeichne, ohne den Stift abzusetzen, das "Haus vom Nikolaus"!.
+Zeichne, ohne den Stift abzusetzen, das &quot;Haus vom Nikolaus&quot;!.
  
 Paint the figure in one go!</source>
         <translation> 
@@ -601,7 +604,7 @@ Drücke dann auf  [stimmt es?] um deine Lösung zu überprüfen!
  
 PS. Deine Lehrkraft kann dir Aufgaben mit richtiger Feldzahl vorgeben! 
  Viel Erfolg</source>
-        <translation>Розв'язуй завдання: намалюй одну фігуру потрібного розміру.
+        <translation>Розв&apos;язуй завдання: намалюй одну фігуру потрібного розміру.
 Малюй тільки за годинниковою стрілкою або тільки проти неї,
 ніколи не змішуй!
 Фігури з кількох частин не можна перевірити.
