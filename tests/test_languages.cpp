@@ -65,6 +65,7 @@ private slots:
     void numbersFollowTheLanguage_data();
     void numbersFollowTheLanguage();
     void captionsFitTheirControls();
+    void arabicMirrorsTheControlsNotTheBoard();
 };
 
 void LanguageTests::eachLanguageFromTheMenuAndBack_data()
@@ -286,6 +287,41 @@ void LanguageTests::captionsFitTheirControls()
         }
     }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+}
+
+void LanguageTests::arabicMirrorsTheControlsNotTheBoard()
+{
+    Program p(Program::Window::WithMenu);
+    p.start();
+    const int width = p.f().width();
+    const QRect button = p.f().Button1->geometry();
+    const QRect board = p.f().Image1->geometry();
+    const QRect radio = p.f().RadioButton3->geometry(); // within its group box
+    const QImage before = p.f().Image1->grab().toImage();
+    p.choose("actionLanguagear");
+    QCOMPARE(p.f().Button1->geometry(),
+             QRect(width - button.right() - 1, button.y(), button.width(), button.height()));
+    QCOMPARE(p.f().Image1->geometry(),
+             QRect(width - board.right() - 1, board.y(), board.width(), board.height()));
+    QCOMPARE(p.f().RadioButton3->geometry().left(),
+             p.f().GroupBox1->width() - radio.right() - 1);
+    // The board's picture as it was, not mirrored.
+    QCOMPARE(p.f().Image1->grab().toImage(), before);
+
+    // Presses land on the pins they are on: a band from the top-left pin to
+    // the one right of it, drawn where it lies on the picture.
+    p.pressBoard(53, 43);
+    p.pressBoard(180, 43);
+    QCOMPARE(p.state().ClickCount, 2);
+    const QImage shown = p.f().Image1->grab().toImage();
+    QVERIFY(shown.pixel(116, 43) != before.pixel(116, 43));
+    QCOMPARE(shown.pixel(116, 43), p.board().pixel(116, 43));
+
+    // Back in German every control stands where it stood.
+    p.choose("actionLanguagede");
+    QCOMPARE(p.f().Button1->geometry(), button);
+    QCOMPARE(p.f().Image1->geometry(), board);
+    QCOMPARE(p.f().RadioButton3->geometry(), radio);
 }
 
 PINNWERK_TEST_MAIN(LanguageTests)

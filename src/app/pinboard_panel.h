@@ -275,6 +275,8 @@ private:
     void applyLanguageEverywhere(Language language);
     // The language of the menu besides German and English, while it is applied.
     std::optional<Language> m_otherLanguage;
+    // Whether the controls stand mirrored, for a language written from right to left.
+    bool m_mirrored = false;
 
     void buildControls();
     void wireHandlers();

@@ -7,11 +7,13 @@
 #include "model/texts/captions.h"
 #include "model/texts/catalogue.h"
 #include "model/texts/user_store.h"
+#include "widgets/focus_frame.h"
 #include "widgets/messages.h"
 #include "widgets/text_box.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QRadioButton>
@@ -116,6 +118,21 @@ void PinboardPanel::applyLanguageEverywhere(Language language)
     const Qt::LayoutDirection direction = rightToLeft(language) ? Qt::RightToLeft : Qt::LeftToRight;
     if (QGuiApplication::layoutDirection() != direction)
         QGuiApplication::setLayoutDirection(direction);
+    // The controls stand at places of their own, which no layout mirrors:
+    // they are mirrored here, each within its parent, the board with them.
+    // The board's picture is not mirrored, so a press lands on its pin.
+    if (m_mirrored != (direction == Qt::RightToLeft)) {
+        m_mirrored = !m_mirrored;
+        for (QWidget* parent : {static_cast<QWidget*>(this), static_cast<QWidget*>(GroupBox1),
+                                static_cast<QWidget*>(GroupBox2), static_cast<QWidget*>(GroupBox3)})
+            for (QWidget* control : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (control->isWindow() || control == static_cast<QWidget*>(focusFrame))
+                    continue;
+                QRect place = control->geometry();
+                place.moveLeft(parent->width() - place.right() - 1);
+                control->setGeometry(place);
+            }
+    }
 }
 
 void PinboardPanel::chooseLanguage(Language language)
