@@ -297,6 +297,7 @@ void LanguageTests::arabicMirrorsTheControlsNotTheBoard()
     const QRect button = p.f().Button1->geometry();
     const QRect board = p.f().Image1->geometry();
     const QRect radio = p.f().RadioButton3->geometry(); // within its group box
+    const QRect field = p.f().SpinEdit1->geometry();    // placed again at every resize
     const QImage before = p.f().Image1->grab().toImage();
     p.choose("actionLanguagear");
     QCOMPARE(p.f().Button1->geometry(),
@@ -305,6 +306,9 @@ void LanguageTests::arabicMirrorsTheControlsNotTheBoard()
              QRect(width - board.right() - 1, board.y(), board.width(), board.height()));
     QCOMPARE(p.f().RadioButton3->geometry().left(),
              p.f().GroupBox1->width() - radio.right() - 1);
+    p.f().resize(p.f().size() + QSize(1, 0));
+    p.f().resize(p.f().size() - QSize(1, 0));
+    QCOMPARE(p.f().SpinEdit1->geometry().left(), width - field.right() - 1);
     // The board's picture as it was, not mirrored.
     QCOMPARE(p.f().Image1->grab().toImage(), before);
 
@@ -322,6 +326,7 @@ void LanguageTests::arabicMirrorsTheControlsNotTheBoard()
     QCOMPARE(p.f().Button1->geometry(), button);
     QCOMPARE(p.f().Image1->geometry(), board);
     QCOMPARE(p.f().RadioButton3->geometry(), radio);
+    QCOMPARE(p.f().SpinEdit1->geometry(), field);
 }
 
 PINNWERK_TEST_MAIN(LanguageTests)

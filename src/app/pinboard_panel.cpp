@@ -274,9 +274,13 @@ void PinboardPanel::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     const QSize size = event->size();
     Image4->setGeometry(rect());
-    SpinEdit1->setGeometry(kSpinEditRect.x(), kSpinEditRect.y(),
-                           std::max(0, size.width() - kSpinEditRect.x() - kSpinEditRight),
-                           std::max(0, size.height() - kSpinEditRect.y() - kSpinEditBottom));
+    QRect spinEdit(kSpinEditRect.x(), kSpinEditRect.y(),
+                   std::max(0, size.width() - kSpinEditRect.x() - kSpinEditRight),
+                   std::max(0, size.height() - kSpinEditRect.y() - kSpinEditBottom));
+    // Mirrored, for a language written from right to left.
+    if (m_mirrored)
+        spinEdit.moveLeft(size.width() - spinEdit.right() - 1);
+    SpinEdit1->setGeometry(spinEdit);
 }
 
 void PinboardPanel::closeEvent(QCloseEvent* event)
