@@ -40,8 +40,8 @@ QString firstLine(PinboardPanel& form)
 QStringList checkedRadios(PinboardPanel& form)
 {
     QStringList names;
-    for (QRadioButton* button : {form.RadioButton1, form.RadioButton2, form.RadioButton5,
-                                 form.RadioButton6})
+    for (QRadioButton* button :
+         {form.RadioButton1, form.RadioButton2, form.RadioButton5, form.RadioButton6})
         if (button->isChecked())
             names << button->objectName();
     return names;
@@ -72,9 +72,9 @@ void LanguageTests::eachLanguageFromTheMenuAndBack_data()
 {
     QTest::addColumn<QString>("tag");
     QTest::addColumn<int>("code");
-    QTest::addColumn<QString>("task1");     // the caption of "Aufgabe 1"
-    QTest::addColumn<QString>("taskLine");  // the first line of task 2's text
-    QTest::addColumn<QString>("fileMenu");  // the title of "Datei"
+    QTest::addColumn<QString>("task1");    // the caption of "Aufgabe 1"
+    QTest::addColumn<QString>("taskLine"); // the first line of task 2's text
+    QTest::addColumn<QString>("fileMenu"); // the title of "Datei"
     QTest::addColumn<QString>("sheetTitle");
     QTest::newRow("Svenska") << "sv" << 3 << QString::fromUtf8("uppgift 1")
                              << QString::fromUtf8("Fältet är 3/9.") << QString::fromUtf8("&Arkiv")
@@ -87,8 +87,7 @@ void LanguageTests::eachLanguageFromTheMenuAndBack_data()
                             << QString::fromUtf8("Bu alan 3/9'dur.") << QString::fromUtf8("&Dosya")
                             << QString::fromUtf8("Pinnwerk çalışma kağıdı");
     QTest::newRow("Українська") << "uk" << 6 << QString::fromUtf8("задача 1")
-                                << QString::fromUtf8("Це поле – 3/9.")
-                                << QString::fromUtf8("&Файл")
+                                << QString::fromUtf8("Це поле – 3/9.") << QString::fromUtf8("&Файл")
                                 << QString::fromUtf8("Робочий аркуш для Pinnwerk");
     QTest::newRow("العربية") << "ar" << 7 << QString::fromUtf8("المهمة ١")
                              << QString::fromUtf8("هذا الحقل هو ٣/٩.") << QString::fromUtf8("&ملف")
@@ -304,8 +303,7 @@ void LanguageTests::arabicMirrorsTheControlsNotTheBoard()
              QRect(width - button.right() - 1, button.y(), button.width(), button.height()));
     QCOMPARE(p.f().Image1->geometry(),
              QRect(width - board.right() - 1, board.y(), board.width(), board.height()));
-    QCOMPARE(p.f().RadioButton3->geometry().left(),
-             p.f().GroupBox1->width() - radio.right() - 1);
+    QCOMPARE(p.f().RadioButton3->geometry().left(), p.f().GroupBox1->width() - radio.right() - 1);
     p.f().resize(p.f().size() + QSize(1, 0));
     p.f().resize(p.f().size() - QSize(1, 0));
     QCOMPARE(p.f().SpinEdit1->geometry().left(), width - field.right() - 1);

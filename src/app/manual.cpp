@@ -4,8 +4,8 @@
 #include "model/board/pictures.h"
 #include "model/board/pin_grid.h"
 #include "model/measure/band_geometry.h"
-#include "model/texts/catalogue.h"
 #include "model/sheet/protocol_sheet.h"
+#include "model/texts/catalogue.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -167,8 +167,7 @@ QImage ManualDialog::illustration(ManualPage::Picture picture, Language language
                         BandGeometry::report(*drawn, language, PinGrid::kStep, 16));
         break;
     case Picture::Tasks:
-        drawCaption(painter, image.rect(),
-                    texts.translate("Captions", "stimmt es?"));
+        drawCaption(painter, image.rect(), texts.translate("Captions", "stimmt es?"));
         break;
     case Picture::EditingBands:
         if (drawn)
@@ -179,8 +178,7 @@ QImage ManualDialog::illustration(ManualPage::Picture picture, Language language
     case Picture::Undo:
         if (drawn)
             markPicked(painter, *drawn);
-        drawCaption(painter, image.rect(),
-                    texts.translate("Manual", "Strg+Z  ↶     ↷  Strg+Y"));
+        drawCaption(painter, image.rect(), texts.translate("Manual", "Strg+Z  ↶     ↷  Strg+Y"));
         break;
     case Picture::OwnTasks:
     case Picture::Printing:
@@ -259,15 +257,13 @@ void ManualDialog::setLanguage(Language language)
 QString ManualDialog::pageTitle() const
 {
     const ManualPage& page = manualPages()[size_t(m_page)];
-    return manualText(page, m_language)
-        .section(QLatin1Char('\n'), 0, 0);
+    return manualText(page, m_language).section(QLatin1Char('\n'), 0, 0);
 }
 
 QString ManualDialog::pageText() const
 {
     const ManualPage& page = manualPages()[size_t(m_page)];
-    return manualText(page, m_language)
-        .section(QStringLiteral("\n\n"), 1);
+    return manualText(page, m_language).section(QStringLiteral("\n\n"), 1);
 }
 
 void ManualDialog::applyTexts()
@@ -279,8 +275,7 @@ void ManualDialog::applyTexts()
     const QSignalBlocker quiet(contents);
     contents->clear();
     for (const ManualPage& page : manualPages())
-        contents->addItem(manualText(page, m_language)
-                              .section(QLatin1Char('\n'), 0, 0));
+        contents->addItem(manualText(page, m_language).section(QLatin1Char('\n'), 0, 0));
     showPage(m_page);
 }
 

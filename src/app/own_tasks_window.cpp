@@ -41,8 +41,10 @@ const char* const kMemo1Lines[] = {
 };
 // The memo's text for the other languages, which wrap it in the memo.
 const char* const kMemoText = QT_TRANSLATE_NOOP(
-    "OwnTasks",
-    "Um eigene Aufgaben zu erstellen, zeichne zuerst eine Aufgabe. Schreibe den Aufgabentext in das Eingabefeld und füge ihn mit dem Schalter hinzu. Dann hier abspeichern! Lösungen gibt es nicht, es sei denn, sie werden mit dem Namen \"LöAufg1\" oder ähnlich abgespeichert, so wie die Aufgaben selbst. Viel Erfolg");
+    "OwnTasks", "Um eigene Aufgaben zu erstellen, zeichne zuerst eine Aufgabe. Schreibe den "
+                "Aufgabentext in das Eingabefeld und füge ihn mit dem Schalter hinzu. Dann hier "
+                "abspeichern! Lösungen gibt es nicht, es sei denn, sie werden mit dem Namen "
+                "\"LöAufg1\" oder ähnlich abgespeichert, so wie die Aufgaben selbst. Viel Erfolg");
 const char* const kMemo2Lines[] = {
     "To create own tasks just draw the lines to the ",
     "canvas, type the text into the textbox and add ",

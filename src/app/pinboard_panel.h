@@ -153,7 +153,6 @@ signals:
     void otherLanguageApplied();
 
 public:
-
     // Home page and protocol sheet (pinboard_panel_home_page.cpp, pinboard_panel_printing.cpp).
     void Button13Click();
     void Button11Click();

@@ -63,9 +63,9 @@ bool useQtTexts(Language language)
         auto found = translators.find(language);
         if (found == translators.end()) {
             auto* translator = new QTranslator(QCoreApplication::instance());
-            const bool loaded = translator->load(
-                QStringLiteral("qtbase_") + languageTag(language),
-                QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+            const bool loaded =
+                translator->load(QStringLiteral("qtbase_") + languageTag(language),
+                                 QLibraryInfo::path(QLibraryInfo::TranslationsPath));
             found = translators.emplace(language, Loaded{translator, loaded}).first;
         }
         wanted = found->second;
@@ -154,8 +154,7 @@ void PinboardPanel::chooseLanguage(Language language)
 void PinboardPanel::applyOtherLanguage(Language language)
 {
     const Language before = this->language();
-    const bool hintShown = before != Language::Neither &&
-                           !firstDisplayLine(RichEdit1).isEmpty() &&
+    const bool hintShown = before != Language::Neither && !firstDisplayLine(RichEdit1).isEmpty() &&
                            firstDisplayLine(RichEdit1) == TaskCatalogue::hintText(before).value(0);
     m_otherLanguage = language;
     // None of the radio buttons is checked: each is taken out of the group

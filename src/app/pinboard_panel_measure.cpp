@@ -59,14 +59,14 @@ void PinboardPanel::measureOtherBoard(const std::vector<QPoint>& recorded)
     state.AreaSum = value;
     state.AreaText = decimal(value);
     const Texts texts = textsIn(language());
-    QString text = texts.translate("Measure", kAreaOf)
-                       .arg(area->isRational()
-                                ? shownDecimal(value, texts)
-                                : QString::fromUtf8("≈ ") + shownDecimal(value, texts),
-                            texts.number(m_kind->wholeArea()));
+    QString text =
+        texts.translate("Measure", kAreaOf)
+            .arg(area->isRational() ? shownDecimal(value, texts)
+                                    : QString::fromUtf8("≈ ") + shownDecimal(value, texts),
+                 texts.number(m_kind->wholeArea()));
     if (const auto share = m_kind->fraction(*area); share && share->denominator > 1)
-        text += QStringLiteral(" = %1/%2").arg(texts.number(share->numerator),
-                                               texts.number(share->denominator));
+        text += QStringLiteral(" = %1/%2")
+                    .arg(texts.number(share->numerator), texts.number(share->denominator));
     m_services.messages->messageWithPicture(text, sharePicture(figure));
 }
 

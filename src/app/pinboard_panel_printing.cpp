@@ -27,10 +27,18 @@ struct PrintTexts {
     const char* saveFailed; // %1 the file, %2 the reason
 };
 const PrintTexts kPrint = {
-    QT_TRANSLATE_NOOP("Printing", "Der Protokollbogen kann nicht gedruckt werden: Es ist kein Drucker eingerichtet."),
-    QT_TRANSLATE_NOOP("Printing", "Der Protokollbogen kann nicht gedruckt werden: Der Drucker%1 ist nicht bereit."),
-    QT_TRANSLATE_NOOP("Printing", "Der Protokollbogen kann nicht gedruckt werden: Der Drucker%1 hat den Auftrag abgelehnt."),
-    QT_TRANSLATE_NOOP("Printing", "Der Protokollbogen kann nicht gedruckt werden: Das Druckmodul von Pinnwerk fehlt."),
+    QT_TRANSLATE_NOOP(
+        "Printing",
+        "Der Protokollbogen kann nicht gedruckt werden: Es ist kein Drucker eingerichtet."),
+    QT_TRANSLATE_NOOP(
+        "Printing",
+        "Der Protokollbogen kann nicht gedruckt werden: Der Drucker%1 ist nicht bereit."),
+    QT_TRANSLATE_NOOP(
+        "Printing",
+        "Der Protokollbogen kann nicht gedruckt werden: Der Drucker%1 hat den Auftrag abgelehnt."),
+    QT_TRANSLATE_NOOP(
+        "Printing",
+        "Der Protokollbogen kann nicht gedruckt werden: Das Druckmodul von Pinnwerk fehlt."),
     QT_TRANSLATE_NOOP("Printing", " „%1“"),
     QT_TRANSLATE_NOOP("Printing", "Soll der Bogen stattdessen als PDF-Datei gespeichert werden?"),
     QT_TRANSLATE_NOOP("Printing", "Protokollbogen.pdf"),

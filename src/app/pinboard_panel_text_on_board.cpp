@@ -24,7 +24,8 @@ namespace {
 const char* const kTooLong = QT_TRANSLATE_NOOP(
     "Messages", "Der Text ist zu lang: das Textfeld nimmt höchstens %1 Zeichen auf.");
 const char* const kTooLarge = QT_TRANSLATE_NOOP(
-    "Messages", "Das Eingefügte ist zu groß: höchstens %1 MB, Bilder höchstens %2 × %2 Bildpunkte.");
+    "Messages",
+    "Das Eingefügte ist zu groß: höchstens %1 MB, Bilder höchstens %2 × %2 Bildpunkte.");
 } // namespace
 
 // The text box has refused a paste, a drop or a key: it says why, and stays

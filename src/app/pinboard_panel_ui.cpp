@@ -164,7 +164,8 @@ const std::vector<WindowTextRow>& windowTexts()
          QT_TRANSLATE_NOOP("Window",
                            "Das Gitter kann nur eine komplett geschlossene Figur hervorheben!")},
         {"MeasureBandButton", What::ToolTip,
-         QT_TRANSLATE_NOOP("Window", "Fläche und Umfang des gewählten Bandes / area and perimeter")},
+         QT_TRANSLATE_NOOP("Window",
+                           "Fläche und Umfang des gewählten Bandes / area and perimeter")},
         {"FillBandButton", What::ToolTip,
          QT_TRANSLATE_NOOP("Window", "Das gewählte Band füllen / fill the band")},
         {"RemoveBandButton", What::ToolTip,
@@ -252,7 +253,6 @@ void PinboardPanelUi::setupUi(QWidget* window)
     // The window starts with the focus on its first control, as it did before
     // the board could take the focus for drawing from the keyboard.
     Button13->setFocus();
-
 
     // The tooltips, the names of the controls without a caption, the title.
     for (const WindowTextRow& row : windowTexts())

@@ -178,10 +178,10 @@ QString lengthText(const Length& length, const Texts& texts)
 QString shareText(const QString& amount, long long whole, long long numerator,
                   long long denominator, const Texts& texts)
 {
-    const QString fraction = denominator == 1
-                                 ? texts.number(numerator)
-                                 : QStringLiteral("%1/%2")
-                                       .arg(texts.number(numerator), texts.number(denominator));
+    const QString fraction =
+        denominator == 1
+            ? texts.number(numerator)
+            : QStringLiteral("%1/%2").arg(texts.number(numerator), texts.number(denominator));
     return QStringLiteral("%1 %2 %3 = %4")
         .arg(amount, texts.translate("Measure", "von"))
         .arg(texts.number(whole))
@@ -192,16 +192,14 @@ QString shareText(const QString& amount, long long whole, long long numerator,
 namespace {
 QString openReport(const Length& around, const Texts& texts)
 {
-    return texts.translate("Measure", "Länge: ") +
-           lengthText(around, texts) +
+    return texts.translate("Measure", "Länge: ") + lengthText(around, texts) +
            texts.translate("Measure", " – das Band ist nicht geschlossen.");
 }
 
 QString closedReport(const QString& areaText, const Length& around, const Texts& texts)
 {
     return texts.translate("Measure", "Fläche: ") + areaText +
-           texts.translate("Measure", "\nUmfang: ") +
-           lengthText(around, texts);
+           texts.translate("Measure", "\nUmfang: ") + lengthText(around, texts);
 }
 } // namespace
 
@@ -305,11 +303,9 @@ QString report(const BoardDocument::Band& band, const BoardKind& kind, Language 
     if (share) {
         const QString amount = exact->denominator == 1 ? texts.number(exact->rational)
                                                        : decimal(exact->value(), texts);
-        areaText =
-            shareText(amount, kind.wholeArea(), share->numerator, share->denominator, texts);
+        areaText = shareText(amount, kind.wholeArea(), share->numerator, share->denominator, texts);
     } else {
-        areaText =
-            units(QString::fromUtf8("≈ ") + decimal(area(band, kind), texts), false, texts);
+        areaText = units(QString::fromUtf8("≈ ") + decimal(area(band, kind), texts), false, texts);
     }
     return closedReport(areaText, around, texts);
 }

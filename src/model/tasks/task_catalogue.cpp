@@ -12,26 +12,26 @@ const std::vector<Task>& tasks()
          {{53, 43}, {53, 430}, {307, 430}, {307, 300}, {180, 300}, {180, 43}, {53, 43}},
          2.5,
          QT_TRANSLATE_NOOP("Tasks",
-                          "Das Feld stellt das Ganze dar.\n"
-                          "Zeichne mehrmals 5/8 davon und überprüfe jeweils mit [stimmt es?]!\n"
-                          " \n"
-                          "Übertrage die Lösungen auf dein Protokollblatt!")},
+                           "Das Feld stellt das Ganze dar.\n"
+                           "Zeichne mehrmals 5/8 davon und überprüfe jeweils mit [stimmt es?]!\n"
+                           " \n"
+                           "Übertrage die Lösungen auf dein Protokollblatt!")},
         {2,
          {{180, 300}, {53, 430}, {307, 430}, {307, 300}, {180, 300}},
          4.5,
          QT_TRANSLATE_NOOP("Tasks",
-                          "Das Feld stelllt 3/9 dar.\n"
-                          "Zeichne mehrmals ein Ganzes und überprüfe jeweils mit [stimmt es?]!\n"
-                          " \n"
-                          "Übertrage die Lösungen auf dein Protokollblatt!")},
+                           "Das Feld stelllt 3/9 dar.\n"
+                           "Zeichne mehrmals ein Ganzes und überprüfe jeweils mit [stimmt es?]!\n"
+                           " \n"
+                           "Übertrage die Lösungen auf dein Protokollblatt!")},
         {3,
          {{307, 430}, {433, 560}, {565, 560}, {565, 170}, {180, 170}, {307, 300}, {307, 430}},
          1.5,
          QT_TRANSLATE_NOOP("Tasks",
-                          "Das Feld stellt das Ganze dar.\n"
-                          "Zeichne mehrmals 1/4 davon und überprüfe jeweils mit [stimmt es?]!\n"
-                          " \n"
-                          "Übertrage die Lösungen auf dein Protokollblatt!")},
+                           "Das Feld stellt das Ganze dar.\n"
+                           "Zeichne mehrmals 1/4 davon und überprüfe jeweils mit [stimmt es?]!\n"
+                           " \n"
+                           "Übertrage die Lösungen auf dein Protokollblatt!")},
     };
     return catalogue;
 }
@@ -67,26 +67,28 @@ QStringList taskText(const Task& task, Language language)
 QStringList gameText(Language language)
 {
     // German and English both show the text in both languages.
-    return textsIn(language).translate("Tasks",
-                          " \n"
-                          "Zeichne, ohne den Stift abzusetzen, das \"Haus vom Nikolaus\"!.\n"
-                          " \n"
-                          "Paint the figure in one go!")
+    return textsIn(language)
+        .translate("Tasks", " \n"
+                            "Zeichne, ohne den Stift abzusetzen, das \"Haus vom Nikolaus\"!.\n"
+                            " \n"
+                            "Paint the figure in one go!")
         .split(QLatin1Char('\n'));
 }
 
 QStringList hintText(Language language)
 {
     // Every blank belongs to the text, doubled ones included.
-    return textsIn(language).translate("Tasks",
-                          "Löse die Aufgaben indem du eine einzelne Fläche entsprechender Größe zeichnest.\n"
-                          "Zeichne nur im Uhrzeigersinn oder nur gegen den Uhrzeigersinn,\n"
-                          "niemals gemischt! \n"
-                          "Zusamengesetzte Flächen sind allerdings nicht  überprüfbar. \n"
-                          "Drücke dann auf  [stimmt es?] um deine Lösung zu überprüfen! \n"
-                          " \n"
-                          "PS. Deine Lehrkraft kann dir Aufgaben mit richtiger Feldzahl vorgeben! \n"
-                          " Viel Erfolg")
+    return textsIn(language)
+        .translate(
+            "Tasks",
+            "Löse die Aufgaben indem du eine einzelne Fläche entsprechender Größe zeichnest.\n"
+            "Zeichne nur im Uhrzeigersinn oder nur gegen den Uhrzeigersinn,\n"
+            "niemals gemischt! \n"
+            "Zusamengesetzte Flächen sind allerdings nicht  überprüfbar. \n"
+            "Drücke dann auf  [stimmt es?] um deine Lösung zu überprüfen! \n"
+            " \n"
+            "PS. Deine Lehrkraft kann dir Aufgaben mit richtiger Feldzahl vorgeben! \n"
+            " Viel Erfolg")
         .split(QLatin1Char('\n'));
 }
 } // namespace TaskCatalogue

@@ -21,8 +21,8 @@ public:
     // English.
     // With n >= 0, "%n" in the text becomes n in the language's digits and
     // the catalogue picks the plural form of n.
-    QString translate(const char* context, const char* source,
-                      const char* disambiguation = nullptr, int n = -1) const;
+    QString translate(const char* context, const char* source, const char* disambiguation = nullptr,
+                      int n = -1) const;
     // Several lines kept as one text, split at its line breaks.
     QStringList lines(const char* context, const char* source) const;
 

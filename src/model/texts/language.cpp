@@ -11,12 +11,9 @@ struct LanguageRow {
 const std::vector<LanguageRow>& rows()
 {
     static const std::vector<LanguageRow> table{
-        {Language::German, "Deutsch", "de", 0},
-        {Language::English, "English", "en", 0},
-        {Language::Swedish, "Svenska", "sv", 3},
-        {Language::Esperanto, "Esperanto", "eo", 4},
-        {Language::Turkish, "Türkçe", "tr", 5},
-        {Language::Ukrainian, "Українська", "uk", 6},
+        {Language::German, "Deutsch", "de", 0},  {Language::English, "English", "en", 0},
+        {Language::Swedish, "Svenska", "sv", 3}, {Language::Esperanto, "Esperanto", "eo", 4},
+        {Language::Turkish, "Türkçe", "tr", 5},  {Language::Ukrainian, "Українська", "uk", 6},
         {Language::Arabic, "العربية", "ar", 7},
     };
     return table;

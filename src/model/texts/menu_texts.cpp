@@ -34,8 +34,11 @@ const std::vector<MenuTextRow>& menuTextTable()
         {"actionAbout", QT_TRANSLATE_NOOP("Menus", "Ü&ber Pinnwerk")},
         // The messages of the entries.
         {"exportName", QT_TRANSLATE_NOOP("Menus", "Pinnwerk.png")},
-        {"exportFailed", QT_TRANSLATE_NOOP("Menus", "Das Bild „%1“ kann nicht gespeichert werden: %2.")},
-        {"scaleLater", QT_TRANSLATE_NOOP("Menus", "Die Fenstergröße %1 % gilt ab dem nächsten Start von Pinnwerk.")},
+        {"exportFailed",
+         QT_TRANSLATE_NOOP("Menus", "Das Bild „%1“ kann nicht gespeichert werden: %2.")},
+        {"scaleLater",
+         QT_TRANSLATE_NOOP("Menus",
+                           "Die Fenstergröße %1 % gilt ab dem nächsten Start von Pinnwerk.")},
         {"scaleNow", QT_TRANSLATE_NOOP("Menus", "%1 %")},
         // Undo and redo with the name of the step they undo or redo, and the
         // names of the steps the board's tools make.
@@ -45,9 +48,11 @@ const std::vector<MenuTextRow>& menuTextTable()
         {"stepMoveCorner", QT_TRANSLATE_NOOP("Menus", "Ecke verschieben")},
         {"stepFillBand", QT_TRANSLATE_NOOP("Menus", "Band füllen")},
         {"stepRemoveBand", QT_TRANSLATE_NOOP("Menus", "Band entfernen")},
-        {"about", QT_TRANSLATE_NOOP("Menus", "Pinnwerk %1\n\nVelkorund digitales Pinnwerk: ein Nagelbrett für "
-                        "Geometrie und Brüche.\n\nLizenz: GNU General Public License, Version 3 "
-                        "oder später (GPL-3.0-or-later).\n\nQt-Version: %2")},
+        {"about",
+         QT_TRANSLATE_NOOP("Menus",
+                           "Pinnwerk %1\n\nVelkorund digitales Pinnwerk: ein Nagelbrett für "
+                           "Geometrie und Brüche.\n\nLizenz: GNU General Public License, Version 3 "
+                           "oder später (GPL-3.0-or-later).\n\nQt-Version: %2")},
         {"manualTitle", QT_TRANSLATE_NOOP("Menus", "Pinnwerk – Anleitung")},
         {"manualBack", QT_TRANSLATE_NOOP("Menus", "< &Zurück")},
         {"manualNext", QT_TRANSLATE_NOOP("Menus", "&Weiter >")},
@@ -79,31 +84,55 @@ const std::vector<ManualPage>& manualPages()
 {
     using Picture = ManualPage::Picture;
     static const std::vector<ManualPage> pages{
-        {Picture::Drawing, QT_TRANSLATE_NOOP("Manual", "Bänder spannen\n\nDrücke nacheinander auf die Nägel: Jeder Druck zieht eine Linie "
+        {Picture::Drawing,
+         QT_TRANSLATE_NOOP(
+             "Manual",
+             "Bänder spannen\n\nDrücke nacheinander auf die Nägel: Jeder Druck zieht eine Linie "
              "vom vorigen Nagel in der Farbe und Strichstärke des Gummibands. Mit „Trimmen“ "
              "springt jeder Druck auf den nächsten Nagel; mit „freie Linie“ geht die Linie genau "
              "dorthin, wo du drückst. Eine neue Farbe beginnt ein neues Band.")},
-        {Picture::Stretching, QT_TRANSLATE_NOOP("Manual", "Ziehen\n\nDrücke auf den letzten Nagel eines Bandes und ziehe: Die Linie folgt dem "
+        {Picture::Stretching,
+         QT_TRANSLATE_NOOP(
+             "Manual",
+             "Ziehen\n\nDrücke auf den letzten Nagel eines Bandes und ziehe: Die Linie folgt dem "
              "Zeiger. Lass über einem anderen Nagel los, dann wird er der nächste Punkt des "
              "Bandes. Mit dem Finger auf einem Touchscreen geht es genauso.")},
-        {Picture::Measuring, QT_TRANSLATE_NOOP("Manual", "Messen\n\n„wie groß?“ misst die Fläche der gespannten Bänder in Einheitsquadraten; "
+        {Picture::Measuring,
+         QT_TRANSLATE_NOOP(
+             "Manual",
+             "Messen\n\n„wie groß?“ misst die Fläche der gespannten Bänder in Einheitsquadraten; "
              "das ganze Brett hat 16. „Messen → Umfang und Fläche des Bandes“ nennt für ein "
              "gewähltes Band die Fläche als Bruch des Brettes, etwa „4 von 16 = 1/4“, und den "
              "Umfang.")},
-        {Picture::Tasks, QT_TRANSLATE_NOOP("Manual", "Aufgaben\n\n„Aufgabe 1“ bis „Aufgabe 3“ zeichnen eine gelbe Figur und schreiben "
+        {Picture::Tasks,
+         QT_TRANSLATE_NOOP(
+             "Manual",
+             "Aufgaben\n\n„Aufgabe 1“ bis „Aufgabe 3“ zeichnen eine gelbe Figur und schreiben "
              "die Aufgabe in das Textfeld. Spanne deine Lösung und drücke „stimmt es?“. "
              "„Hinweis“ (F1) erklärt, wie es geht; „Spiel“ zeigt das Haus vom Nikolaus.")},
-        {Picture::EditingBands, QT_TRANSLATE_NOOP("Manual", "Bänder bearbeiten\n\nKreuze „Bänder bearbeiten“ an und tippe auf ein Band: Es ist "
+        {Picture::EditingBands,
+         QT_TRANSLATE_NOOP(
+             "Manual",
+             "Bänder bearbeiten\n\nKreuze „Bänder bearbeiten“ an und tippe auf ein Band: Es ist "
              "gewählt und seine Ecken sind markiert. Ziehe eine Ecke auf einen anderen Nagel, "
              "fülle das Band („füllen“) oder entferne es („entfernen“, Entf).")},
-        {Picture::Undo, QT_TRANSLATE_NOOP("Manual", "Rückgängig\n\nStrg+Z nimmt Schritt für Schritt zurück, was auf dem Brett "
+        {Picture::Undo,
+         QT_TRANSLATE_NOOP(
+             "Manual",
+             "Rückgängig\n\nStrg+Z nimmt Schritt für Schritt zurück, was auf dem Brett "
              "geschehen ist, Strg+Umschalt+Z oder Strg+Y stellt es wieder her. „1 X "
              "rückgängig“ geht wie bisher einen Schritt zurück und wieder vor. „löschen“ leert "
              "das Brett, „löschen rückgängig“ holt es zurück.")},
-        {Picture::OwnTasks, QT_TRANSLATE_NOOP("Manual", "Eigene Aufgaben\n\nZeichne eine Aufgabe, schreibe ihren Text in das Textfeld und "
+        {Picture::OwnTasks,
+         QT_TRANSLATE_NOOP(
+             "Manual",
+             "Eigene Aufgaben\n\nZeichne eine Aufgabe, schreibe ihren Text in das Textfeld und "
              "drücke „Aufgabentext aufs Bild schreiben“. „Datei → Eigene Aufgabe speichern“ "
              "legt das Bild als Datei ab, „öffnen“ holt es wieder auf das Brett.")},
-        {Picture::Printing, QT_TRANSLATE_NOOP("Manual", "Drucken\n\nDer Protokollbogen hat 24 leere Bretter für deine Lösungen. "
+        {Picture::Printing,
+         QT_TRANSLATE_NOOP(
+             "Manual",
+             "Drucken\n\nDer Protokollbogen hat 24 leere Bretter für deine Lösungen. "
              "„Druck des Protokollbogens“ druckt ihn sofort, „Datei → Protokollbogen drucken“ "
              "(Strg+P) erst nach der Wahl des Druckers. Er lässt sich auch als PDF-Datei "
              "speichern.")},
