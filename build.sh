@@ -40,6 +40,7 @@ run_fuzzers() {
   cmake --build build/fuzz
   rm -rf build/fuzz/corpus
   build/fuzz/make_seeds build/fuzz/corpus
+  build/fuzz/own_task_seeds build/fuzz/corpus/own
   mkdir -p build/fuzz/findings
   # A small quarantine keeps the sanitizer's own memory well below the limit;
   # the opened file's reason for refusal goes to stderr, hence close_fd_mask.
@@ -49,13 +50,17 @@ run_fuzzers() {
   # Every input is saved once, and saving syncs to disk: a memory file
   # system makes that cheap.
   if [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
-  local target corpus status=0
-  for target in fuzz_open_bmp fuzz_open_any; do
+  local target corpus status=0 extra
+  for target in fuzz_open_bmp fuzz_open_any fuzz_open_marked fuzz_own_task_block; do
     corpus=build/fuzz/run-$target
     mkdir -p "$corpus"
+    extra=()
     case $target in
       fuzz_open_bmp) cp -n build/fuzz/corpus/bmp/* "$corpus"/ ;;
       fuzz_open_any) cp -n build/fuzz/corpus/any/* "$corpus"/ ;;
+      fuzz_open_marked) cp -n build/fuzz/corpus/marked/* "$corpus"/ ;;
+      # An own task is a whole board's bitmap (1.08 MB) before its block.
+      fuzz_own_task_block) cp -n build/fuzz/corpus/own/task/* "$corpus"/; extra=(-max_len=1200000) ;;
     esac
     echo "== $target for ${seconds}s"
     # The memory limits: the process's own ~110 MB under the sanitizers and
@@ -63,7 +68,7 @@ run_fuzzers() {
     # 256 MB allocation limit is a finding too.
     (cd build/fuzz/findings &&
       ../$target -max_total_time="$seconds" -rss_limit_mb=400 -malloc_limit_mb=256 \
-        -timeout=25 -close_fd_mask=2 -print_final_stats=1 "../run-$target") || status=1
+        -timeout=25 -close_fd_mask=2 -print_final_stats=1 "${extra[@]}" "../run-$target") || status=1
   done
   return $status
 }

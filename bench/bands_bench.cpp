@@ -1,6 +1,5 @@
-// Working with bands: a drag with its repaint, one step of undo or redo with
-// a thousand steps behind it, rendering a document of 200 bands, and the
-// memory a thousand steps take.
+// Working with bands: a drag with its repaint and rendering a document of
+// 200 bands. Undo and memory over a long lesson: history_bench, memory_bench.
 
 #include "bench_support.h"
 
@@ -19,44 +18,6 @@ namespace {
 QPoint pin(int column, int row)
 {
     return PinGrid::pin(column, row);
-}
-
-// The resident memory of this process in MB, from the kernel.
-double residentMB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').front().toDouble() / 1024.0;
-    return 0;
-}
-
-// A press and release on the board as the window's events deliver them.
-void press(PinboardPanel& f, QPoint at)
-{
-    f.runGuarded([&] { f.Image1Press(Qt::LeftButton, Qt::NoModifier, at.x(), at.y()); });
-    f.runGuarded([&] {
-        f.Image1Click();
-        f.Image1MouseUp();
-        f.Image1Release(Qt::LeftButton, at.x(), at.y());
-    });
-}
-
-// A fresh board with `steps` presses on it, each one step of the history.
-PinboardPanel& boardWithSteps(int steps)
-{
-    PinboardPanel& f = Bench::form();
-    f.clickFromCode(f.Button3); // clearing: a fresh board
-    f.setSpinValue(7);
-    f.history().clear();
-    for (int i = 0; i < steps; ++i) {
-        if (i % 5 == 0)
-            f.endBand();
-        press(f, pin(i % 5, (i * 3 + i / 5) % 5));
-    }
-    return f;
 }
 
 void BM_DragMove(benchmark::State& state)
@@ -91,23 +52,6 @@ void BM_Repaint(benchmark::State& state)
 }
 BENCHMARK(BM_Repaint)->Name("floor/repaint")->Unit(benchmark::kMicrosecond);
 
-// Each iteration one undo or one redo, in turn, at the end of 1,000 steps.
-void BM_UndoRedo(benchmark::State& state)
-{
-    PinboardPanel& f = boardWithSteps(1000);
-    if (f.history().count() != 1000)
-        state.SkipWithError("the presses did not make 1,000 steps");
-    bool undo = true;
-    for (auto _ : state) {
-        if (undo)
-            f.UndoStep();
-        else
-            f.RedoStep();
-        undo = !undo;
-    }
-}
-BENCHMARK(BM_UndoRedo)->Name("UndoRedo/1000")->Unit(benchmark::kMicrosecond);
-
 // A document of 200 bands of four lines each, rendered from its start:
 // each iteration renders a document no render has passed through yet.
 void BM_Render200Bands(benchmark::State& state)
@@ -135,29 +79,6 @@ void BM_Render200Bands(benchmark::State& state)
 }
 BENCHMARK(BM_Render200Bands)->Name("Render/200 bands")->Unit(benchmark::kMillisecond);
 
-// The memory of 1,000 steps, walked back to the start and forth again (the
-// walk keeps the pictures it renders on the way), over the memory before.
-void BM_MemoryBefore(benchmark::State& state)
-{
-    boardWithSteps(0);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(residentMB());
-    state.counters["rss_mb"] = residentMB();
-}
-BENCHMARK(BM_MemoryBefore)->Name("floor/memory_before_steps")->Iterations(1);
-
-void BM_Memory1000Steps(benchmark::State& state)
-{
-    for (auto _ : state) {
-        PinboardPanel& f = boardWithSteps(1000);
-        while (f.history().canUndo())
-            f.UndoStep();
-        while (f.history().canRedo())
-            f.RedoStep();
-    }
-    state.counters["rss_mb"] = residentMB();
-}
-BENCHMARK(BM_Memory1000Steps)->Name("Memory/1000 steps")->Iterations(1);
 } // namespace
 
 int main(int argc, char** argv)

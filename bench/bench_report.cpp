@@ -25,6 +25,7 @@ enum class Kind {
     Absolute, // measure <= bar microseconds
     ExtraMB,  // counter rss_mb of measure minus floor <= bar
     Linear,   // time per item at the larger size / at the smaller <= bar
+    WorstUs,  // counter worst_us of measure (the worst single one, thread time) <= bar microseconds
 };
 
 struct Row {
@@ -49,13 +50,51 @@ const Row kRows[] = {
     {"area of 100,000 points", "Area::measure/100000", "floor/sum_xy/100000", Kind::Ratio, 3.0},
     {"area per point, 1e6 vs 1e5 points", "Area::measure/1000000", "Area::measure/100000",
      Kind::Linear, 1.5, 10},
+    {"turn a band of 12 corners, 11 x 11", "ShapeTransform::turned/11x11", nullptr, Kind::Absolute,
+     100},
+    {"turn a band of 12 corners, circle", "ShapeTransform::turned/circle", nullptr, Kind::Absolute,
+     100},
+    {"mirror a band of 12 corners, 11 x 11", "ShapeTransform::mirrored/11x11", nullptr,
+     Kind::Absolute, 100},
+    {"mirror a band of 12 corners, circle", "ShapeTransform::mirrored/circle", nullptr,
+     Kind::Absolute, 100},
+    {"place of a dragged band, 12 corners", "ShapeTransform::dragged", nullptr, Kind::Absolute,
+     100},
+    {"whole-band drag move with its repaint", "BandDragMove", nullptr, Kind::Absolute, 2000},
     {"save own-task file", "BitmapFile::save", "floor/write_file", Kind::Ratio, 3.0},
     {"open own-task file", "BitmapFile::open", "floor/read_file", Kind::Ratio, 4.0},
+    {"own task of 200 bands saved and opened", "OwnTaskFile/200 bands saved and opened",
+     "floor/own_task_bitmap_alone", Kind::Ratio, 2.0},
     {"drag move with its repaint", "DragMove", nullptr, Kind::Absolute, 2000},
-    {"one undo or redo, 1,000 steps behind", "UndoRedo/1000", nullptr, Kind::Absolute, 1000},
+    {"drag move with repaint, 100,000 steps", "DragMove/100000", nullptr, Kind::Absolute, 2000},
+    {"drag move, 100,000 steps vs 10", "DragMove/100000", "DragMove/10", Kind::Linear, 1.5, 1},
     {"render a document of 200 bands", "Render/200 bands", nullptr, Kind::Absolute, 5000},
-    {"memory of 1,000 steps, walked back and forth", "Memory/1000 steps",
-     "floor/memory_before_steps", Kind::ExtraMB, 50},
+    {"press-click-release, 0 steps", "PressCycle/0", nullptr, Kind::Absolute, 60},
+    {"press-click-release, 1,000 steps", "PressCycle/1000", nullptr, Kind::Absolute, 60},
+    {"press-click-release, 10,000 steps", "PressCycle/10000", nullptr, Kind::Absolute, 60},
+    {"press-click-release, 100,000 steps", "PressCycle/100000", nullptr, Kind::Absolute, 60},
+    {"undo or redo (mean), 1 step", "UndoRedo/1", nullptr, Kind::Absolute, 1000},
+    {"undo or redo (mean), 1,000 steps", "UndoRedo/1000", nullptr, Kind::Absolute, 1000},
+    {"undo or redo (mean), 10,000 steps", "UndoRedo/10000", nullptr, Kind::Absolute, 1000},
+    {"undo or redo (mean), 100,000 steps", "UndoRedo/100000", nullptr, Kind::Absolute, 1000},
+    {"worst undo or redo (thread), 1,000 steps", "UndoRedo/1000", nullptr, Kind::WorstUs, 1000},
+    {"worst undo or redo (thread), 10,000", "UndoRedo/10000", nullptr, Kind::WorstUs, 1000},
+    {"worst undo or redo (thread), 100,000", "UndoRedo/100000", nullptr, Kind::WorstUs, 1000},
+    {"first undo after 1,000 steps", "FirstUndo/1000", nullptr, Kind::Absolute, 1000},
+    {"first undo after 10,000 steps", "FirstUndo/10000", nullptr, Kind::Absolute, 1000},
+    {"first undo after 100,000 steps", "FirstUndo/100000", nullptr, Kind::Absolute, 1000},
+    {"memory of 1,000 presses", "Memory/presses/1000", "floor/memory_before/1000", Kind::ExtraMB,
+     100},
+    {"memory of 10,000 presses", "Memory/presses/10000", "floor/memory_before/10000", Kind::ExtraMB,
+     100},
+    {"memory of 100,000 presses", "Memory/presses/100000", "floor/memory_before/100000",
+     Kind::ExtraMB, 100},
+    {"walk back and forth, 1,000 steps", "Memory/walked/1000", "Memory/presses/1000", Kind::ExtraMB,
+     50},
+    {"walk back and forth, 10,000 steps", "Memory/walked/10000", "Memory/presses/10000",
+     Kind::ExtraMB, 50},
+    {"walk back and forth, 100,000 steps", "Memory/walked/100000", "Memory/presses/100000",
+     Kind::ExtraMB, 50},
     {"start-up to first painted frame", "startup_pinnwerk", "floor/startup_bare_window",
      Kind::Ratio, 1.5},
     {"resident memory after start-up", "startup_pinnwerk", "floor/startup_bare_window",
@@ -182,6 +221,12 @@ int main(int argc, char** argv)
             value = measure->ns / floor->ns / row.items;
             ratio = QString::number(value, 'f', 2) + QStringLiteral("x");
             bar = QStringLiteral("<= ") + QString::number(row.bar, 'f', 1) + QStringLiteral("x");
+            break;
+        case Kind::WorstUs:
+            value = measure->entry.value(QLatin1String("worst_us")).toDouble();
+            median = QString::number(value, 'f', 0) + QStringLiteral(" us");
+            ratio = QStringLiteral("-");
+            bar = QStringLiteral("<= ") + QString::number(row.bar) + QStringLiteral(" us");
             break;
         case Kind::ExtraMB: {
             const double mine = measure->entry.value(QLatin1String("rss_mb")).toDouble();

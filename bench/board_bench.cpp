@@ -42,11 +42,11 @@ BENCHMARK(BM_MemcpyBoard)->Name("floor/memcpy_board");
 void BM_CaptureBoard(benchmark::State& state)
 {
     PinboardPanel& f = drawnBoard();
-    QImage snapshot;
+    BoardSnapshot snapshot;
     f.CaptureBoard(snapshot); // created on first use, as in the program
     for (auto _ : state) {
         f.CaptureBoard(snapshot);
-        benchmark::DoNotOptimize(snapshot.constBits());
+        benchmark::DoNotOptimize(snapshot.pixels.constBits());
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kSnapshotBytes));
@@ -56,7 +56,7 @@ BENCHMARK(BM_CaptureBoard)->Name("CaptureBoard");
 void BM_RestoreBoard(benchmark::State& state)
 {
     PinboardPanel& f = drawnBoard();
-    QImage snapshot;
+    BoardSnapshot snapshot;
     f.CaptureBoard(snapshot);
     for (auto _ : state) {
         f.RestoreBoard(snapshot);
@@ -80,7 +80,6 @@ PinboardPanel& widestPen()
 void beginBandAtFirstPin(PinboardPanel& f)
 {
     f.boardState().ClickCount = 1;
-    f.boardState().BandPoints.clear();
     f.canvas().moveTo(QPoint(53, 43));
 }
 
@@ -91,8 +90,8 @@ void BM_SnappedPress(benchmark::State& state)
         beginBandAtFirstPin(f);
         f.Image1MouseDown(Qt::LeftButton, Qt::NoModifier, 569, 559);
     }
-    if (f.boardState().BandPoints.size() != 1 ||
-        f.boardState().BandPoints.back() != QPoint(569, 559))
+    const std::vector<QPoint> recorded = f.recordedPins();
+    if (recorded.empty() || recorded.back() != QPoint(569, 559))
         state.SkipWithError("the press did not snap to the last pin");
     f.endBand();
 }

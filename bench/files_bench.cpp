@@ -36,9 +36,9 @@ QImage boardPicture()
 {
     PinboardPanel& f = Bench::form();
     f.ResetBoard();
-    QImage picture;
+    BoardSnapshot picture;
     f.CaptureBoard(picture);
-    return picture;
+    return picture.pixels;
 }
 
 // What any safe save does: the bytes into a new file beside the target,

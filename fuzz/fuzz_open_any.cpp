@@ -33,6 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const QByteArrayList& kinds = extensions();
     const QByteArray& kind = kinds[data[0] % kinds.size()];
-    OpenPath::run(kind.constData(), data + 1, size - 1);
+    OpenPath::run(kind.constData(),
+                  QByteArray(reinterpret_cast<const char*>(data) + 1, qsizetype(size - 1)));
     return 0;
 }

@@ -9,6 +9,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    OpenPath::run("bmp", data, size);
+    OpenPath::run("bmp", QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     return 0;
 }

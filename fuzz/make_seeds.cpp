@@ -1,7 +1,7 @@
 // Writes the seed corpus: valid bitmaps of every depth and layout, cut-off
 // files and headers that lie, and a few pictures of other kinds.
 //
-//   make_seeds <folder>   writes <folder>/bmp/* and <folder>/any/*
+//   make_seeds <folder>   writes <folder>/bmp/*, <folder>/any/* and <folder>/marked/*
 #include <QBuffer>
 #include <QByteArrayList>
 #include <QCoreApplication>
@@ -201,6 +201,7 @@ int main(int argc, char** argv)
     const QString root = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(root + QStringLiteral("/bmp"));
     QDir().mkpath(root + QStringLiteral("/any"));
+    QDir().mkpath(root + QStringLiteral("/marked"));
     int written = 0;
     const auto write = [&](const QString& path, const QByteArray& bytes) {
         QFile out(path);
@@ -325,6 +326,40 @@ int main(int argc, char** argv)
     }
     seed(QStringLiteral("empty"), QByteArray());
     seed(QStringLiteral("text"), QByteArray("Hallo, das ist kein Bild.\n"));
+
+    // fuzz_open_marked's input: the byte choosing the board fields, then the
+    // bitmap. Every kind (the first eleven bytes) on a small picture and on
+    // pictures of the board's size; numbers written as they are, known
+    // (20, 30) and unknown; and files that carry their own fields.
+    const auto writeMarked = [&](const QString& name, int choice, const QByteArray& bytes) {
+        write(root + QStringLiteral("/marked/") + name, QByteArray(1, char(choice)) + bytes);
+    };
+    {
+        const QByteArray board1 = file(plain(601, 601, 1));
+        const QByteArray boardRle = file(rle(601, 601, 8, true));
+        for (int kind = 0; kind < 11; ++kind) {
+            writeMarked(QStringLiteral("kind%1_small24").arg(kind), kind, small24);
+            writeMarked(QStringLiteral("kind%1_board_1bpp").arg(kind), kind, board1);
+            writeMarked(QStringLiteral("kind%1_board_rle8").arg(kind), kind, boardRle);
+        }
+        for (int number : {11, 12, 20, 30, 31, 127})
+            writeMarked(QStringLiteral("number%1_small8").arg(number), number, small8);
+        const auto ownFields = [&](quint16 magic, quint16 number) {
+            QByteArray bytes = small24;
+            set16(bytes, 6, magic);
+            set16(bytes, 8, number);
+            return bytes;
+        };
+        writeMarked(QStringLiteral("own_circle"), 255, ownFields(0x5750, 30));
+        writeMarked(QStringLiteral("own_number_65535"), 255, ownFields(0x5750, 0xffff));
+        writeMarked(QStringLiteral("own_other_magic"), 255, ownFields(0x5751, 30));
+        writeMarked(QStringLiteral("own_lie_width_huge"), 3, [&] {
+            QByteArray bytes = small24;
+            set32(bytes, 18, 0x7fffffff);
+            return bytes;
+        }());
+        writeMarked(QStringLiteral("own_truncated"), 10, small24.left(30));
+    }
 
     // Other kinds for fuzz_open_any.
     const QImage picture = testPicture(23, 17);

@@ -2,8 +2,10 @@
 
 #include "app/own_tasks_window.h"
 #include "app/pinboard_panel.h"
+#include "model/board/board_kind.h"
 #include "model/image/bitmap_file.h"
 #include "model/image/canvas.h"
+#include "model/tasks/own_task_file.h"
 #include "widgets/dialogs.h"
 #include "widgets/messages.h"
 #include "widgets/outside_services.h"
@@ -20,9 +22,14 @@
 
 namespace {
 // Failures must be loud: a fuzzer only notices a crash.
+void removeFolder();
+
+// Failures must be loud: a fuzzer only notices a crash. The fuzzer keeps
+// the input itself; the temporary folder goes.
 [[noreturn]] void broken(const char* what, const QString& detail = QString())
 {
     std::fprintf(stderr, "fuzz: %s %s\n", what, qPrintable(detail));
+    removeFolder();
     std::abort();
 }
 
@@ -67,80 +74,132 @@ public:
 
 struct World {
     QTemporaryDir dir;
+    QByteArray configHome;
     std::unique_ptr<QApplication> app;
     NoBoxes messages;
     AnsweringDialogs dialogs;
     NoBrowser browser;
     NoPrinter printer;
-    std::unique_ptr<PinboardPanel> form1;
-    std::unique_ptr<OwnTasksWindow> form2;
 };
 
 World* g_world = nullptr;
 
-void writeFile(const QString& path, const std::uint8_t* data, std::size_t size)
+void removeFolder()
+{
+    if (g_world)
+        g_world->dir.remove();
+}
+
+// The windows of one input, made afresh for it.
+struct Windows {
+    std::unique_ptr<PinboardPanel> form1;
+    std::unique_ptr<OwnTasksWindow> form2;
+};
+
+// The application object stays to the end: Qt's own statics are gone
+// by the time the handlers of exit run.
+void endWorld()
+{
+    removeFolder();
+}
+
+void writeFile(const QString& path, const QByteArray& content)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size))
+        file.write(content) != content.size())
         broken("cannot write the input file", path);
+}
+
+Windows startWindows(World& w)
+{
+    // An empty store: the board chosen last and the language are those of a
+    // first start, whatever the input before chose.
+    const QString config = QString::fromLocal8Bit(w.configHome);
+    QDir(config).removeRecursively();
+    QDir().mkpath(config);
+    w.messages = NoBoxes();
+
+    Services services;
+    services.messages = &w.messages;
+    services.dialogs = &w.dialogs;
+    services.urlOpener = &w.browser;
+    services.printer = &w.printer;
+    Windows windows;
+    windows.form1 = std::make_unique<PinboardPanel>(services);
+    windows.form2 = std::make_unique<OwnTasksWindow>(windows.form1.get(), services);
+    windows.form1->setOwnTasksWindow(windows.form2.get());
+    windows.form2->ProgramFolder = w.dir.path() + QLatin1Char('/');
+    windows.form1->show();
+    QCoreApplication::processEvents();
+    if (w.messages.count != 0)
+        broken("start-up showed a box:", w.messages.last);
+    if (!windows.form1->boardKind().isStandard())
+        broken("a fresh start is not on the 5 x 5 board");
+    return windows;
+}
+
+void endWindows(Windows& windows)
+{
+    windows.form2.reset();
+    windows.form1.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 } // namespace
 
 namespace OpenPath {
 void initialize(int* argc, char*** argv)
 {
-    static QByteArray configHome;
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    auto* world = new World; // lives as long as the process
+    auto* world = new World;
     if (!world->dir.isValid())
         broken("no temporary folder");
     // Never the developer's own settings; the own-task folder lies in the temporary one too.
-    configHome = (world->dir.path() + QStringLiteral("/config")).toLocal8Bit();
-    qputenv("XDG_CONFIG_HOME", configHome);
+    world->configHome = (world->dir.path() + QStringLiteral("/config")).toLocal8Bit();
+    qputenv("XDG_CONFIG_HOME", world->configHome);
+    // Qt's runtime folder too, where none is set, so that nothing stays behind.
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        qputenv("XDG_RUNTIME_DIR", (world->dir.path() + QStringLiteral("/runtime")).toLocal8Bit());
     world->app = std::make_unique<QApplication>(*argc, *argv);
     QApplication::setApplicationName(QStringLiteral("Pinnwerk"));
-
-    Services services;
-    services.messages = &world->messages;
-    services.dialogs = &world->dialogs;
-    services.urlOpener = &world->browser;
-    services.printer = &world->printer;
-    world->form1 = std::make_unique<PinboardPanel>(services);
-    world->form2 = std::make_unique<OwnTasksWindow>(world->form1.get(), services);
-    world->form1->setOwnTasksWindow(world->form2.get());
-    world->form2->ProgramFolder = world->dir.path() + QLatin1Char('/');
-    world->form1->show();
-    QCoreApplication::processEvents();
-    if (world->messages.count != 0)
-        broken("start-up showed a box:", world->messages.last);
     g_world = world;
+    // The folder goes when the fuzzer ends, after its time or its runs; the
+    // world lives as long as the process.
+    std::atexit(endWorld);
 }
 
-void run(const char* extension, const std::uint8_t* data, std::size_t size)
+void run(const char* extension, const QByteArray& content)
 {
     World& w = *g_world;
-    PinboardPanel& f = *w.form1;
-    OwnTasksWindow& form2 = *w.form2;
     const QString input = w.dir.path() + QStringLiteral("/eingabe.") + QLatin1String(extension);
     const QString output = w.dir.path() + QStringLiteral("/ausgabe.bmp");
-    writeFile(input, data, size);
+    writeFile(input, content);
+    QFile::remove(output);
 
-    // Every input starts on the photograph with no band begun.
-    f.ResetBoard();
-    f.endBand();
-    w.messages.count = 0;
-    w.messages.errors = 0;
+    Windows windows = startWindows(w);
+    PinboardPanel& f = *windows.form1;
+    OwnTasksWindow& form2 = *windows.form2;
+    // Any file whose first bytes carry the mark opens on the board it names.
+    const BoardKind& kindOfFile = BoardKind::ofBitmapFile(content.left(14));
 
     const QImage before = f.canvas().bitmap().copy();
     w.dialogs.openName = input;
     f.runGuarded([&form2] { form2.Button2Click(); });
     // A file that cannot be opened is named in one box that says why, and
-    // the board stays as it was; nothing may fail with the error box.
+    // the board and its kind stay as they were; nothing may fail with the
+    // error box.
     if (w.messages.errors != 0 || w.messages.count > 1)
         broken("opening showed an error box or more than one box:", w.messages.last);
-    if (w.messages.count == 1 && f.canvas().bitmap() != before)
+    // An own task whose bands cannot be read opens as its picture, and its
+    // box says so: one box and a changed board is an open, not a refusal.
+    const bool bandsUnread = OwnTaskFile::readFile(input).problem != OwnTaskFile::Problem::None;
+    const bool refused = w.messages.count == 1 && !(bandsUnread && f.canvas().bitmap() != before);
+    if (refused && f.canvas().bitmap() != before)
         broken("a refused file changed the board:", w.messages.last);
+    if (refused && !f.boardKind().isStandard())
+        broken("a refused file changed the kind of board:", w.messages.last);
+    if (!refused && &f.boardKind() != &kindOfFile)
+        broken("the file did not open on its board:", kindOfFile.id());
     w.messages.count = 0;
 
     const QImage& opened = f.canvas().bitmap();
@@ -149,25 +208,36 @@ void run(const char* extension, const std::uint8_t* data, std::size_t size)
         broken("the board after opening is unusable");
     const QSize openedSize = opened.size();
 
-    // A band from the top-left pin to its right neighbour, as two presses.
-    for (int x : {53, 182}) {
-        f.runGuarded([&f, x] {
-            f.Image1MouseDown(Qt::LeftButton, Qt::NoModifier, x, 43);
+    // A band from the board's first pin to its second, as two presses.
+    const BoardKind& kind = f.boardKind();
+    const QPoint from = kind.pins()[0];
+    const QPoint to = kind.pins()[1];
+    for (const QPoint& pin : {from, to}) {
+        f.runGuarded([&f, pin] {
+            f.Image1MouseDown(Qt::LeftButton, Qt::NoModifier, pin.x(), pin.y());
             f.Image1MouseUp();
         });
     }
     if (f.canvas().bitmap().size() != openedSize)
         broken("drawing changed the board's size");
-    if (openedSize.width() > 182 && openedSize.height() > 43 &&
-        QColor(f.canvas().bitmap().pixel(117, 43)) != f.canvas().penColor())
-        broken("the band was not drawn");
+    const QPoint middle = (from + to) / 2;
+    const QRect drawable(QPoint(0, 0), openedSize);
+    if (drawable.contains(from) && drawable.contains(to) &&
+        QColor(f.canvas().bitmap().pixel(middle)) != f.canvas().penColor())
+        broken("the band was not drawn on", kind.id());
 
     w.dialogs.saveName = output;
     f.runGuarded([&form2] { form2.Button1Click(); });
     if (w.messages.count != 0)
         broken("saving showed a box:", w.messages.last);
 
-    // The saved file is the board on white, at the board image's size.
+    // The saved file is the board on white, at the board image's size, and
+    // keeps the board it was drawn on.
+    QFile savedFile(output);
+    if (!savedFile.open(QIODevice::ReadOnly) ||
+        &BoardKind::ofBitmapFile(savedFile.read(14)) != &kind)
+        broken("the saved file does not keep its board", kind.id());
+    savedFile.close();
     const std::optional<QImage> saved = BitmapFile::open(output);
     if (!saved || saved->size() != QSize(601, 601))
         broken("the saved file does not read back");
@@ -179,6 +249,7 @@ void run(const char* extension, const std::uint8_t* data, std::size_t size)
             if ((saved->pixel(x, y) & 0xffffff) != expected)
                 broken("the saved file differs from the board");
         }
+    endWindows(windows);
     QFile::remove(input);
 }
 } // namespace OpenPath

@@ -13,7 +13,7 @@ base_packages=(
   libjpeg62-turbo-dev
   fonts-dejavu-core fonts-liberation2
   libbenchmark-dev
-  xvfb xauth
+  xvfb xauth xdotool
   poppler-utils
 )
 
@@ -21,8 +21,9 @@ base_packages=(
 package_packages=(
   desktop-file-utils appstream dpkg-dev file
 )
-# Only the benchmarks need these: OpenCV gives the flood fill its floor.
-bench_packages=(libopencv-dev)
+# Only the benchmarks need these: OpenCV gives the flood fill its floor,
+# xcb-damage lets the first-paint probe see a window's first drawing.
+bench_packages=(libopencv-dev libxcb-damage0-dev)
 # Only the fuzz targets need these.
 fuzz_packages=(clang libclang-rt-14-dev)
 

@@ -29,11 +29,20 @@ set(pinnwerk_model_sources
   # model/measure/
   model/measure/area.cpp model/measure/area.h
   model/measure/band_geometry.cpp model/measure/band_geometry.h
+  model/measure/shape_congruence.cpp model/measure/shape_congruence.h
+  model/measure/shape_edit.cpp model/measure/shape_edit.h
+  model/measure/shape_marks.cpp model/measure/shape_marks.h
+  model/measure/shape_pins.cpp model/measure/shape_pins.h
+  model/measure/shape_plane.cpp model/measure/shape_plane.h
+  model/measure/shape_properties.cpp model/measure/shape_properties.h
+  model/measure/shape_report.cpp model/measure/shape_report.h
+  model/measure/shape_transform.cpp model/measure/shape_transform.h
   model/measure/share_picture.cpp model/measure/share_picture.h
   # model/sheet/
   model/sheet/home_page.cpp model/sheet/home_page.h
   model/sheet/protocol_sheet.cpp model/sheet/protocol_sheet.h
   # model/tasks/
+  model/tasks/own_task_file.cpp model/tasks/own_task_file.h
   model/tasks/task_catalogue.cpp model/tasks/task_catalogue.h
   model/tasks/text_on_board.cpp model/tasks/text_on_board.h
   # model/texts/
@@ -65,6 +74,7 @@ set(pinnwerk_widgets_sources
 set(pinnwerk_app_sources
   # app/
   app/background_image.cpp app/background_image.h
+  app/command_line.cpp app/command_line.h
   app/first_paint_watcher.h
   app/main_window.cpp app/main_window.h
   app/manual.cpp app/manual.h

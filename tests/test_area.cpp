@@ -143,13 +143,13 @@ void AreaTests::measuringThroughTheBoard()
     // The half square, pressed near (not on) its pins.
     for (const QPoint press : {QPoint(60, 50), QPoint(190, 40), QPoint(175, 180), QPoint(50, 45)})
         program.pressBoard(press.x(), press.y());
-    QCOMPARE(program.state().BandPoints.size(), size_t(5));
+    QCOMPARE(program.f().recordedPins().size(), size_t(5));
 
     program.f().Button25->click();
     QCOMPARE(program.messages.take(),
              QStringList{QStringLiteral("0,5 Einheit/en von 16 möglichen.")});
     QCOMPARE(program.state().AreaText, QStringLiteral("0,5"));
-    QVERIFY(program.state().BandPoints.empty());
+    QVERIFY(program.f().recordedPins().empty());
     QCOMPARE(program.state().ClickCount, 0);
     // The measurement leaves the cursor as it was.
     QCOMPARE(program.f().Image1->cursor().shape(), Qt::PointingHandCursor);

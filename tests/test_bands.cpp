@@ -68,7 +68,7 @@ Pressed pressedOneByOne(const QList<QPoint>& presses, bool freeMode = false)
         p.clickWith(p.f().RadioButton4);
     for (const QPoint& at : presses)
         p.pressBoard(at.x(), at.y());
-    return {p.board().copy(), p.state().BandPoints};
+    return {p.board().copy(), p.f().recordedPins()};
 }
 
 void checkRenders(Program& p)
@@ -139,7 +139,7 @@ void BandTests::stretching()
         p.clickWith(p.f().RadioButton4);
     drag(p, from, to, finger);
     QCOMPARE(p.board(), expected.board);
-    QCOMPARE(p.state().BandPoints, expected.recorded);
+    QCOMPARE(p.f().recordedPins(), expected.recorded);
     checkRenders(p);
     // The band goes on from where the drag left it, as after two presses.
     QCOMPARE(p.state().ClickCount, int(asPresses.size()));
@@ -202,7 +202,7 @@ void BandTests::movingACorner()
     QVERIFY(p.f().selectedBand() != 0);
     checkRenders(p);
     // What "wie groß?" measures moved with the corner.
-    QCOMPARE(p.state().BandPoints, expected.recorded);
+    QCOMPARE(p.f().recordedPins(), expected.recorded);
 }
 
 void BandTests::removeFillAndMeasureThePickedBand()
@@ -289,7 +289,7 @@ void BandTests::keyboardDrawsLikeTheMouse()
     QTest::keyClick(board, Qt::Key_Enter);
     QCOMPARE(board->accessibleDescription(), QStringLiteral("Nagel: Spalte 2, Reihe 3"));
     QCOMPARE(p.board(), expected.board);
-    QCOMPARE(p.state().BandPoints, expected.recorded);
+    QCOMPARE(p.f().recordedPins(), expected.recorded);
     // The cursor stays on the board; the English reading follows the language.
     QTest::keyClick(board, Qt::Key_Left);
     QTest::keyClick(board, Qt::Key_Left);
@@ -314,7 +314,7 @@ void BandTests::keyboardCarriesACorner()
     QVERIFY(p.board() != expected.board);  // not put down yet
     QTest::keyClick(board, Qt::Key_Space); // puts it down
     QCOMPARE(p.board(), expected.board);
-    QCOMPARE(p.state().BandPoints, expected.recorded);
+    QCOMPARE(p.f().recordedPins(), expected.recorded);
 }
 
 void BandTests::undoAndRedoWalkTheWholeHistory()

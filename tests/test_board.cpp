@@ -61,7 +61,7 @@ void BoardTests::snapping()
     Program program;
     program.start();
     program.pressBoard(press.x(), press.y());
-    QCOMPARE(program.state().BandPoints, (std::vector<QPoint>{pin, pin}));
+    QCOMPARE(program.f().recordedPins(), (std::vector<QPoint>{pin, pin}));
 }
 
 void BoardTests::bandRecordsItsFirstPinTwice()
@@ -77,10 +77,10 @@ void BoardTests::bandRecordsItsFirstPinTwice()
     program.pressBoard(190, 60);
     program.pressBoard(190, 60); // the same pin again: a line of length zero
     const QPoint a(53, 43), b(182, 43);
-    QCOMPARE(f.boardState().BandPoints, (std::vector<QPoint>{a, a, b, b}));
+    QCOMPARE(f.recordedPins(), (std::vector<QPoint>{a, a, b, b}));
     QVERIFY(isColour(program, 120, 43, kBlue));
-    QVERIFY(std::all_of(f.boardState().BandPoints.begin(), f.boardState().BandPoints.end(),
-                        PinGrid::isPin));
+    const std::vector<QPoint> recorded = f.recordedPins();
+    QVERIFY(std::all_of(recorded.begin(), recorded.end(), PinGrid::isPin));
 }
 
 void BoardTests::wideBandPixelsAreExactlyThePenColour()
@@ -121,10 +121,10 @@ void BoardTests::rightButtonDrawsLikeTheLeft()
     right.pressBoard(53, 43, Qt::RightButton);
     right.pressBoard(440, 430, Qt::RightButton);
     QCOMPARE(right.board(), left.board());
-    QCOMPARE(right.state().BandPoints, left.state().BandPoints);
+    QCOMPARE(right.f().recordedPins(), left.f().recordedPins());
     // A right release takes the snapshot but is no click on the board.
     QCOMPARE(right.state().UndoPhase, left.state().UndoPhase);
-    QVERIFY(right.state().RestoreImage.isNull());
+    QVERIFY(right.state().RestoreImage.pixels.isNull());
 }
 
 void BoardTests::freeModeDrawsWithoutRecording()
@@ -145,7 +145,7 @@ void BoardTests::freeModeDrawsWithoutRecording()
     QVERIFY(isColour(program, 200, 100, kBlue));
     QVERIFY(isColour(program, 300, 175, kBlue));
     QVERIFY(!isColour(program, 200, 175, kBlue));
-    QVERIFY(f.boardState().BandPoints.empty());
+    QVERIFY(f.recordedPins().empty());
     QCOMPARE(f.boardState().ClickCount, 3);
 }
 
@@ -163,8 +163,8 @@ void BoardTests::modeSwitchClearsAndSetsBluePen()
     QCOMPARE(f.canvas().penColor(), QColor(0, 0, 255));
     QTest::mouseClick(f.RadioButton3, Qt::LeftButton);
     QVERIFY(f.Button25->isEnabled() && f.Button29->isEnabled());
-    QCOMPARE(f.boardState().UndoPhase, phase);  // no snapshot
-    QVERIFY(f.boardState().BandPoints.empty()); // a fresh board, a fresh recording
+    QCOMPARE(f.boardState().UndoPhase, phase); // no snapshot
+    QVERIFY(f.recordedPins().empty());         // a fresh board, a fresh recording
 
     // Selecting the mode already selected changes nothing.
     program.pressBoard(53, 43);
@@ -197,8 +197,8 @@ void BoardTests::colourButtonsEndTheBand()
     // The next press begins a new band: no line back to the last pin.
     program.pressBoard(569, 559);
     QVERIFY(!isColour(program, 311, 301, 0xffff00));
-    QCOMPARE(f.boardState().BandPoints.back(), QPoint(569, 559));
-    QCOMPARE(f.boardState().BandPoints[f.boardState().BandPoints.size() - 2], QPoint(569, 559));
+    QCOMPARE(f.recordedPins().back(), QPoint(569, 559));
+    QCOMPARE(f.recordedPins()[f.recordedPins().size() - 2], QPoint(569, 559));
 }
 
 void BoardTests::colourDialogKeepsItsConfirmedColour()

@@ -56,6 +56,8 @@ private slots:
     void tasksAndTheGameGoBackToTheStandardBoard();
     void ownTaskOpensOnItsBoard();
     void theSheetShowsTheChosenBoard();
+    void theBoardComesBackWithItsMoment_data();
+    void theBoardComesBackWithItsMoment();
 };
 
 void BoardsTests::choosingABoardPutsItUp_data()
@@ -90,7 +92,7 @@ void BoardsTests::choosingABoardPutsItUp()
     const QPoint a = kind.pins()[1];
     const QPoint b = kind.pins()[kind.pins().size() - 2];
     pressPins(p, {a + QPoint(3, -2), b + QPoint(-2, 3)});
-    QCOMPARE(p.state().BandPoints, (std::vector<QPoint>{a, a, b}));
+    QCOMPARE(p.f().recordedPins(), (std::vector<QPoint>{a, a, b}));
     QCOMPARE(p.boardPixel((a.x() + b.x()) / 2, (a.y() + b.y()) / 2), 0x0000ffu);
 
     // Choosing the board was one step, the two presses one each.
@@ -114,7 +116,7 @@ void BoardsTests::theChoiceIsThereAtTheNextStart()
     QCOMPARE(again.board(),
              Pictures::boardFor(BoardKind::circle()).convertToFormat(again.board().format()));
     // The window's first undo snapshot is of that board, too.
-    QCOMPARE(again.state().UndoImageA.copy(0, 0, 601, 601), again.board());
+    QCOMPARE(again.state().UndoImageA.pixels.copy(0, 0, 601, 601), again.board());
 }
 
 void BoardsTests::measuringOnOtherBoards_data()
@@ -208,7 +210,7 @@ void BoardsTests::ownTaskOpensOnItsBoard()
     QCOMPARE(&p.f().boardKind(), &kind);
     QCOMPARE(p.board(), drawn);
     pressPins(p, {kind.pins()[20] + QPoint(2, 2)});
-    QCOMPARE(p.state().BandPoints, (std::vector<QPoint>{kind.pins()[20], kind.pins()[20]}));
+    QCOMPARE(p.f().recordedPins(), (std::vector<QPoint>{kind.pins()[20], kind.pins()[20]}));
 
     // A file from before (no board in its header) opens on the 5 x 5 board.
     const QString plain = dir.filePath(QStringLiteral("alt.bmp"));
@@ -241,6 +243,91 @@ void BoardsTests::theSheetShowsTheChosenBoard()
     QVERIFY(darkAt(0.505, 0.505));
     p.choose("actionBoard5x5");
     QVERIFY(darkAt(0.105, 0.105));
+}
+
+void BoardsTests::theBoardComesBackWithItsMoment_data()
+{
+    // A figure drawn on one board, another board chosen, then what brings
+    // a moment back: the board shown is then the one the moment was on,
+    // with its pins, its menu tick, its stored choice and its rules for
+    // measuring what is recorded.
+    QTest::addColumn<QString>("drawnOn");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QStringList>("then"); // menu entries, or buttons by name
+    QTest::addColumn<QString>("shownOn");
+    QTest::addColumn<QString>("measured"); // what "wie groß?" says then
+    const QString square = QString::fromUtf8("1 Einheit/en von 16 möglichen.");
+    const QString sixth = QString::fromUtf8("2 Einheit/en von 12 möglichen. = 1/6");
+    const QString none = QStringLiteral("Keine aktive Fläche (mehr) vorhanden! There is no area!");
+    QTest::newRow("undo, 5x5 back") << "5x5"
+                                    << "circle" << QStringList{"actionUndo"} << "5x5" << square;
+    QTest::newRow("undo, circle back") << "circle"
+                                       << "5x5" << QStringList{"actionUndo"} << "circle" << sixth;
+    QTest::newRow("redo, circle again")
+        << "5x5"
+        << "circle" << QStringList{"actionUndo", "actionRedo"} << "circle" << none;
+    QTest::newRow("1 X rückgängig") << "5x5"
+                                    << "circle" << QStringList{"Button16"} << "5x5" << square;
+    QTest::newRow("löschen rückgängig")
+        << "5x5"
+        << "circle" << QStringList{"Button3", "Button12"} << "5x5" << square;
+    QTest::newRow("löschen rückgängig, circle back")
+        << "circle"
+        << "3x3" << QStringList{"Button3", "Button12"} << "circle" << sixth;
+}
+
+void BoardsTests::theBoardComesBackWithItsMoment()
+{
+    QFETCH(QString, drawnOn);
+    QFETCH(QString, chosen);
+    QFETCH(QStringList, then);
+    QFETCH(QString, shownOn);
+    QFETCH(QString, measured);
+    PictureMessages messages;
+    Program p(Program::Window::WithMenu);
+    p.services.messages = &messages;
+    p.start();
+    if (drawnOn != QLatin1String("5x5"))
+        p.choose(qPrintable(QStringLiteral("actionBoard") + drawnOn));
+    // A unit square on the 5 x 5 board, a sixth of the circle.
+    const BoardKind& first = p.f().boardKind();
+    const std::vector<int> figure =
+        first.isStandard() ? std::vector<int>{0, 1, 6, 5, 0} : std::vector<int>{0, 1, 2, 3, 0};
+    // "1 X rückgängig" goes back to the snapshot before the last press: the
+    // last pin is pressed twice, so that both show the whole figure.
+    for (int index : figure)
+        p.pressBoard(first.pins()[size_t(index)].x(), first.pins()[size_t(index)].y());
+    const QImage drawn = p.board().copy();
+    p.pressBoard(first.pins()[0].x(), first.pins()[0].y());
+    QCOMPARE(p.board(), drawn);
+    p.choose(qPrintable(QStringLiteral("actionBoard") + chosen));
+    QCOMPARE(p.f().boardKind().id(), chosen);
+
+    for (const QString& step : then) {
+        if (step.startsWith(QLatin1String("action")))
+            p.choose(qPrintable(step));
+        else
+            p.clickWith(p.f().findChild<QWidget*>(step));
+    }
+    const BoardKind& kind = *BoardKind::fromId(shownOn);
+    QCOMPARE(p.f().boardKind().id(), shownOn);
+    QVERIFY(p.menu().action(qPrintable(QStringLiteral("actionBoard") + shownOn))->isChecked());
+    QCOMPARE(UserStore().readInteger(QStringLiteral("brd")), kind.number());
+    if (shownOn == drawnOn)
+        QCOMPARE(p.board(), drawn);
+    else
+        QCOMPARE(p.board(), Pictures::boardFor(kind).convertToFormat(p.board().format()));
+    messages.shown.clear();
+    p.clickWith(p.f().Button25);
+    QCOMPARE(messages.shown.size(), 1);
+    QCOMPARE(messages.shown.front().text, measured);
+
+    // Presses on that board's pins draw on it.
+    const QPoint a = kind.pins()[1];
+    const QPoint b = kind.pins()[2];
+    p.pressBoard(a.x(), a.y());
+    p.pressBoard(b.x(), b.y());
+    QCOMPARE(p.f().recordedPins(), (std::vector<QPoint>{a, a, b}));
 }
 
 PINNWERK_TEST_MAIN(BoardsTests)

@@ -2,6 +2,7 @@
 // replaying the operations gives the drawn pixels, copies share and stay
 // apart, the history walks back and forth, and the geometry of bands on
 // the pins comes out as worked by hand.
+#include "model/board/board.h"
 #include "model/board/board_document.h"
 #include "model/board/board_history.h"
 #include "model/board/pictures.h"
@@ -66,7 +67,65 @@ int differingPixels(const QImage& a, const QImage& b)
 } // namespace
 
 Q_DECLARE_METATYPE(Points)
+
+namespace {
+// A document written as presses: "band" begins a band at the next pin,
+// "c,r" is a snapped press on that pin (the band's first press a line of
+// length zero), "free c,r" a free line, "guide c,r" a guide line,
+// "measure" and "reset" what the window does. Returns the band last begun.
+int script(BoardDocument& document, const QStringList& steps)
+{
+    if (document.isEmpty())
+        document.reset(Pictures::board());
+    int band = 0;
+    QPoint at;
+    bool begins = false;
+    for (const QString& step : steps) {
+        if (step == QLatin1String("band")) {
+            band = document.newBand();
+            begins = true;
+            continue;
+        }
+        if (step == QLatin1String("measure")) {
+            document.startRecording();
+            continue;
+        }
+        if (step == QLatin1String("reset")) {
+            document.reset(Pictures::board());
+            continue;
+        }
+        const QStringList words = step.split(QLatin1Char(' '));
+        const QStringList place = words.back().split(QLatin1Char(','));
+        const QPoint to = pin(place[0].toInt(), place[1].toInt());
+        if (begins)
+            at = to;
+        begins = false;
+        BoardDocument::Segment segment{kBand, band, at, to, qRgb(0, 0, 255), 3, true};
+        if (words.front() == QLatin1String("free"))
+            segment.snapped = false;
+        if (words.front() == QLatin1String("guide")) {
+            segment.kind = BoardDocument::Segment::Kind::GuideLine;
+            segment.band = 0;
+        }
+        document.addSegment(segment);
+        at = to;
+    }
+    return band;
+}
+
+using Edit = std::function<BoardDocument(const BoardDocument&)>;
+
+Points pins(const QStringList& places)
+{
+    Points list;
+    for (const QString& place : places)
+        list.push_back(pin(place.section(QLatin1Char(','), 0, 0).toInt(),
+                           place.section(QLatin1Char(','), 1, 1).toInt()));
+    return list;
+}
+} // namespace
 Q_DECLARE_METATYPE(std::function<void(Canvas&)>)
+Q_DECLARE_METATYPE(Edit)
 
 class DocumentTests : public QObject {
     Q_OBJECT
@@ -95,6 +154,14 @@ private slots:
     void reportForALearner_data();
     void reportForALearner();
     void pickingTheBandUnderAPoint();
+    void recordingIsReadFromTheBandLines_data();
+    void recordingIsReadFromTheBandLines();
+    void recordingFollowsEditsOfItsBands_data();
+    void recordingFollowsEditsOfItsBands();
+    void keptPicturesStayWithinTheirBudget();
+    void aMillionStepsAreBuiltUndoneAndFreed();
+    void historyKeepsItsBound_data();
+    void historyKeepsItsBound();
 };
 
 void DocumentTests::linesArePaintedExactlyAsQtStrokesThem()
@@ -277,7 +344,7 @@ void DocumentTests::historyWalksBackAndForth()
     QList<size_t> pins;
     BoardHistory history([&](const BoardHistory::Moment& moment) {
         shown << moment->document.operationCount();
-        pins << moment->recordedPins.size();
+        pins << moment->document.recordedPins().size();
     });
 
     const auto moment = [](const BoardMoment& m) { return std::make_shared<const BoardMoment>(m); };
@@ -290,11 +357,10 @@ void DocumentTests::historyWalksBackAndForth()
         before = now;
         now.document.addSegment(
             {kBand, band, pin(step - 1, 0), pin(step, 0), qRgb(255, 0, 0), 1, true});
-        now.recordedPins.push_back(pin(step, 0));
         history.record(QStringLiteral("press"), moment(before), moment(now));
     }
     BoardMoment measured = now;
-    measured.recordedPins.clear(); // the board did not change: no step
+    measured.document.startRecording(); // the board did not change: no step
     history.record(QStringLiteral("nothing changed"), moment(now), moment(measured));
     QCOMPARE(history.count(), 4);
     QVERIFY(shown.isEmpty()); // recording shows nothing: the board already has it
@@ -307,7 +373,9 @@ void DocumentTests::historyWalksBackAndForth()
     history.redo();
     history.redo();
     QCOMPARE(shown, (QList<int>{3, 2, 1, 0, 1, 2}));
-    QCOMPARE(pins, (QList<size_t>{2, 1, 0, 0, 0, 1}));
+    // The recording goes with the document: the band's first pin twice,
+    // then each pin pressed.
+    QCOMPARE(pins, (QList<size_t>{3, 2, 0, 0, 0, 2}));
 
     // A new change after undoing drops the steps that were undone.
     BoardMoment branch;
@@ -679,6 +747,222 @@ void DocumentTests::pickingTheBandUnderAPoint()
     QVERIFY(onUpper);
     QCOMPARE(onUpper->band, upper);
     QCOMPARE(onUpper->segment, 0);
+}
+
+void DocumentTests::recordingIsReadFromTheBandLines_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("inProgress"); // the band last begun may still go on
+    QTest::addColumn<QStringList>("recorded");
+    QTest::newRow("first pin twice") << QStringList{"band", "0,0", "1,0", "1,1"} << false
+                                     << QStringList{"0,0", "0,0", "1,0", "1,1"};
+    QTest::newRow("a pin pressed again") << QStringList{"band", "0,0", "1,0", "1,0"} << false
+                                         << QStringList{"0,0", "0,0", "1,0", "1,0"};
+    QTest::newRow("a band that drew nothing counts nothing")
+        << QStringList{"band", "0,0", "0,0", "band", "1,1", "2,1"} << false
+        << QStringList{"1,1", "1,1", "2,1"};
+    QTest::newRow("... but the band in progress does")
+        << QStringList{"band", "1,1", "2,1", "band", "0,0", "0,0"} << true
+        << QStringList{"1,1", "1,1", "2,1", "0,0", "0,0", "0,0"};
+    QTest::newRow("a measurement starts afresh")
+        << QStringList{"band", "0,0", "1,0", "measure", "band", "2,2", "3,2"} << false
+        << QStringList{"2,2", "2,2", "3,2"};
+    QTest::newRow("a band measured half-way goes on, its pins once")
+        << QStringList{"band", "0,0", "1,0", "measure", "1,1", "1,1"} << false
+        << QStringList{"1,1", "1,1"};
+    QTest::newRow("a reset starts afresh")
+        << QStringList{"band", "0,0", "1,0", "reset", "band", "2,2", "3,3"} << false
+        << QStringList{"2,2", "2,2", "3,3"};
+    QTest::newRow("free and guide lines are not recorded")
+        << QStringList{"band", "0,0", "1,0", "band", "free 2,2", "free 3,3", "guide 4,4"} << false
+        << QStringList{"0,0", "0,0", "1,0"};
+}
+
+void DocumentTests::recordingIsReadFromTheBandLines()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, inProgress);
+    QFETCH(QStringList, recorded);
+    BoardDocument document;
+    const int last = script(document, steps);
+    QCOMPARE(document.recordedPins(inProgress ? last : 0), pins(recorded));
+    // A copy carries the recording; a measurement of the copy leaves the
+    // original's as it was.
+    BoardDocument copy = document;
+    copy.startRecording();
+    QVERIFY(copy.recordedPins().empty());
+    QCOMPARE(document.recordedPins(inProgress ? last : 0), pins(recorded));
+}
+
+void DocumentTests::recordingFollowsEditsOfItsBands_data()
+{
+    QTest::addColumn<QStringList>("steps"); // bands 1 and 2
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<QStringList>("recorded");
+    const QStringList two{"band", "0,0", "1,0", "1,1", "band", "3,3", "4,3"};
+    QTest::newRow("a corner moved")
+        << two << Edit([](const BoardDocument& d) { return d.withVertexMoved(1, 2, pin(2, 1)); })
+        << QStringList{"0,0", "0,0", "1,0", "2,1", "3,3", "3,3", "4,3"};
+    QTest::newRow("a band removed")
+        << two << Edit([](const BoardDocument& d) { return d.withoutBand(1); })
+        << QStringList{"3,3", "3,3", "4,3"};
+    QTest::newRow("a band filled")
+        << QStringList{"band", "0,0", "1,0", "1,1", "0,1", "0,0"}
+        << Edit([](const BoardDocument& d) { return d.withFill(1, qRgb(255, 0, 0)); })
+        << QStringList{"0,0", "0,0", "1,0", "1,1", "0,1", "0,0"};
+    // A band measured already stays out of the recording whatever is done
+    // to it, and the bands drawn since stay in.
+    const QStringList measured{"band", "0,0", "1,0", "measure", "band", "3,3", "4,3"};
+    QTest::newRow("a measured band moved") << measured << Edit([](const BoardDocument& d) {
+        return d.withVertexMoved(1, 0, pin(0, 1));
+    }) << QStringList{"3,3", "3,3", "4,3"};
+    QTest::newRow("a measured band removed")
+        << measured << Edit([](const BoardDocument& d) { return d.withoutBand(1); })
+        << QStringList{"3,3", "3,3", "4,3"};
+    QTest::newRow("a band after the measurement removed")
+        << measured << Edit([](const BoardDocument& d) { return d.withoutBand(2); })
+        << QStringList{};
+}
+
+void DocumentTests::recordingFollowsEditsOfItsBands()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(Edit, edit);
+    QFETCH(QStringList, recorded);
+    BoardDocument document;
+    script(document, steps);
+    const Points before = document.recordedPins();
+    const BoardDocument edited = edit(document);
+    QVERIFY(!edited.sameAs(document));
+    QCOMPARE(edited.recordedPins(), pins(recorded));
+    QCOMPARE(document.recordedPins(), before);
+}
+
+void DocumentTests::keptPicturesStayWithinTheirBudget()
+{
+    const int lines = BoardDocument::kCheckpoint * (BoardDocument::kKeptPictures + 20);
+    {
+        Board board;
+        board.setBitmap(Pictures::board());
+        board.setPenWidth(5);
+        std::vector<std::pair<BoardDocument, QImage>> some;
+        board.beginBand(true);
+        board.moveTo(pin(0, 0));
+        for (int i = 0; i < lines; ++i) {
+            board.setPenColor(QColor::fromRgb(qRgb(i * 7 % 256, i * 13 % 256, 200)));
+            board.lineTo(pin(i * 3 % 5, (i * 7 + i / 5) % 5));
+            QVERIFY(BoardDocument::keptPictures() <= BoardDocument::kKeptPictures);
+            // Just after a checkpoint, and the furthest from one.
+            if (i % (7 * BoardDocument::kCheckpoint) == 0 ||
+                i % (7 * BoardDocument::kCheckpoint) == BoardDocument::kCheckpoint - 2)
+                some.emplace_back(board.document(), board.bitmap().copy());
+        }
+        QCOMPARE(BoardDocument::keptPictures(), BoardDocument::kKeptPictures);
+        // Whether rendered from a kept picture or from far back, and in
+        // whatever order, each comes out as it was drawn.
+        for (auto it = some.rbegin(); it != some.rend(); ++it)
+            QCOMPARE(differingPixels(it->first.render(), it->second), 0);
+        for (const auto& [document, drawn] : some)
+            QCOMPARE(differingPixels(document.render(), drawn), 0);
+        QVERIFY(BoardDocument::keptPictures() <= BoardDocument::kKeptPictures);
+    }
+    // Once no document holds their operations, their pictures go.
+    QCOMPARE(BoardDocument::keptPictures(), 0);
+}
+
+void DocumentTests::aMillionStepsAreBuiltUndoneAndFreed()
+{
+    QList<int> shown;
+    auto history = std::make_unique<BoardHistory>(
+        [&](const BoardHistory::Moment& moment) { shown << moment->document.operationCount(); });
+    auto now = std::make_shared<BoardMoment>();
+    now->document.reset(Pictures::board());
+    const int band = now->document.newBand();
+    constexpr int kSteps = 1000000;
+    for (int step = 0; step < kSteps; ++step) {
+        auto next = std::make_shared<BoardMoment>(*now);
+        next->document.addSegment(
+            {kBand, band, pin(step % 5, 0), pin((step + 1) % 5, 0), qRgb(255, 0, 0), 1, true});
+        history->record(QString(), now, next);
+        now = std::move(next);
+    }
+    QCOMPARE(history->count(), BoardHistory::kMaxSteps);
+    QCOMPARE(now->document.operationCount(), kSteps + 1);
+    for (int i = 0; i < 3; ++i)
+        history->undo();
+    QCOMPARE(shown, (QList<int>{kSteps, kSteps - 1, kSteps - 2}));
+    // Freeing the history and the last moment takes the chain apart without
+    // recursing through it; a recursion a million deep overflows the stack.
+    history.reset();
+    now.reset();
+}
+
+void DocumentTests::historyKeepsItsBound_data()
+{
+    QTest::addColumn<int>("maxSteps");
+    QTest::addColumn<int>("maxPictures");  // the byte bound, in pictures of the size below
+    QTest::addColumn<bool>("newPictures"); // each step a reset with a picture of its own
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<int>("kept");
+    QTest::newRow("the newest steps") << 5 << 1000 << false << 8 << 5;
+    QTest::newRow("within the steps") << 5 << 1000 << false << 4 << 4;
+    QTest::newRow("pictures of their own") << 1000 << 4 << true << 10 << 3;
+    QTest::newRow("one shared picture counts once") << 1000 << 4 << false << 50 << 50;
+    QTest::newRow("the newest step always stays") << 1000 << 0 << true << 3 << 1;
+}
+
+void DocumentTests::historyKeepsItsBound()
+{
+    QFETCH(int, maxSteps);
+    QFETCH(int, maxPictures);
+    QFETCH(bool, newPictures);
+    QFETCH(int, steps);
+    QFETCH(int, kept);
+    const auto picture = [](int shade) {
+        QImage image(QSize(100, 100), Canvas::kFormat);
+        image.fill(qRgb(shade, shade, shade));
+        return image;
+    };
+    const qsizetype pictureBytes = picture(0).sizeInBytes();
+    QList<int> shown;
+    BoardHistory history([&](const BoardHistory::Moment& moment) {
+        shown << qRed(moment->document.render().pixel(0, 0)) << moment->document.operationCount();
+    });
+    // Room for the pictures, and for the steps themselves where they bring none.
+    const qsizetype maxBytes =
+        maxPictures * pictureBytes + (newPictures ? 0 : qsizetype(steps) * 1024);
+    history.setLimits(maxSteps, maxBytes);
+    auto now = std::make_shared<BoardMoment>();
+    now->document.reset(picture(0));
+    const int band = now->document.newBand();
+    std::vector<BoardHistory::Moment> moments{now};
+    for (int step = 1; step <= steps; ++step) {
+        auto next = std::make_shared<BoardMoment>(*now);
+        if (newPictures)
+            next->document.reset(picture(step));
+        else
+            next->document.addSegment(
+                {kBand, band, QPoint(5, 5), QPoint(5 + step, 50), qRgb(0, 0, 255), 1, true});
+        history.record(QString(), now, next);
+        now = next;
+        moments.push_back(now);
+    }
+    QCOMPARE(history.count(), kept);
+    QCOMPARE(history.index(), kept);
+    if (newPictures)
+        QVERIFY(history.bytes() >= kept * pictureBytes);
+    else
+        QVERIFY(history.bytes() < 2 * pictureBytes); // the one picture once
+    QVERIFY(kept == 1 || history.bytes() <= maxBytes);
+    // Back to the oldest moment kept, and no further.
+    while (history.canUndo())
+        history.undo();
+    const BoardDocument& oldest = moments[size_t(steps - kept)]->document;
+    QCOMPARE(shown.mid(shown.size() - 2),
+             (QList<int>{qRed(oldest.render().pixel(0, 0)), oldest.operationCount()}));
+    // Dropping the steps gives back what they held.
+    history.clear();
+    QCOMPARE(history.bytes(), 0);
 }
 
 int main(int argc, char** argv)

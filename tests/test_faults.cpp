@@ -138,8 +138,10 @@ private slots:
     void fileChangedAfterTheDialog();
     void failedSaveLeavesTargetAlone_data();
     void failedSaveLeavesTargetAlone();
-    void saveOntoDeviceOrPipe_data();
-    void saveOntoDeviceOrPipe();
+    void saveRefusesAllButRegularFiles_data();
+    void saveRefusesAllButRegularFiles();
+    void saveFollowsLinksToRegularFiles_data();
+    void saveFollowsLinksToRegularFiles();
     void costlyPicturesAreRefused_data();
     void costlyPicturesAreRefused();
     void fileShrinkingWhileOpened();
@@ -427,46 +429,181 @@ void FaultsTests::failedSaveLeavesTargetAlone()
     QVERIFY(bandDraws(p));
 }
 
-void FaultsTests::saveOntoDeviceOrPipe_data()
+namespace {
+// What a save meets at its path, made in a folder of its own. Links point
+// into the same folder.
+bool makeSpecial(const QString& kind, const QString& path)
 {
-    QTest::addColumn<QString>("target"); // a FIFO or a device in the test folder
-    QTest::addColumn<int>("error");
-    QTest::newRow("a FIFO nobody reads") << "fifo" << ENXIO;
-    QTest::newRow("a full device") << "full" << ENOSPC;
+    const QString folder = QFileInfo(path).path();
+    const auto link = [&](const QString& to) {
+        return QFile::link(QFileInfo(to).fileName(), path);
+    };
+    if (kind == QLatin1String("link to FIFO"))
+        return mkfifo(QFile::encodeName(folder + QStringLiteral("/ziel")).constData(), 0600) == 0 &&
+               link(folder + QStringLiteral("/ziel"));
+    if (kind == QLatin1String("link to device"))
+        return makeDevice(folder + QStringLiteral("/ziel"), 7) && link(folder + "/ziel");
+    if (kind == QLatin1String("loop of links"))
+        return link(folder + QStringLiteral("/zurueck")) &&
+               QFile::link(QFileInfo(path).fileName(), folder + QStringLiteral("/zurueck"));
+    if (kind == QLatin1String("device"))
+        return makeDevice(path, 7); // as /dev/full
+    makeOddFile(kind, path);
+    return QFileInfo(path).exists() || QFileInfo(path).isSymLink();
 }
 
-void FaultsTests::saveOntoDeviceOrPipe()
+// Everything in a folder as lstat sees it: names, kinds and inodes, so that
+// a replaced node or a file left behind shows.
+QStringList snapshotOf(const QString& folder)
 {
-    // Neither is replaced by a plain file, nothing waits for a reader, and
-    // the box gives the system's reason.
-    QFETCH(QString, target);
-    QFETCH(int, error);
-    QTemporaryDir dir;
-    const QString kind = target;
-    target = dir.filePath(QStringLiteral("aufgabe.bmp"));
-    if (kind == QLatin1String("fifo"))
-        QCOMPARE(mkfifo(QFile::encodeName(target).constData(), 0600), 0);
-    else if (!makeDevice(target, 7)) // as /dev/full
-        QSKIP("only root can make a device");
-    struct stat before {};
-    QCOMPARE(stat(QFile::encodeName(target).constData(), &before), 0);
+    QStringList entries;
+    for (const QString& name : QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
+                                                      QDir::System | QDir::Hidden)) {
+        struct stat status {};
+        lstat(QFile::encodeName(folder + QLatin1Char('/') + name).constData(), &status);
+        entries << QStringLiteral("%1 %2 %3")
+                       .arg(name)
+                       .arg(status.st_mode & S_IFMT, 0, 8)
+                       .arg(quint64(status.st_ino));
+    }
+    return entries;
+}
+} // namespace
 
-    Program p;
+void FaultsTests::saveRefusesAllButRegularFiles_data()
+{
+    QTest::addColumn<QString>("path"); // own task, PNG export, PDF
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("expected"); // %1 the file
+    struct Kind {
+        const char* name;
+        const char* german;
+        const char* english;
+    };
+    const Kind kinds[] = {
+        {"FIFO", "Das ist eine Pipe (FIFO), keine gewöhnliche Datei",
+         "it is a pipe (FIFO), not a regular file"},
+        {"device", "Das ist ein Gerät, keine gewöhnliche Datei",
+         "it is a device, not a regular file"},
+        {"socket", "Das ist ein Socket, keine gewöhnliche Datei",
+         "it is a socket, not a regular file"},
+        {"folder", "Das ist ein Ordner, keine Datei", "it is a folder, not a file"},
+        {"loop of links", "Die symbolischen Verknüpfungen bilden eine Schleife",
+         "its symbolic links form a loop"},
+        {"link to FIFO", "Das ist eine Pipe (FIFO), keine gewöhnliche Datei",
+         "it is a pipe (FIFO), not a regular file"},
+        {"link to device", "Das ist ein Gerät, keine gewöhnliche Datei",
+         "it is a device, not a regular file"},
+    };
+    struct Path {
+        const char* name;
+        bool english;
+        const char* message; // %1 the file, %2 the reason
+    };
+    // The own-task box is German in both languages.
+    const Path paths[] = {
+        {"own task", false, "Die Datei '%1' kann nicht gespeichert werden: %2."},
+        {"own task", true, "Die Datei '%1' kann nicht gespeichert werden: %2."},
+        {"PNG export", false, "Das Bild „%1“ kann nicht gespeichert werden: %2."},
+        {"PNG export", true, "The picture “%1” cannot be saved: %2."},
+        {"PDF", false, "Die Datei „%1“ kann nicht gespeichert werden: %2."},
+        {"PDF", true, "The file “%1” cannot be saved: %2."},
+    };
+    for (const Path& path : paths) {
+        for (const Kind& kind : kinds) {
+            const bool englishReason = path.english && QLatin1String(path.name) != "own task";
+            QTest::addRow("%s, %s, %s", path.name, path.english ? "English" : "German", kind.name)
+                << QString::fromUtf8(path.name) << path.english << QString::fromUtf8(kind.name)
+                << QString::fromUtf8(path.message)
+                       .arg(QStringLiteral("%1"),
+                            QString::fromUtf8(englishReason ? kind.english : kind.german));
+        }
+    }
+}
+
+void FaultsTests::saveRefusesAllButRegularFiles()
+{
+    // Nothing in the folder is replaced or added, nothing waits for a
+    // reader, and one box names the file and what it is.
+    QFETCH(QString, path);
+    QFETCH(bool, english);
+    QFETCH(QString, kind);
+    QFETCH(QString, expected);
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("ausgabe"));
+    if (!makeSpecial(kind, target))
+        QSKIP("cannot make it here (a device needs root)");
+    const QStringList before = snapshotOf(dir.path());
+
+    Program p(Program::Window::WithMenu);
+    p.start();
+    if (english)
+        p.clickWith(p.f().RadioButton2);
+    p.messages.take();
+    p.form2->ProgramFolder = dir.path() + QStringLiteral("/programm/");
+    QDir().mkpath(p.form2->ProgramFolder);
+    p.dialogs.saveNames.push_back(target);
+    if (path == QLatin1String("own task")) {
+        p.clickWith(p.f().Button18);
+        p.clickWith(p.form2->Button1);
+    } else {
+        p.choose(path == QLatin1String("PDF") ? "actionSavePdf" : "actionExportPng");
+    }
+
+    QCOMPARE(p.messages.take(), QStringList{expected.arg(target)});
+    QDir(dir.path() + QStringLiteral("/programm")).removeRecursively();
+    QCOMPARE(snapshotOf(dir.path()), before);
+    QVERIFY(bandDraws(p));
+}
+
+void FaultsTests::saveFollowsLinksToRegularFiles_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("own task") << "own task";
+    QTest::newRow("PNG export") << "PNG export";
+    QTest::newRow("PDF") << "PDF";
+}
+
+void FaultsTests::saveFollowsLinksToRegularFiles()
+{
+    // The file the link names is replaced, with its permissions; the link
+    // stays a link, and a link to a name not yet taken makes that file.
+    QFETCH(QString, path);
+    QTemporaryDir dir;
+    const QString file = writeFile(dir.filePath(QStringLiteral("echt/datei")), "alt");
+    QCOMPARE(chmod(QFile::encodeName(file).constData(), 0640), 0);
+    const QString link = dir.filePath(QStringLiteral("verweis"));
+    QVERIFY(QFile::link(QStringLiteral("echt/datei"), link));
+    const QString dangling = dir.filePath(QStringLiteral("neu"));
+    QVERIFY(QFile::link(QStringLiteral("echt/neu"), dangling));
+
+    Program p(Program::Window::WithMenu);
     p.start();
     p.form2->ProgramFolder = dir.path() + QLatin1Char('/');
-    p.clickWith(p.f().Button18);
-    p.dialogs.saveNames.push_back(target);
-    p.clickWith(p.form2->Button1);
+    for (const QString& target : {link, dangling}) {
+        p.dialogs.saveNames.push_back(target);
+        if (path == QLatin1String("own task")) {
+            p.clickWith(p.f().Button18);
+            p.clickWith(p.form2->Button1);
+        } else {
+            p.choose(path == QLatin1String("PDF") ? "actionSavePdf" : "actionExportPng");
+        }
+    }
 
-    QCOMPARE(p.messages.take(),
-             QStringList{QStringLiteral("Die Datei '%1' kann nicht gespeichert werden: %2.")
-                             .arg(target, QString::fromLocal8Bit(std::strerror(error)))});
-    struct stat after {};
-    QCOMPARE(stat(QFile::encodeName(target).constData(), &after), 0);
-    QCOMPARE(after.st_mode & S_IFMT, before.st_mode & S_IFMT);
-    QCOMPARE(after.st_ino, before.st_ino);
-    QVERIFY(p.form2->isVisible());
-    QVERIFY(bandDraws(p));
+    QCOMPARE(p.messages.take(), QStringList());
+    const QByteArray magic = path == QLatin1String("PDF")          ? QByteArray("%PDF-")
+                             : path == QLatin1String("PNG export") ? QByteArray("\x89PNG")
+                                                                   : QByteArray("BM");
+    QVERIFY(QFileInfo(link).isSymLink());
+    QVERIFY(QFileInfo(dangling).isSymLink());
+    QVERIFY(readAll(file).startsWith(magic));
+    QVERIFY(readAll(dir.filePath(QStringLiteral("echt/neu"))).startsWith(magic));
+    struct stat status {};
+    QCOMPARE(stat(QFile::encodeName(file).constData(), &status), 0);
+    QCOMPARE(status.st_mode & 0777, mode_t(0640));
+    QCOMPARE(QDir(dir.filePath(QStringLiteral("echt"))).entryList(QDir::Files),
+             (QStringList{QStringLiteral("datei"), QStringLiteral("neu")}));
 }
 
 void FaultsTests::costlyPicturesAreRefused_data()

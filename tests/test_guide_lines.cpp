@@ -190,7 +190,7 @@ void GuideLinesTests::heldHighlightHatchesOutsideClosedFigures()
         QVERIFY(held.copy(kSquareInside) == before.copy(kSquareInside));
     else
         QVERIFY(hatched(before, held, board));
-    QCOMPARE(p.state().RestoreImage.copy(board), before);
+    QCOMPARE(p.state().RestoreImage.pixels.copy(board), before);
 
     releaseButton14(p, Qt::MouseButton(button), at);
     QCOMPARE(p.board(), before);
@@ -241,7 +241,7 @@ void GuideLinesTests::undoWhileHighlightHeldStays()
     // The board and its recorded pins at each step back.
     std::vector<std::pair<QImage, std::vector<QPoint>>> back;
     for (int i = 0; i <= 2; ++i) {
-        back.push_back({p.board().copy(), p.state().BandPoints});
+        back.push_back({p.board().copy(), p.f().recordedPins()});
         key('z');
     }
     key('y');
@@ -256,7 +256,7 @@ void GuideLinesTests::undoWhileHighlightHeldStays()
 
     // What the keys did stays: the board, its pins, and every step to redo.
     QCOMPARE(p.board(), back[size_t(undone)].first);
-    QCOMPARE(p.state().BandPoints, back[size_t(undone)].second);
+    QCOMPARE(p.f().recordedPins(), back[size_t(undone)].second);
     QCOMPARE(p.f().history().count(), steps);
     QCOMPARE(p.f().history().index(), steps - undone);
     QCOMPARE(p.state().ClickCount, 0);
@@ -273,7 +273,7 @@ void GuideLinesTests::releaseWithoutSnapshotShowsQuestionMark()
     // A right press draws no click, so nothing has filled the restore
     // snapshot yet.
     p.pressBoard(182, 172, Qt::RightButton);
-    QVERIFY(p.state().RestoreImage.isNull());
+    QVERIFY(p.state().RestoreImage.pixels.isNull());
     const QImage before = p.board().copy();
 
     p.f().Button14MouseUp();

@@ -3,6 +3,7 @@
 #include "support/files.h"
 #include "support/program.h"
 
+#include "model/board/board_kind.h"
 #include "model/errors.h"
 #include "model/sheet/home_page.h"
 #include "model/sheet/protocol_sheet.h"
@@ -14,6 +15,7 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -159,6 +161,8 @@ private slots:
     void layoutFitsOnOnePage();
     void pageShowsGridTextAndNumbers();
     void workedExampleOnlyInCellOne();
+    void workedExampleKeepsItsBoard_data();
+    void workedExampleKeepsItsBoard();
     void pdfIsOneA4PortraitPage();
     void pdfRenderedShowsTheGrid();
     void pdfToUnwritableFileFails();
@@ -303,6 +307,32 @@ void OutsideTests::workedExampleOnlyInCellOne()
     QCOMPARE(darkPixels(page, numerator.translated(nextCell).adjusted(1, 0, -2, 0)), 0);
 }
 
+void OutsideTests::workedExampleKeepsItsBoard_data()
+{
+    QTest::addColumn<int>("kind"); // the kind's number
+    for (const BoardKind* kind : BoardKind::all())
+        QTest::newRow(qPrintable(kind->id())) << kind->number();
+}
+
+void OutsideTests::workedExampleKeepsItsBoard()
+{
+    // The example is a figure on the 5 x 5 board's pins: whatever board the
+    // other cells show, cell 1 is the same picture, its corners on pins.
+    QFETCH(int, kind);
+    const auto cell = [](int number) {
+        const QImage page = ProtocolSheet::picture(kPixelsPerMm);
+        return page.copy(toPixels(ProtocolSheet::layout().pictureCell(number)));
+    };
+    ProtocolSheet::setBoard(BoardKind::standard());
+    const QImage example = cell(1);
+    const QImage standardCell = cell(2);
+    const BoardKind& chosen = *BoardKind::fromNumber(kind);
+    ProtocolSheet::setBoard(chosen);
+    const auto restore = qScopeGuard([] { ProtocolSheet::setBoard(BoardKind::standard()); });
+    QCOMPARE(cell(1), example);
+    QCOMPARE(cell(2) == standardCell, chosen.isStandard());
+}
+
 void OutsideTests::pdfIsOneA4PortraitPage()
 {
     QTemporaryDir dir;
@@ -412,6 +442,7 @@ void OutsideTests::printFailureNamesItsCause()
     p.pressBoard(182, 172);
     p.messages.take();
     const BoardState before = p.state();
+    const std::vector<QPoint> pinsBefore = p.f().recordedPins();
     const QImage window = p.f().grab().toImage();
     p.printer.fail = cause;
     p.clickWith(p.f().Button11);
@@ -422,7 +453,7 @@ void OutsideTests::printFailureNamesItsCause()
     QVERIFY(p.dialogs.saveDialogs.isEmpty());
     QCOMPARE(p.printer.jobs, 0);
     QCOMPARE(p.state().ClickCount, before.ClickCount);
-    QCOMPARE(p.state().BandPoints, before.BandPoints);
+    QCOMPARE(p.f().recordedPins(), pinsBefore);
     QCOMPARE(p.f().grab().toImage(), window);
 
     // The button works again once the printer does.

@@ -298,7 +298,7 @@ void OwnTasksTests::saveAndOpenRoundTrip()
     s.p.state().TaskCode = 2;
     s.p.pressBoard(53, 43);
     s.p.pressBoard(569, 559);
-    QCOMPARE(s.p.state().BandPoints.size(), std::size_t(3));
+    QCOMPARE(s.p.f().recordedPins().size(), std::size_t(3));
     QVERIFY(s.p.board() != boardAsSaved().copy(0, 0, 600, 601));
     s.p.f().RichEdit1->setPlainText(QStringLiteral("Aufgabe"));
     s.showWindow();
@@ -306,7 +306,7 @@ void OwnTasksTests::saveAndOpenRoundTrip()
     s.p.clickWith(s.w().Button2);
     QCOMPARE(s.p.board(), boardAsSaved());
     QCOMPARE(s.p.state().TaskCode, 2);
-    QVERIFY(s.p.state().BandPoints.empty());
+    QVERIFY(s.p.f().recordedPins().empty());
     QCOMPARE(s.p.state().ClickCount, 0);
     QCOMPARE(s.p.f().canvas().penColor(), kPurple);
     QCOMPARE(s.p.f().canvas().penWidth(), 3);
@@ -437,7 +437,7 @@ void OwnTasksTests::failedOpenKeepsBoardPenAndWindow()
     s.p.pressBoard(53, 43);
     s.p.pressBoard(182, 43);
     const QImage board = s.p.board();
-    const auto bandPoints = s.p.state().BandPoints;
+    const auto bandPoints = s.p.f().recordedPins();
     s.p.f().RichEdit1->setPlainText(QStringLiteral("text"));
     s.showWindow();
     const QRect window = s.w().geometry();
@@ -466,7 +466,7 @@ void OwnTasksTests::failedOpenKeepsBoardPenAndWindow()
     QCOMPARE(s.p.messages.take(), QStringList{box.arg(path)});
     // And nothing has changed.
     QCOMPARE(s.p.board(), board);
-    QCOMPARE(s.p.state().BandPoints, bandPoints);
+    QCOMPARE(s.p.f().recordedPins(), bandPoints);
     QCOMPARE(s.p.f().canvas().penColor(), QColor(0, 128, 0));
     QCOMPARE(s.p.f().canvas().penWidth(), 7);
     QCOMPARE(s.p.f().SpinEdit1->value(), 7);
@@ -607,7 +607,7 @@ void OwnTasksTests::otherBoardOpensWholeWhateverTheStore()
     const QPoint top = circle.pins()[1];
     s.p.pressBoard(centre.x(), centre.y());
     s.p.pressBoard(top.x(), top.y());
-    QCOMPARE(s.p.state().BandPoints, (std::vector<QPoint>{centre, centre, top}));
+    QCOMPARE(s.p.f().recordedPins(), (std::vector<QPoint>{centre, centre, top}));
     QCOMPARE(QColor(s.p.boardPixel(centre.x(), (centre.y() + top.y()) / 2)), kPurple);
 }
 

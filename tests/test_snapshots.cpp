@@ -66,8 +66,8 @@ void SnapshotTests::undoAfterDeleteRestoresTheNamedSnapshot()
     program.pressBoard(53, 43);
     program.pressBoard(569, 43);
     program.pressBoard(569, 559); // three releases: A holds two lines' board, B one line
-    const QImage snapshotA = f.boardState().UndoImageA.copy();
-    const QImage snapshotB = f.boardState().UndoImageB.copy();
+    const QImage snapshotA = f.boardState().UndoImageA.pixels.copy();
+    const QImage snapshotB = f.boardState().UndoImageB.pixels.copy();
 
     f.Button3->click();
     QCOMPARE(f.boardState().UndoPhase, 0);
@@ -98,12 +98,12 @@ void SnapshotTests::deleteThenUndelete()
     QVERIFY(f.RichEdit1->toPlainText().isEmpty());
     QCOMPARE(f.boardState().TaskCode, 0);
     QCOMPARE(f.canvas().penColor(), QColor(0, 0, 255));
-    QVERIFY(f.boardState().BandPoints.empty()); // nothing of the bands is on the board
+    QVERIFY(f.recordedPins().empty()); // nothing of the bands is on the board
 
     program.clickWith(f.Button12);
     QCOMPARE(f.canvas().bitmap(), atClick);
     // The recording comes back with the picture.
-    QCOMPARE(f.boardState().BandPoints,
+    QCOMPARE(f.recordedPins(),
              (std::vector<QPoint>{QPoint(53, 43), QPoint(53, 43), QPoint(569, 559)}));
     QVERIFY(f.Button3->isVisible() && !f.Button12->isVisible());
     QVERIFY(f.RichEdit1->toPlainText().isEmpty());
@@ -156,8 +156,8 @@ void SnapshotTests::releasesOutsideTheBoard()
     pressReleasedOutside(Qt::LeftButton, QPoint(569, 43));
     QCOMPARE(program.boardPixel(311, 43), 0x0000ffu);
     QCOMPARE(f.boardState().UndoPhase, 0); // two releases counted from 0
-    QVERIFY(!f.boardState().UndoImageB.isNull());
-    QVERIFY(f.boardState().RestoreImage.isNull());
+    QVERIFY(!f.boardState().UndoImageB.pixels.isNull());
+    QVERIFY(f.boardState().RestoreImage.pixels.isNull());
     QVERIFY(!f.Button3->isVisible() && f.Button12->isVisible());
 
     // Right: the line, and nothing else.
@@ -209,7 +209,7 @@ void SnapshotTests::snapshotsCoverTheWholeImage()
     Program program;
     program.start();
     PinboardPanel& f = program.f();
-    const QImage& a = f.boardState().UndoImageA;
+    const QImage& a = f.boardState().UndoImageA.pixels;
     QCOMPARE(a.size(), QSize(601, 601));
     QCOMPARE(a.copy(0, 0, 600, 601), Pictures::board().copy(0, 0, 600, 601));
     for (int y = 0; y < 601; y += 50)
@@ -230,7 +230,7 @@ void SnapshotTests::snapshotsOfTheUntouchedBoardAreTheBuiltInOne()
     program.start();
     PinboardPanel& f = program.f();
     // The start's snapshot copies nothing.
-    QCOMPARE(f.boardState().UndoImageA.constBits(), Pictures::boardSnapshot().constBits());
+    QCOMPARE(f.boardState().UndoImageA.pixels.constBits(), Pictures::boardSnapshot().constBits());
 
     // Captures of a drawn board into it are the drawn board; the built-in
     // snapshot stays as it was.
@@ -238,22 +238,22 @@ void SnapshotTests::snapshotsOfTheUntouchedBoardAreTheBuiltInOne()
     program.pressBoard(569, 43); // phases 2 and 1: B, then A
     const QImage drawn = f.canvas().bitmap().copy();
     QCOMPARE(f.boardState().UndoPhase, 1);
-    QVERIFY(f.boardState().UndoImageA.constBits() != Pictures::boardSnapshot().constBits());
-    QCOMPARE(f.boardState().UndoImageA.size(), QSize(601, 601));
-    QCOMPARE(f.boardState().UndoImageA.copy(0, 0, 600, 601), drawn);
-    QCOMPARE(f.boardState().UndoImageA.pixel(600, 300) & 0xffffff, 0xffffffu);
+    QVERIFY(f.boardState().UndoImageA.pixels.constBits() != Pictures::boardSnapshot().constBits());
+    QCOMPARE(f.boardState().UndoImageA.pixels.size(), QSize(601, 601));
+    QCOMPARE(f.boardState().UndoImageA.pixels.copy(0, 0, 600, 601), drawn);
+    QCOMPARE(f.boardState().UndoImageA.pixels.pixel(600, 300) & 0xffffff, 0xffffffu);
     QCOMPARE(Pictures::boardSnapshot(), builtIn);
 
     // After a reset the board is the photograph again, and so is its snapshot.
     f.ResetBoard();
-    QImage again;
+    BoardSnapshot again;
     f.CaptureBoard(again);
-    QCOMPARE(again.constBits(), Pictures::boardSnapshot().constBits());
+    QCOMPARE(again.pixels.constBits(), Pictures::boardSnapshot().constBits());
     // Drawing after that is captured for real.
     program.pressBoard(311, 301);
     f.CaptureBoard(again);
-    QVERIFY(again.constBits() != Pictures::boardSnapshot().constBits());
-    QCOMPARE(again.copy(0, 0, 600, 601), f.canvas().bitmap());
+    QVERIFY(again.pixels.constBits() != Pictures::boardSnapshot().constBits());
+    QCOMPARE(again.pixels.copy(0, 0, 600, 601), f.canvas().bitmap());
     QCOMPARE(Pictures::boardSnapshot(), builtIn);
 }
 
@@ -264,12 +264,12 @@ void SnapshotTests::columnBeyondTheBoardStaysWhite()
     PinboardPanel& f = program.f();
     // The snapshot holds the board and nothing else: white right of it.
     const auto check = [&f](const char* after) {
-        QImage snapshot;
+        BoardSnapshot snapshot;
         f.CaptureBoard(snapshot);
-        QCOMPARE(snapshot.size(), QSize(601, 601));
-        QVERIFY2(snapshot.copy(0, 0, 600, 601) == f.canvas().bitmap(), after);
+        QCOMPARE(snapshot.pixels.size(), QSize(601, 601));
+        QVERIFY2(snapshot.pixels.copy(0, 0, 600, 601) == f.canvas().bitmap(), after);
         for (int y = 0; y < 601; ++y)
-            QVERIFY2((snapshot.pixel(600, y) & 0xffffff) == 0xffffffu,
+            QVERIFY2((snapshot.pixels.pixel(600, y) & 0xffffff) == 0xffffffu,
                      qPrintable(QStringLiteral("%1: row %2").arg(QLatin1String(after)).arg(y)));
     };
     // A wide band along the board's right edge.
@@ -284,7 +284,7 @@ void SnapshotTests::columnBeyondTheBoardStaysWhite()
     wide.fill(qRgb(0, 128, 0));
     for (int y = 0; y < 601; ++y)
         wide.setPixel(600, y, qRgb(200, 0, 0));
-    f.RestoreBoard(wide, BoardDocument());
+    f.RestoreBoard({wide, nullptr});
     check("a wider picture restored");
     f.canvas().moveTo(QPoint(10, 10));
     f.canvas().lineTo(QPoint(590, 590));

@@ -1,7 +1,10 @@
-// Start-up, the per-user store and language switching.
+// Start-up, the per-user store and language switching; what the program
+// takes from its command line and environment, and where the window goes.
 #include "support/expected_captions.h"
 #include "support/program.h"
 
+#include "app/command_line.h"
+#include "app/window_scale.h"
 #include "model/board/pictures.h"
 #include "model/texts/captions.h"
 #include "model/texts/user_store.h"
@@ -9,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRadioButton>
+#include <QScopeGuard>
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -56,6 +60,17 @@ bool setReadOnly(const QString& path, bool readOnly)
     return getuid() != 0 || !readOnly || immutable(true);
 }
 
+// Text in which <XX> stands for the byte XX that is no part of UTF-8, as
+// an argument keeps it (U+DC00 + XX).
+QString escaped(const char* picture)
+{
+    const QStringList parts = QString::fromUtf8(picture).split(QLatin1Char('<'));
+    QString text = parts.front();
+    for (qsizetype i = 1; i < parts.size(); ++i)
+        text += QChar(char16_t(0xDC00 + parts[i].left(2).toInt(nullptr, 16))) + parts[i].mid(3);
+    return text;
+}
+
 // Makes the store unwritable: a regular file where its folder belongs.
 void blockStore()
 {
@@ -86,6 +101,15 @@ private slots:
     void failedStoreWriteStillSwitchesCaptions();
 
     void resetBoardRestoresThePhotographAndKeepsThePen();
+
+    void argumentsKeepEveryByte_data();
+    void argumentsKeepEveryByte();
+    void scaleFactorFromTheEnvironment_data();
+    void scaleFactorFromTheEnvironment();
+    void scaleAtStart_data();
+    void scaleAtStart();
+    void windowPlacement_data();
+    void windowPlacement();
 };
 
 void StartupTests::storedLanguage_data()
@@ -179,7 +203,7 @@ void StartupTests::unreadableValueIsReportedAfterStartUp()
     QVERIFY(program.f().RadioButton1->isChecked());
     QCOMPARE(caption(program.f(), "Button3"), QStringLiteral("löschen"));
     QCOMPARE(program.state().UndoPhase, 1);
-    QVERIFY(!program.state().UndoImageA.isNull());
+    QVERIFY(!program.state().UndoImageA.pixels.isNull());
     QVERIFY(storeHolds(1));
 
     Program next;
@@ -237,8 +261,8 @@ void StartupTests::startStateIsSet()
     QCOMPARE(f.boardState().UndoPhase, 1);
     QCOMPARE(f.boardState().ClickCount, 0);
     QCOMPARE(f.boardState().TaskCode, 0);
-    QVERIFY(f.boardState().UndoImageB.isNull());
-    QVERIFY(f.boardState().RestoreImage.isNull());
+    QVERIFY(f.boardState().UndoImageB.pixels.isNull());
+    QVERIFY(f.boardState().RestoreImage.pixels.isNull());
     QCOMPARE(f.canvas().penColor(), QColor(0, 0, 255));
     QCOMPARE(f.canvas().penWidth(), 3);
     QVERIFY(f.RadioButton3->isChecked());
@@ -357,6 +381,133 @@ void StartupTests::resetBoardRestoresThePhotographAndKeepsThePen()
     QCOMPARE(f.canvas().bitmap(), Pictures::board());
     QCOMPARE(f.canvas().penColor(), QColor(255, 0, 0));
     QCOMPARE(f.canvas().penWidth(), 7);
+}
+
+void StartupTests::argumentsKeepEveryByte_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text"); // what it reads as
+    QTest::newRow("plain") << QByteArray("aufgabe.bmp") << QStringLiteral("aufgabe.bmp");
+    QTest::newRow("UTF-8") << QByteArray("L\xc3\xb6sung \xe2\x82\xac \xf0\x9f\x93\x8c")
+                           << QStringLiteral("Lösung € \U0001F4CC");
+    QTest::newRow("Latin-1") << QByteArray("L\xf6sung.pdf") << escaped("L<F6>sung.pdf");
+    QTest::newRow("lone continuation") << QByteArray("\x80x\xbf") << escaped("<80>x<BF>");
+    QTest::newRow("overlong slash") << QByteArray("\xc0\xaf") << escaped("<C0><AF>");
+    QTest::newRow("overlong three bytes") << QByteArray("\xe0\x80\xaf") << escaped("<E0><80><AF>");
+    QTest::newRow("surrogate in UTF-8") << QByteArray("\xed\xa0\x80") << escaped("<ED><A0><80>");
+    QTest::newRow("beyond U+10FFFF")
+        << QByteArray("\xf4\x90\x80\x80") << escaped("<F4><90><80><80>");
+    QTest::newRow("cut off at the end") << QByteArray("a\xe2\x82") << escaped("a<E2><82>");
+    // A character whose low surrogate is in the range of the escapes.
+    QTest::newRow("U+10080") << QByteArray("\xf0\x90\x82\x80") << QStringLiteral("\U00010080");
+}
+
+void StartupTests::argumentsKeepEveryByte()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(CommandLine::fromSystem(bytes), text);
+    QCOMPARE(CommandLine::toSystem(CommandLine::fromSystem(bytes)), bytes);
+}
+
+void StartupTests::scaleFactorFromTheEnvironment_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("1.5") << QByteArray("1.5") << 1.5 << QString();
+    QTest::newRow("half") << QByteArray("0.5") << 0.5 << QString();
+    QTest::newRow("eight") << QByteArray(" 8 ") << 8.0 << QString();
+    QTest::newRow("zero") << QByteArray("0") << 1.0
+                          << QStringLiteral("QT_SCALE_FACTOR=0 is outside 0.5 to 8");
+    QTest::newRow("negative") << QByteArray("-1") << 1.0
+                              << QStringLiteral("QT_SCALE_FACTOR=-1 is outside 0.5 to 8");
+    QTest::newRow("too small") << QByteArray("0.4") << 1.0
+                               << QStringLiteral("QT_SCALE_FACTOR=0.4 is outside 0.5 to 8");
+    QTest::newRow("40") << QByteArray("40") << 1.0
+                        << QStringLiteral("QT_SCALE_FACTOR=40 is outside 0.5 to 8");
+    QTest::newRow("1e308") << QByteArray("1e308") << 1.0
+                           << QStringLiteral("QT_SCALE_FACTOR=1e308 is outside 0.5 to 8");
+    QTest::newRow("nan") << QByteArray("nan") << 1.0
+                         << QStringLiteral("QT_SCALE_FACTOR=nan is no finite number");
+    QTest::newRow("inf") << QByteArray("inf") << 1.0
+                         << QStringLiteral("QT_SCALE_FACTOR=inf is no finite number");
+    QTest::newRow("text") << QByteArray("gross") << 1.0
+                          << QStringLiteral("QT_SCALE_FACTOR=gross is no finite number");
+    QTest::newRow("empty") << QByteArray() << 1.0
+                           << QStringLiteral("QT_SCALE_FACTOR= is no finite number");
+}
+
+void StartupTests::scaleFactorFromTheEnvironment()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(double, factor);
+    QFETCH(QString, refusal);
+    const WindowScale::EnvironmentFactor asked = WindowScale::environmentFactor(value);
+    QCOMPARE(asked.factor, factor);
+    QCOMPARE(asked.refusal, refusal);
+}
+
+void StartupTests::scaleAtStart_data()
+{
+    QTest::addColumn<QByteArray>("environment"); // empty: QT_SCALE_FACTOR not set
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QByteArray>("whileStarting"); // empty: not set
+    QTest::newRow("nothing asked") << QByteArray() << 100 << QByteArray();
+    QTest::newRow("stored only") << QByteArray() << 150 << QByteArray("1.5");
+    QTest::newRow("both") << QByteArray("2") << 125 << QByteArray("2.5");
+    QTest::newRow("both beyond eight") << QByteArray("6") << 200 << QByteArray("8");
+    QTest::newRow("refused, nothing stored") << QByteArray("0") << 100 << QByteArray();
+    QTest::newRow("refused, stored") << QByteArray("40") << 200 << QByteArray("2");
+}
+
+void StartupTests::scaleAtStart()
+{
+    // What Qt is given while the application object is made, and the
+    // environment as it was afterwards.
+    QFETCH(QByteArray, environment);
+    QFETCH(int, stored);
+    QFETCH(QByteArray, whileStarting);
+    WindowScale::store(stored);
+    if (environment.isEmpty())
+        qunsetenv("QT_SCALE_FACTOR");
+    else
+        qputenv("QT_SCALE_FACTOR", environment);
+    const auto restore = qScopeGuard([] { qunsetenv("QT_SCALE_FACTOR"); });
+    {
+        WindowScale::AtStart scale;
+        QCOMPARE(scale.percent(), stored);
+        QCOMPARE(qEnvironmentVariableIsSet("QT_SCALE_FACTOR"), !whileStarting.isEmpty());
+        QCOMPARE(qgetenv("QT_SCALE_FACTOR"), whileStarting);
+        scale.restoreEnvironment();
+    }
+    QCOMPARE(qEnvironmentVariableIsSet("QT_SCALE_FACTOR"), !environment.isEmpty());
+    QCOMPARE(qgetenv("QT_SCALE_FACTOR"), environment);
+}
+
+void StartupTests::windowPlacement_data()
+{
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QPoint>("expected");
+    QTest::newRow("fits: centred")
+        << QSize(1116, 659) << QRect(0, 0, 1280, 1024) << QPoint(82, 182);
+    QTest::newRow("fits beside a panel")
+        << QSize(1116, 659) << QRect(0, 30, 1280, 994) << QPoint(82, 197);
+    QTest::newRow("640 x 480") << QSize(1116, 659) << QRect(0, 0, 640, 480) << QPoint(0, 0);
+    QTest::newRow("too low only") << QSize(1116, 659) << QRect(0, 0, 1366, 600) << QPoint(125, 0);
+    QTest::newRow("too narrow only") << QSize(1116, 659) << QRect(0, 0, 1024, 768) << QPoint(0, 54);
+    QTest::newRow("second screen, small")
+        << QSize(1116, 659) << QRect(1920, 24, 800, 576) << QPoint(1920, 24);
+}
+
+void StartupTests::windowPlacement()
+{
+    QFETCH(QSize, frame);
+    QFETCH(QRect, available);
+    QFETCH(QPoint, expected);
+    const QPoint placed = WindowScale::placement(frame, available);
+    QCOMPARE(placed, expected);
 }
 
 PINNWERK_TEST_MAIN(StartupTests)

@@ -1,9 +1,12 @@
 // A seeded random-event run through the real widgets. After every event the
-// window's invariants must hold. PINNWERK_STRESS_EVENTS sets the number of
-// events (default 20000), PINNWERK_STRESS_SEED replays a run.
+// window's invariants must hold, and every thousand events its memory stays
+// within the history's bound. In the suite the run is short and always the
+// same; PINNWERK_STRESS_EVENTS asks for a long run (./build.sh stress) on a
+// new seed each time, PINNWERK_STRESS_SEED replays a run.
 #include "support/program.h"
 
 #include "model/board/pin_grid.h"
+#include "model/image/bitmap_file.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,18 +20,82 @@
 #include <map>
 
 namespace {
-quint64 seedFromEnvironment()
-{
-    bool ok = false;
-    const quint64 seed = qEnvironmentVariable("PINNWERK_STRESS_SEED").toULongLong(&ok);
-    return ok ? seed : QRandomGenerator::global()->generate64();
-}
+// The suite's run: long enough to pass through every control many times,
+// short enough for the whole suite to take a few seconds.
+constexpr int kSuiteEvents = 3000;
+constexpr quint64 kSuiteSeed = 20261219;
 
 int eventsFromEnvironment()
 {
     bool ok = false;
     const int events = qEnvironmentVariableIntValue("PINNWERK_STRESS_EVENTS", &ok);
-    return ok && events > 0 ? events : 20000;
+    return ok && events > 0 ? events : kSuiteEvents;
+}
+
+quint64 seedFromEnvironment()
+{
+    bool ok = false;
+    const quint64 seed = qEnvironmentVariable("PINNWERK_STRESS_SEED").toULongLong(&ok);
+    if (ok)
+        return seed;
+    return qEnvironmentVariableIsEmpty("PINNWERK_STRESS_EVENTS")
+               ? kSuiteSeed
+               : QRandomGenerator::global()->generate64();
+}
+
+// The resident memory of this process in MB, from the kernel.
+double residentMB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').front().toDouble() / 1024.0;
+    return 0;
+}
+
+// Under AddressSanitizer freed memory is held back on purpose: the process's
+// size says nothing about the program's.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kResidentMemoryMeans = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kResidentMemoryMeans = false;
+#else
+constexpr bool kResidentMemoryMeans = true;
+#endif
+#else
+constexpr bool kResidentMemoryMeans = true;
+#endif
+
+// What the board may hold beyond a fresh start, in MB: the history's own
+// bound, the pictures kept at checkpoints, and room for the board's
+// document, its snapshots and the allocator's slack.
+double boundMB()
+{
+    const double picture = 601.0 * 601 * 4 / (1024 * 1024);
+    return double(BoardHistory::kMaxBytes) / (1024 * 1024) +
+           BoardDocument::kKeptPictures * picture + 64;
+}
+
+// The history's and the pictures' own bounds, and the process's memory
+// over `floor`: the broken one, or an empty text.
+QString memoryBroken(PinboardPanel& f, double floor)
+{
+    const BoardHistory& history = f.history();
+    if (history.count() > BoardHistory::kMaxSteps)
+        return QStringLiteral("the history holds %1 steps").arg(history.count());
+    if (history.count() > 1 && history.bytes() > BoardHistory::kMaxBytes)
+        return QStringLiteral("the history holds %1 bytes").arg(history.bytes());
+    if (BoardDocument::keptPictures() > BoardDocument::kKeptPictures)
+        return QStringLiteral("%1 pictures are kept").arg(BoardDocument::keptPictures());
+    if (kResidentMemoryMeans && residentMB() > floor + boundMB())
+        return QStringLiteral("%1 MB resident, more than %2 MB at the start and %3 MB beyond")
+            .arg(residentMB(), 0, 'f', 1)
+            .arg(floor, 0, 'f', 1)
+            .arg(boundMB(), 0, 'f', 1);
+    return {};
 }
 
 class Driver {
@@ -72,9 +139,13 @@ private:
     PinboardPanel& f;
     QRandomGenerator random;
     QString folder;
-    // By history index: the step that led there, and a fingerprint of the
-    // picture (the pictures themselves would fill the memory of a long run).
-    std::map<int, std::pair<int, std::pair<QSize, size_t>>> pictures;
+    // A fingerprint of the picture at each moment of the history (the
+    // pictures themselves would fill the memory of a long run), by the
+    // moment: the number of the step that led there, or for the oldest
+    // moment the one that leads away from it, negated. Indices would not
+    // do: the oldest steps go once the history is full.
+    int momentKey() const;
+    std::map<int, std::pair<QSize, size_t>> pictures;
 };
 
 // Of the pixels alone: two pictures alike may lay out their rows apart.
@@ -87,11 +158,15 @@ std::pair<QSize, size_t> fingerprint(const QImage& picture)
     return {picture.size(), hash};
 }
 
-void Driver::remember()
+int Driver::momentKey() const
 {
     const BoardHistory& history = f.history();
-    pictures[history.index()] = {history.stepNumber(history.index() - 1),
-                                 fingerprint(f.canvas().bitmap())};
+    return history.index() > 0 ? history.stepNumber(history.index() - 1) : -history.stepNumber(0);
+}
+
+void Driver::remember()
+{
+    pictures[momentKey()] = fingerprint(f.canvas().bitmap());
 }
 
 QString Driver::walkTheHistory()
@@ -99,11 +174,8 @@ QString Driver::walkTheHistory()
     BoardHistory& history = f.history();
     const int end = history.index();
     const auto compare = [&](const char* way) -> QString {
-        const auto known = pictures.find(history.index());
-        // Only a step that is still the one that led there was seen on the way.
-        if (known != pictures.end() &&
-            known->second.first == history.stepNumber(history.index() - 1) &&
-            known->second.second != fingerprint(f.canvas().bitmap()))
+        const auto known = pictures.find(momentKey());
+        if (known != pictures.end() && known->second != fingerprint(f.canvas().bitmap()))
             return QStringLiteral("%1 to step %2 (from %3) shows another picture than on the way "
                                   "(%4 operations)")
                 .arg(QLatin1String(way))
@@ -311,15 +383,12 @@ QString Driver::check() const
         return QStringLiteral("not exactly one of Deutsch and English is checked");
     if (f.Button3->isVisibleTo(&f) == f.Button12->isVisibleTo(&f))
         return QStringLiteral("not exactly one of the delete buttons is visible");
-    if (s.BandPoints.size() == 1)
-        return QStringLiteral("BandPoints holds exactly one point");
-    if (s.BandStart >= 0 &&
-        (s.ClickCount == 0 || std::size_t(s.BandStart) + 1 >= s.BandPoints.size() ||
-         s.BandPoints[s.BandStart] != s.BandPoints[s.BandStart + 1]))
-        return QStringLiteral("the band in progress does not begin with its pin recorded twice");
-    for (const QPoint& point : s.BandPoints)
-        if (!PinGrid::isPin(point))
-            return QStringLiteral("BandPoints holds (%1,%2)").arg(point.x()).arg(point.y());
+    const std::vector<QPoint> recorded = f.recordedPins();
+    if (recorded.size() == 1)
+        return QStringLiteral("the recording holds exactly one point");
+    for (const QPoint& point : recorded)
+        if (!f.boardKind().isPin(point))
+            return QStringLiteral("the recording holds (%1,%2)").arg(point.x()).arg(point.y());
     if (!boardMayChangeSize && f.canvas().bitmap().size() != QSize(600, 601))
         return QStringLiteral("the board changed its size");
     if (f.canvas().bitmap().width() > 601 || f.canvas().bitmap().height() > 601)
@@ -349,6 +418,7 @@ class StressTests : public QObject {
     Q_OBJECT
 private slots:
     void randomEventsKeepTheInvariants();
+    void openingManyOwnTasksKeepsOnlyTheHistorysOwn();
 };
 
 void StressTests::randomEventsKeepTheInvariants()
@@ -365,6 +435,8 @@ void StressTests::randomEventsKeepTheInvariants()
     text.write("Das ist kein Bild.\n");
     text.close();
     Driver driver(program, seed, folder.path());
+    const double floor = residentMB();
+    double peak = floor;
 
     QStringList recent;
     for (int i = 0; i < events; ++i) {
@@ -382,6 +454,14 @@ void StressTests::randomEventsKeepTheInvariants()
         }
         program.messages.boxes.clear();
         driver.remember();
+        if (i % 1000 == 999) {
+            peak = std::max(peak, residentMB());
+            const QString memory = memoryBroken(program.f(), floor);
+            QVERIFY2(
+                memory.isEmpty(),
+                qPrintable(
+                    QStringLiteral("%1 after event %2 of seed %3").arg(memory).arg(i).arg(seed)));
+        }
     }
     // Back to the start and forward to the end, the history shows the
     // pictures it showed on the way.
@@ -390,6 +470,48 @@ void StressTests::randomEventsKeepTheInvariants()
     const QStringList saved = QDir(folder.path()).entryList(QDir::Files);
     qInfo("%d events of seed %llu kept every invariant; own tasks saved: %s", events, seed,
           qPrintable(saved.join(QStringLiteral(", "))));
+    qInfo("resident memory: %.1f MB at the start, at most %.1f MB (bound +%.0f MB); history: %d "
+          "steps, %lld bytes",
+          floor, peak, boundMB(), program.f().history().count(),
+          static_cast<long long>(program.f().history().bytes()));
+}
+
+void StressTests::openingManyOwnTasksKeepsOnlyTheHistorysOwn()
+{
+    TestStore::reset();
+    QTemporaryDir folder;
+    // Four own tasks, each opened a hundred times: every open is a picture
+    // of its own, decoded afresh.
+    QStringList files;
+    for (int i = 0; i < 4; ++i) {
+        QImage picture(601, 601, QImage::Format_RGB32);
+        picture.fill(qRgb(40 * i, 200 - 30 * i, 90));
+        files << folder.path() + QStringLiteral("/aufgabe%1.bmp").arg(i);
+        BitmapFile::save(picture, files.back());
+    }
+    Program p;
+    p.start();
+    p.clickWith(p.f().Button18);
+    const auto open = [&](int i) {
+        p.dialogs.openNames.push_back(files[i % 4]);
+        p.clickWith(p.form2->Button2);
+    };
+    open(0);
+    const double afterOne = residentMB();
+    for (int i = 1; i < 400; ++i)
+        open(i);
+    QVERIFY(p.messages.boxes.isEmpty());
+    QCOMPARE(p.board().pixel(300, 300) & 0xffffff, qRgb(120, 110, 90) & 0xffffffu);
+    const BoardHistory& history = p.f().history();
+    QVERIFY2(history.bytes() <= BoardHistory::kMaxBytes,
+             qPrintable(QString::number(history.bytes())));
+    // Far fewer than 400 opens are undoable: the pictures beyond went.
+    QVERIFY(history.count() < 100);
+    if (kResidentMemoryMeans)
+        QVERIFY2(residentMB() <= afterOne + double(BoardHistory::kMaxBytes) / (1024 * 1024) + 32,
+                 qPrintable(QStringLiteral("%1 MB after one open, %2 MB after 400")
+                                .arg(afterOne, 0, 'f', 1)
+                                .arg(residentMB(), 0, 'f', 1)));
 }
 
 PINNWERK_TEST_MAIN(StressTests)

@@ -245,11 +245,11 @@ void TaskTests::taskClearsLinesAndTheirPoints()
     Program p;
     p.start();
     pressPins(p, {pin(1, 4), pin(4, 4)});
-    QCOMPARE(p.state().BandPoints.size(), std::size_t(3));
+    QCOMPARE(p.f().recordedPins().size(), std::size_t(3));
     QVERIFY(p.boardPixel(300, 559) != (photograph().pixel(300, 559) & 0xffffff));
 
     p.clickWith(p.f().Button6);
-    QVERIFY(p.state().BandPoints.empty());
+    QVERIFY(p.f().recordedPins().empty());
     QCOMPARE(p.boardPixel(300, 559), photograph().pixel(300, 559) & 0xffffff);
     QCOMPARE(p.state().ClickCount, 0);
     QCOMPARE(p.f().Image1->cursor().shape(), Qt::ArrowCursor);
@@ -397,8 +397,8 @@ void TaskTests::mouseStartIsOneUndoStep()
     pressPins(p, {pin(0, 0)}); // start-up and one press: the phase is back at 0
     QCOMPARE(p.state().UndoPhase, 0);
     const QImage drawn = p.board();
-    const QImage snapshotA = p.state().UndoImageA;
-    const QImage snapshotB = p.state().UndoImageB;
+    const QImage snapshotA = p.state().UndoImageA.pixels;
+    const QImage snapshotB = p.state().UndoImageB.pixels;
 
     if (how == QLatin1String("key"))
         p.pressKey(button(p, task));
@@ -410,10 +410,10 @@ void TaskTests::mouseStartIsOneUndoStep()
     QCOMPARE(p.board() != drawn, starts);
     QCOMPARE(p.state().UndoPhase, snapshot ? 1 : 0);
     if (snapshot)
-        QVERIFY(p.state().UndoImageA.copy(0, 0, 600, 601) == p.board());
+        QVERIFY(p.state().UndoImageA.pixels.copy(0, 0, 600, 601) == p.board());
     else
-        QVERIFY(p.state().UndoImageA == snapshotA);
-    QVERIFY(p.state().UndoImageB == snapshotB);
+        QVERIFY(p.state().UndoImageA.pixels == snapshotA);
+    QVERIFY(p.state().UndoImageB.pixels == snapshotB);
 }
 
 void TaskTests::undoAfterTaskBringsBackBoardBefore()
@@ -525,7 +525,7 @@ void TaskTests::checkJudgesMeasuredArea()
     for (int i = 0; i < presses; ++i)
         p.clickWith(p.f().Button29);
     QCOMPARE(p.messages.take(), boxes);
-    QVERIFY(p.state().BandPoints.empty());
+    QVERIFY(p.f().recordedPins().empty());
     QVERIFY(p.messages.errors().isEmpty());
 }
 
@@ -729,8 +729,8 @@ void TaskTests::hintEndsBandInProgress()
     QCOMPARE(p.f().Image1->cursor().shape(), Qt::ArrowCursor);
     // The next press begins a new band: its pin is recorded twice, no line joins it.
     p.pressBoard(pin(4, 4).x(), pin(4, 4).y());
-    QCOMPARE(p.state().BandPoints.size(), std::size_t(5));
-    QCOMPARE(p.state().BandPoints[3], pin(4, 4));
+    QCOMPARE(p.f().recordedPins().size(), std::size_t(5));
+    QCOMPARE(p.f().recordedPins()[3], pin(4, 4));
     QCOMPARE(p.boardPixel(440, 400), photograph().pixel(440, 400) & 0xffffff);
 }
 

@@ -222,14 +222,14 @@ void TextOnBoardTests::noSnapshotAndUndoRemovesIt()
     p.start();
     p.pressBoard(569, 559);
     const int phase = p.state().UndoPhase;
-    const QImage snapshotA = p.state().UndoImageA;
-    const QImage snapshotB = p.state().UndoImageB;
+    const QImage snapshotA = p.state().UndoImageA.pixels;
+    const QImage snapshotB = p.state().UndoImageB.pixels;
     p.f().RichEdit1->setPlainText(QStringLiteral("eigene Aufgabe"));
     p.clickWith(p.f().Button20);
     QVERIFY(!changedArea(snapshotB.copy(0, 0, 600, 601), p.board()).isEmpty());
     QCOMPARE(p.state().UndoPhase, phase);
-    QVERIFY(p.state().UndoImageA == snapshotA);
-    QVERIFY(p.state().UndoImageB == snapshotB);
+    QVERIFY(p.state().UndoImageA.pixels == snapshotA);
+    QVERIFY(p.state().UndoImageB.pixels == snapshotB);
 
     // The undo goes back to a board captured before the text: no letter is left.
     p.clickWith(p.f().Button16);

@@ -143,6 +143,37 @@
     </message>
 </context>
 <context>
+    <name>Files</name>
+    <message>
+        <source>Das ist ein Ordner, keine Datei</source>
+        <translation>هذا مجلد وليس ملفًا</translation>
+    </message>
+    <message>
+        <source>Das ist eine Pipe (FIFO), keine gewöhnliche Datei</source>
+        <translation>هذا أنبوب (FIFO) وليس ملفًا عاديًا</translation>
+    </message>
+    <message>
+        <source>Das ist ein Gerät, keine gewöhnliche Datei</source>
+        <translation>هذا جهاز وليس ملفًا عاديًا</translation>
+    </message>
+    <message>
+        <source>Das ist ein Socket, keine gewöhnliche Datei</source>
+        <translation>هذا مقبس وليس ملفًا عاديًا</translation>
+    </message>
+    <message>
+        <source>Das ist keine gewöhnliche Datei</source>
+        <translation>هذا ليس ملفًا عاديًا</translation>
+    </message>
+    <message>
+        <source>Die symbolischen Verknüpfungen bilden eine Schleife</source>
+        <translation>الروابط الرمزية تدور في حلقة</translation>
+    </message>
+    <message>
+        <source>Es ist kein Dateiname angegeben</source>
+        <translation>لم يُعطَ اسم للملف</translation>
+    </message>
+</context>
+<context>
     <name>Manual</name>
     <message>
         <source>Mach das Dreieck doppelt so groß!</source>
@@ -185,22 +216,6 @@ Drücke auf den letzten Nagel eines Bandes und ziehe: Die Linie folgt dem Zeiger
 «المهمة ١» إلى «المهمة ٣» ترسم شكلًا أصفر وتكتب المهمة في مربع النص. شد حلك واضغط «صحيح؟». «تلميح» (F1) يشرح الطريقة. «لعبة» تعرض بيتًا ترسمه دون أن ترفع القلم.</translation>
     </message>
     <message>
-        <source>Bänder bearbeiten
-
-Kreuze „Bänder bearbeiten“ an und tippe auf ein Band: Es ist gewählt und seine Ecken sind markiert. Ziehe eine Ecke auf einen anderen Nagel, fülle das Band („füllen“) oder entferne es („entfernen“, Entf).</source>
-        <translation>تحرير الأشرطة
-
-ضع علامة على «تحرير الأشرطة» والمس شريطًا. الآن هو مختار وزواياه معلّمة. اسحب زاوية إلى مسمار آخر. يمكنك تلوين الشريط («تلوين») أو حذفه («حذف»، Del).</translation>
-    </message>
-    <message>
-        <source>Rückgängig
-
-Strg+Z nimmt Schritt für Schritt zurück, was auf dem Brett geschehen ist, Strg+Umschalt+Z oder Strg+Y stellt es wieder her. „1 X rückgängig“ geht wie bisher einen Schritt zurück und wieder vor. „löschen“ leert das Brett, „löschen rückgängig“ holt es zurück.</source>
-        <translation>التراجع
-
-Ctrl+Z يتراجع خطوة بعد خطوة عمّا حدث على اللوح. Ctrl+Shift+Z أو Ctrl+Y يعيده. «تراجع مرة» يرجع خطوة ثم يتقدم مرة أخرى. «مسح» يفرغ اللوح، و«إلغاء المسح» يعيده.</translation>
-    </message>
-    <message>
         <source>Eigene Aufgaben
 
 Zeichne eine Aufgabe, schreibe ihren Text in das Textfeld und drücke „Aufgabentext aufs Bild schreiben“. „Datei → Eigene Aufgabe speichern“ legt das Bild als Datei ab, „öffnen“ holt es wieder auf das Brett.</source>
@@ -215,6 +230,26 @@ Der Protokollbogen hat 24 leere Bretter für deine Lösungen. „Druck des Proto
         <translation>الطباعة
 
 في ورقة العمل ٢٤ لوحًا فارغًا لحلولك. «طباعة ورقة العمل» يطبعها فورًا. «ملف ← طباعة ورقة العمل» (Ctrl+P) يتيح لك اختيار الطابعة أولًا. يمكنك أيضًا حفظها كملف PDF.</translation>
+    </message>
+    <message>
+        <source>Bänder bearbeiten
+
+Kreuze „Bänder bearbeiten“ an und tippe auf ein Band: Es ist gewählt und seine Ecken sind markiert. Ziehe eine Ecke auf einen anderen Nagel, fülle das Band („füllen“) oder entferne es („entfernen“, Entf).
+
+Das ganze Band ziehst du an seiner Linie oder schiebst es mit Strg und den Pfeiltasten. Unter „Bearbeiten → Ganzes Band“ drehst du es (Strg+R, Strg+Umschalt+R; um den Nagel, den du mit Umschalt antippst, sonst um seine Mitte), spiegelst es (Strg+M, Strg+Umschalt+M; die Spiegelachse wird gezeigt), verdoppelst es (Strg+D) oder kopierst es und fügst es ein (Strg+C, Strg+V). Rechte Winkel sind mit einem kleinen Quadrat markiert, gleich lange Seiten mit Strichen; „messen“ nennt die Form, ihre Seiten, Winkel und Nägel. Mit Strg tippst du ein zweites Band an und erfährst, ob die beiden deckungsgleich oder ähnlich sind.</source>
+        <translation>تحرير الأشرطة
+
+ضع علامة على «تحرير الأشرطة» والمس شريطًا. الآن هو مختار وزواياه معلّمة. اسحب زاوية إلى مسمار آخر. يمكنك تلوين الشريط («تلوين») أو حذفه («حذف»، Del).
+
+اسحب الشريط كله من خطه، أو حرّكه بـ Ctrl والأسهم. في «تحرير ← الشريط كله» تدوّره (Ctrl+R، Ctrl+Shift+R)، أو تعكسه (Ctrl+M، Ctrl+Shift+M)، أو تضاعفه (Ctrl+D)، أو تنسخه وتلصقه (Ctrl+C، Ctrl+V). الزوايا القائمة عليها مربع صغير، والأضلاع المتساوية عليها خطوط. «قياس» يسمّي الشكل وأضلاعه وزواياه ومساميره. المس شريطًا ثانيًا مع Ctrl لتعرف هل هما متطابقان أو متشابهان.</translation>
+    </message>
+    <message>
+        <source>Rückgängig
+
+Strg+Z nimmt Schritt für Schritt zurück, was auf dem Brett geschehen ist, Strg+Umschalt+Z oder Strg+Y stellt es wieder her. „1 X rückgängig“ geht wie bisher einen Schritt zurück und wieder vor. „löschen“ leert das Brett, „löschen rückgängig“ holt es zurück. Pinnwerk merkt sich die letzten 2000 Schritte (weniger nach vielen geöffneten Bildern), ältere vergisst es.</source>
+        <translation>التراجع
+
+Ctrl+Z يتراجع خطوة بعد خطوة عمّا حدث على اللوح. Ctrl+Shift+Z أو Ctrl+Y يعيده. «تراجع مرة» يرجع خطوة ثم يتقدم مرة أخرى. «مسح» يفرغ اللوح، و«إلغاء المسح» يعيده. يتذكر Pinnwerk آخر ٢٠٠٠ خطوة.</translation>
     </message>
 </context>
 <context>
@@ -451,6 +486,82 @@ Velkorund Pinnwerk الرقمي: لوح مسامير للهندسة والكسو
         <source>&amp;Sprache / Language</source>
         <translation>&amp;اللغة / Language</translation>
     </message>
+    <message>
+        <source>Ganzes Ba&amp;nd</source>
+        <translation>الشريط &amp;كله</translation>
+    </message>
+    <message>
+        <source>Band &amp;kopieren</source>
+        <translation>&amp;نسخ الشريط</translation>
+    </message>
+    <message>
+        <source>Band &amp;einfügen</source>
+        <translation>&amp;لصق الشريط</translation>
+    </message>
+    <message>
+        <source>Band &amp;verdoppeln</source>
+        <translation>&amp;مضاعفة الشريط</translation>
+    </message>
+    <message>
+        <source>&amp;Drehen gegen den Uhrzeigersinn</source>
+        <translation>تدوير &amp;عكس عقارب الساعة</translation>
+    </message>
+    <message>
+        <source>Drehen im &amp;Uhrzeigersinn</source>
+        <translation>تدوير &amp;مع عقارب الساعة</translation>
+    </message>
+    <message>
+        <source>&amp;Spiegeln an der senkrechten Linie</source>
+        <translation>&amp;عكس حول الخط العمودي</translation>
+    </message>
+    <message>
+        <source>Spiegeln an der &amp;waagerechten Linie</source>
+        <translation>عكس حول الخط الأ&amp;فقي</translation>
+    </message>
+    <message>
+        <source>Spiegeln an der s&amp;teigenden Schräge</source>
+        <translation>عكس حول القطر الصا&amp;عد</translation>
+    </message>
+    <message>
+        <source>Spiegeln an der &amp;fallenden Schräge</source>
+        <translation>عكس حول القطر النا&amp;زل</translation>
+    </message>
+    <message>
+        <source>Nach &amp;links schieben</source>
+        <translation>تحريك إلى الي&amp;سار</translation>
+    </message>
+    <message>
+        <source>Nach &amp;rechts schieben</source>
+        <translation>تحريك إلى الي&amp;مين</translation>
+    </message>
+    <message>
+        <source>Nach &amp;oben schieben</source>
+        <translation>تحريك إلى الأ&amp;على</translation>
+    </message>
+    <message>
+        <source>Nach &amp;unten schieben</source>
+        <translation>تحريك إلى الأس&amp;فل</translation>
+    </message>
+    <message>
+        <source>Band verschieben</source>
+        <translation>تحريك الشريط</translation>
+    </message>
+    <message>
+        <source>Band drehen</source>
+        <translation>تدوير الشريط</translation>
+    </message>
+    <message>
+        <source>Band spiegeln</source>
+        <translation>عكس الشريط</translation>
+    </message>
+    <message>
+        <source>Band verdoppeln</source>
+        <translation>مضاعفة الشريط</translation>
+    </message>
+    <message>
+        <source>Band einfügen</source>
+        <translation>لصق الشريط</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -505,6 +616,24 @@ Velkorund Pinnwerk الرقمي: لوح مسامير للهندسة والكسو
         <source>Die Datei „%1“ darf nicht gelesen werden.</source>
         <translation>لا يُسمح بقراءة الملف «%1».</translation>
     </message>
+    <message>
+        <source>Lehrer</source>
+        <translation>المعلم</translation>
+    </message>
+    <message>
+        <source>Angehakt: Die Bänder werden als Figur der Aufgabe gespeichert, wie bei Aufgabe 1 bis 3.
+Nicht angehakt: Die Bänder bleiben Bänder, die man wieder bewegen und messen kann.</source>
+        <translation>مع العلامة: تُحفظ الأشرطة كشكل المهمة، كما في المهام ١ إلى ٣.
+بدون العلامة: تبقى الأشرطة أشرطة يمكن تحريكها وقياسها من جديد.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist mit einem neueren Pinnwerk gespeichert. Das Bild ist da, aber seine Bänder kann dieses Pinnwerk nicht lesen.</source>
+        <translation>«%1» محفوظ بإصدار أحدث من Pinnwerk. الصورة موجودة، لكن هذا الإصدار لا يستطيع قراءة أشرطتها.</translation>
+    </message>
+    <message>
+        <source>Die Bänder in „%1“ konnten nicht gelesen werden. Das Bild ist da, aber seine Bänder lassen sich nicht mehr bewegen.</source>
+        <translation>تعذرت قراءة الأشرطة في «%1». الصورة موجودة، لكن لم يعد ممكنًا تحريك أشرطتها.</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>
@@ -539,6 +668,185 @@ Velkorund Pinnwerk الرقمي: لوح مسامير للهندسة والكسو
     <message>
         <source>Die Datei „%1“ kann nicht gespeichert werden: %2.</source>
         <translation>لا يمكن حفظ الملف «%1»: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Shapes</name>
+    <message>
+        <source>Die Bänder sind deckungsgleich (kongruent).</source>
+        <translation>الشريطان متطابقان.</translation>
+    </message>
+    <message>
+        <source>Die Bänder sind deckungsgleich (kongruent), wenn man eines umdreht: Sie sind Spiegelbilder.</source>
+        <translation>الشريطان متطابقان إذا قلبت أحدهما: هما صورتان في المرآة.</translation>
+    </message>
+    <message>
+        <source>Die Bänder sind nicht deckungsgleich, aber ähnlich: Die Seiten des zweiten sind %1-mal so lang.</source>
+        <translation>الشريطان غير متطابقين لكنهما متشابهان: أضلاع الثاني أطول %1 مرة.</translation>
+    </message>
+    <message>
+        <source>Die Bänder sind weder deckungsgleich noch ähnlich.</source>
+        <translation>الشريطان غير متطابقين وغير متشابهين.</translation>
+    </message>
+    <message>
+        <source>,5</source>
+        <translation>٫٥</translation>
+    </message>
+    <message>
+        <source>Nägel auf dem Band: %1, innen: %2</source>
+        <translation>المسامير على الشريط: %1، في الداخل: %2</translation>
+    </message>
+    <message>
+        <source>I + R/2</source>
+        <translation>I + R/2</translation>
+    </message>
+    <message>
+        <source>2·I + R</source>
+        <translation>2·I + R</translation>
+    </message>
+    <message>
+        <source> Dreiecke</source>
+        <translation> مثلثات</translation>
+    </message>
+    <message>
+        <source>Offenes Band</source>
+        <translation>شريط مفتوح</translation>
+    </message>
+    <message>
+        <source>Strecke ohne Fläche</source>
+        <translation>قطعة بلا مساحة</translation>
+    </message>
+    <message>
+        <source>Band, das sich selbst kreuzt</source>
+        <translation>شريط يقطع نفسه</translation>
+    </message>
+    <message>
+        <source>nicht konvex</source>
+        <translation>غير محدب</translation>
+    </message>
+    <message>
+        <source>rechtwinklig</source>
+        <translation>قائم الزاوية</translation>
+    </message>
+    <message>
+        <source>stumpfwinklig</source>
+        <translation>منفرج الزاوية</translation>
+    </message>
+    <message>
+        <source>gleichseitig</source>
+        <translation>متساوي الأضلاع</translation>
+    </message>
+    <message>
+        <source>gleichschenklig</source>
+        <translation>متساوي الساقين</translation>
+    </message>
+    <message>
+        <source>Dreieck</source>
+        <translation>مثلث</translation>
+    </message>
+    <message>
+        <source>Drachen</source>
+        <translation>طائرة ورقية</translation>
+    </message>
+    <message>
+        <source>Viereck</source>
+        <translation>رباعي</translation>
+    </message>
+    <message>
+        <source>Quadrat</source>
+        <translation>مربع</translation>
+    </message>
+    <message>
+        <source>Rechteck</source>
+        <translation>مستطيل</translation>
+    </message>
+    <message>
+        <source>Raute</source>
+        <translation>معين</translation>
+    </message>
+    <message>
+        <source>Parallelogramm</source>
+        <translation>متوازي أضلاع</translation>
+    </message>
+    <message>
+        <source>Trapez</source>
+        <translation>شبه منحرف</translation>
+    </message>
+    <message>
+        <source>Fünfeck</source>
+        <translation>خماسي</translation>
+    </message>
+    <message>
+        <source>Sechseck</source>
+        <translation>سداسي</translation>
+    </message>
+    <message>
+        <source>Siebeneck</source>
+        <translation>سباعي</translation>
+    </message>
+    <message>
+        <source>Achteck</source>
+        <translation>ثماني</translation>
+    </message>
+    <message>
+        <source>Neuneck</source>
+        <translation>تساعي</translation>
+    </message>
+    <message>
+        <source>Zehneck</source>
+        <translation>عشاري</translation>
+    </message>
+    <message>
+        <source>Elfeck</source>
+        <translation>أحد عشري</translation>
+    </message>
+    <message>
+        <source>Zwölfeck</source>
+        <translation>اثنا عشري</translation>
+    </message>
+    <message>
+        <source>%1-Eck</source>
+        <translation>مضلع من %1 أضلاع</translation>
+    </message>
+    <message>
+        <source>regelmäßig</source>
+        <translation>منتظم</translation>
+    </message>
+    <message>
+        <source>Form: </source>
+        <translation>الشكل: </translation>
+    </message>
+    <message>
+        <source>Stücke: </source>
+        <translation>القطع: </translation>
+    </message>
+    <message>
+        <source>Seiten: </source>
+        <translation>الأضلاع: </translation>
+    </message>
+    <message>
+        <source>Winkel: </source>
+        <translation>الزوايا: </translation>
+    </message>
+    <message>
+        <source>Das Band kreuzt sich selbst: Seine Fläche lässt sich nicht wie die einer Figur angeben.</source>
+        <translation>الشريط يقطع نفسه: لا يمكن إعطاء مساحته كمساحة شكل.</translation>
+    </message>
+    <message>
+        <source>Das Band liegt nicht auf Nägeln.</source>
+        <translation>الشريط ليس على المسامير.</translation>
+    </message>
+    <message>
+        <source>Das Band würde über den Rand des Bretts hinausgehen.</source>
+        <translation>سيخرج الشريط عن حافة اللوح.</translation>
+    </message>
+    <message>
+        <source>Das Band würde nicht auf Nägeln landen.</source>
+        <translation>لن يقع الشريط على المسامير.</translation>
+    </message>
+    <message>
+        <source>Auf dem Kreis lässt sich ein Band nicht schieben, nur drehen und spiegeln.</source>
+        <translation>على الدائرة لا يمكن تحريك الشريط، فقط تدويره وعكسه.</translation>
     </message>
 </context>
 <context>

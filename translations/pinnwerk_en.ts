@@ -143,6 +143,37 @@
     </message>
 </context>
 <context>
+    <name>Files</name>
+    <message>
+        <source>Das ist ein Ordner, keine Datei</source>
+        <translation>it is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>Das ist eine Pipe (FIFO), keine gewöhnliche Datei</source>
+        <translation>it is a pipe (FIFO), not a regular file</translation>
+    </message>
+    <message>
+        <source>Das ist ein Gerät, keine gewöhnliche Datei</source>
+        <translation>it is a device, not a regular file</translation>
+    </message>
+    <message>
+        <source>Das ist ein Socket, keine gewöhnliche Datei</source>
+        <translation>it is a socket, not a regular file</translation>
+    </message>
+    <message>
+        <source>Das ist keine gewöhnliche Datei</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>Die symbolischen Verknüpfungen bilden eine Schleife</source>
+        <translation>its symbolic links form a loop</translation>
+    </message>
+    <message>
+        <source>Es ist kein Dateiname angegeben</source>
+        <translation>no file name is given</translation>
+    </message>
+</context>
+<context>
     <name>Manual</name>
     <message>
         <source>Mach das Dreieck doppelt so groß!</source>
@@ -185,22 +216,6 @@ Press on the last pin of a band and drag: the line follows the pointer. Let go o
 “task 1” to “task 3” draw a yellow figure and write the task into the text box. Stretch your answer and press “check it!”. “hint” (F1) explains how; “little game” shows the house to be drawn in one stroke.</translation>
     </message>
     <message>
-        <source>Bänder bearbeiten
-
-Kreuze „Bänder bearbeiten“ an und tippe auf ein Band: Es ist gewählt und seine Ecken sind markiert. Ziehe eine Ecke auf einen anderen Nagel, fülle das Band („füllen“) oder entferne es („entfernen“, Entf).</source>
-        <translation>Editing bands
-
-Tick “edit bands” and tap a band: it is picked and its corners are marked. Drag a corner to another pin, fill the band (“fill”) or remove it (“remove”, Del).</translation>
-    </message>
-    <message>
-        <source>Rückgängig
-
-Strg+Z nimmt Schritt für Schritt zurück, was auf dem Brett geschehen ist, Strg+Umschalt+Z oder Strg+Y stellt es wieder her. „1 X rückgängig“ geht wie bisher einen Schritt zurück und wieder vor. „löschen“ leert das Brett, „löschen rückgängig“ holt es zurück.</source>
-        <translation>Undo
-
-Ctrl+Z takes back step by step what happened on the board, Ctrl+Shift+Z or Ctrl+Y brings it back. “back” goes one step back and forth as before. “delete” clears the board, “undelete” brings it back.</translation>
-    </message>
-    <message>
         <source>Eigene Aufgaben
 
 Zeichne eine Aufgabe, schreibe ihren Text in das Textfeld und drücke „Aufgabentext aufs Bild schreiben“. „Datei → Eigene Aufgabe speichern“ legt das Bild als Datei ab, „öffnen“ holt es wieder auf das Brett.</source>
@@ -215,6 +230,26 @@ Der Protokollbogen hat 24 leere Bretter für deine Lösungen. „Druck des Proto
         <translation>Printing
 
 The protocol sheet has 24 empty boards for your solutions. “print protocol” prints it at once, “File → Print protocol sheet” (Ctrl+P) after you have chosen the printer. It can also be saved as a PDF file.</translation>
+    </message>
+    <message>
+        <source>Bänder bearbeiten
+
+Kreuze „Bänder bearbeiten“ an und tippe auf ein Band: Es ist gewählt und seine Ecken sind markiert. Ziehe eine Ecke auf einen anderen Nagel, fülle das Band („füllen“) oder entferne es („entfernen“, Entf).
+
+Das ganze Band ziehst du an seiner Linie oder schiebst es mit Strg und den Pfeiltasten. Unter „Bearbeiten → Ganzes Band“ drehst du es (Strg+R, Strg+Umschalt+R; um den Nagel, den du mit Umschalt antippst, sonst um seine Mitte), spiegelst es (Strg+M, Strg+Umschalt+M; die Spiegelachse wird gezeigt), verdoppelst es (Strg+D) oder kopierst es und fügst es ein (Strg+C, Strg+V). Rechte Winkel sind mit einem kleinen Quadrat markiert, gleich lange Seiten mit Strichen; „messen“ nennt die Form, ihre Seiten, Winkel und Nägel. Mit Strg tippst du ein zweites Band an und erfährst, ob die beiden deckungsgleich oder ähnlich sind.</source>
+        <translation>Editing bands
+
+Tick “edit bands” and tap a band: it is picked and its corners are marked. Drag a corner to another pin, fill the band (“fill”) or remove it (“remove”, Del).
+
+Drag the whole band by its line, or move it with Ctrl and the arrow keys. “Edit → Whole band” turns it (Ctrl+R, Ctrl+Shift+R; around the pin tapped with Shift, or else its middle), mirrors it (Ctrl+M, Ctrl+Shift+M; the mirror line is shown), duplicates it (Ctrl+D) or copies and pastes it (Ctrl+C, Ctrl+V). Right angles are marked with a small square, equal sides with ticks; “measure” names the shape, its sides, angles and pins. Ctrl and a tap on a second band tell whether the two are congruent or similar.</translation>
+    </message>
+    <message>
+        <source>Rückgängig
+
+Strg+Z nimmt Schritt für Schritt zurück, was auf dem Brett geschehen ist, Strg+Umschalt+Z oder Strg+Y stellt es wieder her. „1 X rückgängig“ geht wie bisher einen Schritt zurück und wieder vor. „löschen“ leert das Brett, „löschen rückgängig“ holt es zurück. Pinnwerk merkt sich die letzten 2000 Schritte (weniger nach vielen geöffneten Bildern), ältere vergisst es.</source>
+        <translation>Undo
+
+Ctrl+Z takes back step by step what happened on the board, Ctrl+Shift+Z or Ctrl+Y brings it back. “back” goes one step back and forth as before. “delete” clears the board, “undelete” brings it back. Pinnwerk keeps the last 2,000 steps (fewer after many opened pictures) and forgets older ones.</translation>
     </message>
 </context>
 <context>
@@ -447,6 +482,82 @@ Qt version: %2</translation>
         <source>&amp;Sprache / Language</source>
         <translation>&amp;Sprache / Language</translation>
     </message>
+    <message>
+        <source>Ganzes Ba&amp;nd</source>
+        <translation>Whole ba&amp;nd</translation>
+    </message>
+    <message>
+        <source>Band &amp;kopieren</source>
+        <translation>&amp;Copy band</translation>
+    </message>
+    <message>
+        <source>Band &amp;einfügen</source>
+        <translation>&amp;Paste band</translation>
+    </message>
+    <message>
+        <source>Band &amp;verdoppeln</source>
+        <translation>&amp;Duplicate band</translation>
+    </message>
+    <message>
+        <source>&amp;Drehen gegen den Uhrzeigersinn</source>
+        <translation>Turn &amp;anticlockwise</translation>
+    </message>
+    <message>
+        <source>Drehen im &amp;Uhrzeigersinn</source>
+        <translation>Turn &amp;clockwise</translation>
+    </message>
+    <message>
+        <source>&amp;Spiegeln an der senkrechten Linie</source>
+        <translation>&amp;Mirror at the vertical line</translation>
+    </message>
+    <message>
+        <source>Spiegeln an der &amp;waagerechten Linie</source>
+        <translation>Mirror at the &amp;horizontal line</translation>
+    </message>
+    <message>
+        <source>Spiegeln an der s&amp;teigenden Schräge</source>
+        <translation>Mirror at the &amp;rising diagonal</translation>
+    </message>
+    <message>
+        <source>Spiegeln an der &amp;fallenden Schräge</source>
+        <translation>Mirror at the &amp;falling diagonal</translation>
+    </message>
+    <message>
+        <source>Nach &amp;links schieben</source>
+        <translation>Move &amp;left</translation>
+    </message>
+    <message>
+        <source>Nach &amp;rechts schieben</source>
+        <translation>Move r&amp;ight</translation>
+    </message>
+    <message>
+        <source>Nach &amp;oben schieben</source>
+        <translation>Move &amp;up</translation>
+    </message>
+    <message>
+        <source>Nach &amp;unten schieben</source>
+        <translation>Move do&amp;wn</translation>
+    </message>
+    <message>
+        <source>Band verschieben</source>
+        <translation>Move band</translation>
+    </message>
+    <message>
+        <source>Band drehen</source>
+        <translation>Turn band</translation>
+    </message>
+    <message>
+        <source>Band spiegeln</source>
+        <translation>Mirror band</translation>
+    </message>
+    <message>
+        <source>Band verdoppeln</source>
+        <translation>Duplicate band</translation>
+    </message>
+    <message>
+        <source>Band einfügen</source>
+        <translation>Paste band</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -501,6 +612,24 @@ Qt version: %2</translation>
         <source>Die Datei „%1“ darf nicht gelesen werden.</source>
         <translation>The file “%1” may not be read.</translation>
     </message>
+    <message>
+        <source>Lehrer</source>
+        <translation>teacher</translation>
+    </message>
+    <message>
+        <source>Angehakt: Die Bänder werden als Figur der Aufgabe gespeichert, wie bei Aufgabe 1 bis 3.
+Nicht angehakt: Die Bänder bleiben Bänder, die man wieder bewegen und messen kann.</source>
+        <translation>Ticked: the bands are saved as the task&apos;s figure, as in tasks 1 to 3.
+Not ticked: the bands stay bands that can be moved and measured again.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist mit einem neueren Pinnwerk gespeichert. Das Bild ist da, aber seine Bänder kann dieses Pinnwerk nicht lesen.</source>
+        <translation>“%1” was saved by a newer Pinnwerk. The picture is there, but this Pinnwerk cannot read its bands.</translation>
+    </message>
+    <message>
+        <source>Die Bänder in „%1“ konnten nicht gelesen werden. Das Bild ist da, aber seine Bänder lassen sich nicht mehr bewegen.</source>
+        <translation>The bands in “%1” could not be read. The picture is there, but its bands cannot be moved any more.</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>
@@ -535,6 +664,185 @@ Qt version: %2</translation>
     <message>
         <source>Die Datei „%1“ kann nicht gespeichert werden: %2.</source>
         <translation>The file “%1” cannot be saved: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Shapes</name>
+    <message>
+        <source>Die Bänder sind deckungsgleich (kongruent).</source>
+        <translation>The bands are congruent.</translation>
+    </message>
+    <message>
+        <source>Die Bänder sind deckungsgleich (kongruent), wenn man eines umdreht: Sie sind Spiegelbilder.</source>
+        <translation>The bands are congruent when one is turned over: they are mirror images.</translation>
+    </message>
+    <message>
+        <source>Die Bänder sind nicht deckungsgleich, aber ähnlich: Die Seiten des zweiten sind %1-mal so lang.</source>
+        <translation>The bands are not congruent, but similar: the second has sides %1 times as long.</translation>
+    </message>
+    <message>
+        <source>Die Bänder sind weder deckungsgleich noch ähnlich.</source>
+        <translation>The bands are neither congruent nor similar.</translation>
+    </message>
+    <message>
+        <source>,5</source>
+        <translation>.5</translation>
+    </message>
+    <message>
+        <source>Nägel auf dem Band: %1, innen: %2</source>
+        <translation>Pins on the band: %1, inside: %2</translation>
+    </message>
+    <message>
+        <source>I + R/2</source>
+        <translation>I + B/2</translation>
+    </message>
+    <message>
+        <source>2·I + R</source>
+        <translation>2·I + B</translation>
+    </message>
+    <message>
+        <source> Dreiecke</source>
+        <translation> triangles</translation>
+    </message>
+    <message>
+        <source>Offenes Band</source>
+        <translation>Open band</translation>
+    </message>
+    <message>
+        <source>Strecke ohne Fläche</source>
+        <translation>Line with no area</translation>
+    </message>
+    <message>
+        <source>Band, das sich selbst kreuzt</source>
+        <translation>Band that crosses itself</translation>
+    </message>
+    <message>
+        <source>nicht konvex</source>
+        <translation>not convex</translation>
+    </message>
+    <message>
+        <source>rechtwinklig</source>
+        <translation>right-angled</translation>
+    </message>
+    <message>
+        <source>stumpfwinklig</source>
+        <translation>obtuse</translation>
+    </message>
+    <message>
+        <source>gleichseitig</source>
+        <translation>equilateral</translation>
+    </message>
+    <message>
+        <source>gleichschenklig</source>
+        <translation>isosceles</translation>
+    </message>
+    <message>
+        <source>Dreieck</source>
+        <translation>Triangle</translation>
+    </message>
+    <message>
+        <source>Drachen</source>
+        <translation>Kite</translation>
+    </message>
+    <message>
+        <source>Viereck</source>
+        <translation>Quadrilateral</translation>
+    </message>
+    <message>
+        <source>Quadrat</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <source>Rechteck</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Raute</source>
+        <translation>Rhombus</translation>
+    </message>
+    <message>
+        <source>Parallelogramm</source>
+        <translation>Parallelogram</translation>
+    </message>
+    <message>
+        <source>Trapez</source>
+        <translation>Trapezium</translation>
+    </message>
+    <message>
+        <source>Fünfeck</source>
+        <translation>Pentagon</translation>
+    </message>
+    <message>
+        <source>Sechseck</source>
+        <translation>Hexagon</translation>
+    </message>
+    <message>
+        <source>Siebeneck</source>
+        <translation>Heptagon</translation>
+    </message>
+    <message>
+        <source>Achteck</source>
+        <translation>Octagon</translation>
+    </message>
+    <message>
+        <source>Neuneck</source>
+        <translation>Nonagon</translation>
+    </message>
+    <message>
+        <source>Zehneck</source>
+        <translation>Decagon</translation>
+    </message>
+    <message>
+        <source>Elfeck</source>
+        <translation>Hendecagon</translation>
+    </message>
+    <message>
+        <source>Zwölfeck</source>
+        <translation>Dodecagon</translation>
+    </message>
+    <message>
+        <source>%1-Eck</source>
+        <translation>%1-gon</translation>
+    </message>
+    <message>
+        <source>regelmäßig</source>
+        <translation>regular</translation>
+    </message>
+    <message>
+        <source>Form: </source>
+        <translation>Shape: </translation>
+    </message>
+    <message>
+        <source>Stücke: </source>
+        <translation>Pieces: </translation>
+    </message>
+    <message>
+        <source>Seiten: </source>
+        <translation>Sides: </translation>
+    </message>
+    <message>
+        <source>Winkel: </source>
+        <translation>Angles: </translation>
+    </message>
+    <message>
+        <source>Das Band kreuzt sich selbst: Seine Fläche lässt sich nicht wie die einer Figur angeben.</source>
+        <translation>The band crosses itself: its area cannot be given as a figure&apos;s.</translation>
+    </message>
+    <message>
+        <source>Das Band liegt nicht auf Nägeln.</source>
+        <translation>The band does not lie on pins.</translation>
+    </message>
+    <message>
+        <source>Das Band würde über den Rand des Bretts hinausgehen.</source>
+        <translation>The band would go beyond the edge of the board.</translation>
+    </message>
+    <message>
+        <source>Das Band würde nicht auf Nägeln landen.</source>
+        <translation>The band would not land on pins.</translation>
+    </message>
+    <message>
+        <source>Auf dem Kreis lässt sich ein Band nicht schieben, nur drehen und spiegeln.</source>
+        <translation>On the circle a band cannot be moved, only turned and mirrored.</translation>
     </message>
 </context>
 <context>

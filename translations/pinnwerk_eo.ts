@@ -143,6 +143,37 @@
     </message>
 </context>
 <context>
+    <name>Files</name>
+    <message>
+        <source>Das ist ein Ordner, keine Datei</source>
+        <translation>Tio estas dosierujo, ne dosiero</translation>
+    </message>
+    <message>
+        <source>Das ist eine Pipe (FIFO), keine gewöhnliche Datei</source>
+        <translation>Tio estas dukto (FIFO), ne ordinara dosiero</translation>
+    </message>
+    <message>
+        <source>Das ist ein Gerät, keine gewöhnliche Datei</source>
+        <translation>Tio estas aparato, ne ordinara dosiero</translation>
+    </message>
+    <message>
+        <source>Das ist ein Socket, keine gewöhnliche Datei</source>
+        <translation>Tio estas kontaktoskatolo, ne ordinara dosiero</translation>
+    </message>
+    <message>
+        <source>Das ist keine gewöhnliche Datei</source>
+        <translation>Tio ne estas ordinara dosiero</translation>
+    </message>
+    <message>
+        <source>Die symbolischen Verknüpfungen bilden eine Schleife</source>
+        <translation>La simbolaj ligiloj faras ciklon</translation>
+    </message>
+    <message>
+        <source>Es ist kein Dateiname angegeben</source>
+        <translation>Neniu dosiernomo estas donita</translation>
+    </message>
+</context>
+<context>
     <name>Manual</name>
     <message>
         <source>Mach das Dreieck doppelt so groß!</source>
@@ -185,22 +216,6 @@ Premu la lastan najlon de bendo kaj trenu. La linio sekvas la montrilon. Lasu ĝ
 “tasko 1” ĝis “tasko 3” desegnas flavan figuron kaj skribas la taskon en la tekstujon. Streĉu vian solvon kaj premu “ĉu ĝuste?”. “helpo” (F1) klarigas kiel. “ludo” montras domon, kiun vi desegnas per unu streko.</translation>
     </message>
     <message>
-        <source>Bänder bearbeiten
-
-Kreuze „Bänder bearbeiten“ an und tippe auf ein Band: Es ist gewählt und seine Ecken sind markiert. Ziehe eine Ecke auf einen anderen Nagel, fülle das Band („füllen“) oder entferne es („entfernen“, Entf).</source>
-        <translation>Redakti bendojn
-
-Marku “redakti bendojn” kaj tuŝu bendon. Nun ĝi estas elektita kaj ĝiaj anguloj estas markitaj. Trenu angulon al alia najlo. Vi povas plenigi la bendon (“plenigi”) aŭ forigi ĝin (“forigi”, Del).</translation>
-    </message>
-    <message>
-        <source>Rückgängig
-
-Strg+Z nimmt Schritt für Schritt zurück, was auf dem Brett geschehen ist, Strg+Umschalt+Z oder Strg+Y stellt es wieder her. „1 X rückgängig“ geht wie bisher einen Schritt zurück und wieder vor. „löschen“ leert das Brett, „löschen rückgängig“ holt es zurück.</source>
-        <translation>Malfari
-
-Ctrl+Z malfaras paŝon post paŝo, kio okazis sur la tabulo. Ctrl+Shift+Z aŭ Ctrl+Y refaras ĝin. “malfari 1 fojon” iras unu paŝon reen kaj denove antaŭen. “forigi” malplenigas la tabulon, “malfari forigon” redonas ĝin.</translation>
-    </message>
-    <message>
         <source>Eigene Aufgaben
 
 Zeichne eine Aufgabe, schreibe ihren Text in das Textfeld und drücke „Aufgabentext aufs Bild schreiben“. „Datei → Eigene Aufgabe speichern“ legt das Bild als Datei ab, „öffnen“ holt es wieder auf das Brett.</source>
@@ -215,6 +230,26 @@ Der Protokollbogen hat 24 leere Bretter für deine Lösungen. „Druck des Proto
         <translation>Presi
 
 La laborfolio havas 24 malplenajn tabulojn por viaj solvoj. “presi la folion” presas ĝin tuj. “Dosiero → Presi la laborfolion” (Ctrl+P) unue lasas vin elekti la presilon. Vi ankaŭ povas konservi ĝin kiel PDF-dosieron.</translation>
+    </message>
+    <message>
+        <source>Bänder bearbeiten
+
+Kreuze „Bänder bearbeiten“ an und tippe auf ein Band: Es ist gewählt und seine Ecken sind markiert. Ziehe eine Ecke auf einen anderen Nagel, fülle das Band („füllen“) oder entferne es („entfernen“, Entf).
+
+Das ganze Band ziehst du an seiner Linie oder schiebst es mit Strg und den Pfeiltasten. Unter „Bearbeiten → Ganzes Band“ drehst du es (Strg+R, Strg+Umschalt+R; um den Nagel, den du mit Umschalt antippst, sonst um seine Mitte), spiegelst es (Strg+M, Strg+Umschalt+M; die Spiegelachse wird gezeigt), verdoppelst es (Strg+D) oder kopierst es und fügst es ein (Strg+C, Strg+V). Rechte Winkel sind mit einem kleinen Quadrat markiert, gleich lange Seiten mit Strichen; „messen“ nennt die Form, ihre Seiten, Winkel und Nägel. Mit Strg tippst du ein zweites Band an und erfährst, ob die beiden deckungsgleich oder ähnlich sind.</source>
+        <translation>Redakti bendojn
+
+Marku “redakti bendojn” kaj tuŝu bendon. Nun ĝi estas elektita kaj ĝiaj anguloj estas markitaj. Trenu angulon al alia najlo. Vi povas plenigi la bendon (“plenigi”) aŭ forigi ĝin (“forigi”, Del).
+
+Trenu la tutan bendon per ĝia linio, aŭ movu ĝin per Ctrl kaj la sagoklavoj. Per “Redakti → Tuta bendo” vi turnas ĝin (Ctrl+R, Ctrl+Shift+R), spegulas ĝin (Ctrl+M, Ctrl+Shift+M), duobligas ĝin (Ctrl+D) aŭ kopias kaj algluas ĝin (Ctrl+C, Ctrl+V). Ortaj anguloj havas malgrandan kvadraton, egale longaj lateroj havas strekojn. “mezuri” nomas la formon, la laterojn, angulojn kaj najlojn. Tuŝu duan bendon kun Ctrl por scii, ĉu ambaŭ estas kongruaj aŭ similaj.</translation>
+    </message>
+    <message>
+        <source>Rückgängig
+
+Strg+Z nimmt Schritt für Schritt zurück, was auf dem Brett geschehen ist, Strg+Umschalt+Z oder Strg+Y stellt es wieder her. „1 X rückgängig“ geht wie bisher einen Schritt zurück und wieder vor. „löschen“ leert das Brett, „löschen rückgängig“ holt es zurück. Pinnwerk merkt sich die letzten 2000 Schritte (weniger nach vielen geöffneten Bildern), ältere vergisst es.</source>
+        <translation>Malfari
+
+Ctrl+Z malfaras paŝon post paŝo, kio okazis sur la tabulo. Ctrl+Shift+Z aŭ Ctrl+Y refaras ĝin. “malfari 1 fojon” iras unu paŝon reen kaj denove antaŭen. “forigi” malplenigas la tabulon, “malfari forigon” redonas ĝin. Pinnwerk memoras la lastajn 2000 paŝojn.</translation>
     </message>
 </context>
 <context>
@@ -447,6 +482,82 @@ Qt-versio: %2</translation>
         <source>&amp;Sprache / Language</source>
         <translation>&amp;Lingvo / Language</translation>
     </message>
+    <message>
+        <source>Ganzes Ba&amp;nd</source>
+        <translation>Tuta be&amp;ndo</translation>
+    </message>
+    <message>
+        <source>Band &amp;kopieren</source>
+        <translation>&amp;Kopii bendon</translation>
+    </message>
+    <message>
+        <source>Band &amp;einfügen</source>
+        <translation>&amp;Alglui bendon</translation>
+    </message>
+    <message>
+        <source>Band &amp;verdoppeln</source>
+        <translation>&amp;Duobligi bendon</translation>
+    </message>
+    <message>
+        <source>&amp;Drehen gegen den Uhrzeigersinn</source>
+        <translation>Turni &amp;maldekstrume</translation>
+    </message>
+    <message>
+        <source>Drehen im &amp;Uhrzeigersinn</source>
+        <translation>Turni &amp;dekstrume</translation>
+    </message>
+    <message>
+        <source>&amp;Spiegeln an der senkrechten Linie</source>
+        <translation>&amp;Speguli ĉe la vertikala linio</translation>
+    </message>
+    <message>
+        <source>Spiegeln an der &amp;waagerechten Linie</source>
+        <translation>Speguli ĉe la &amp;horizontala linio</translation>
+    </message>
+    <message>
+        <source>Spiegeln an der s&amp;teigenden Schräge</source>
+        <translation>Speguli ĉe la &amp;supreniranta diagonalo</translation>
+    </message>
+    <message>
+        <source>Spiegeln an der &amp;fallenden Schräge</source>
+        <translation>Speguli ĉe la &amp;malsupreniranta diagonalo</translation>
+    </message>
+    <message>
+        <source>Nach &amp;links schieben</source>
+        <translation>Movi &amp;maldekstren</translation>
+    </message>
+    <message>
+        <source>Nach &amp;rechts schieben</source>
+        <translation>Movi &amp;dekstren</translation>
+    </message>
+    <message>
+        <source>Nach &amp;oben schieben</source>
+        <translation>Movi &amp;supren</translation>
+    </message>
+    <message>
+        <source>Nach &amp;unten schieben</source>
+        <translation>Movi &amp;malsupren</translation>
+    </message>
+    <message>
+        <source>Band verschieben</source>
+        <translation>Movi bendon</translation>
+    </message>
+    <message>
+        <source>Band drehen</source>
+        <translation>Turni bendon</translation>
+    </message>
+    <message>
+        <source>Band spiegeln</source>
+        <translation>Speguli bendon</translation>
+    </message>
+    <message>
+        <source>Band verdoppeln</source>
+        <translation>Duobligi bendon</translation>
+    </message>
+    <message>
+        <source>Band einfügen</source>
+        <translation>Alglui bendon</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -501,6 +612,24 @@ Qt-versio: %2</translation>
         <source>Die Datei „%1“ darf nicht gelesen werden.</source>
         <translation>La dosiero “%1” ne rajtas esti legata.</translation>
     </message>
+    <message>
+        <source>Lehrer</source>
+        <translation>instruisto</translation>
+    </message>
+    <message>
+        <source>Angehakt: Die Bänder werden als Figur der Aufgabe gespeichert, wie bei Aufgabe 1 bis 3.
+Nicht angehakt: Die Bänder bleiben Bänder, die man wieder bewegen und messen kann.</source>
+        <translation>Markita: la bendoj estas konservataj kiel figuro de la tasko, kiel en tasko 1 ĝis 3.
+Ne markita: la bendoj restas bendoj, kiujn oni povas denove movi kaj mezuri.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist mit einem neueren Pinnwerk gespeichert. Das Bild ist da, aber seine Bänder kann dieses Pinnwerk nicht lesen.</source>
+        <translation>“%1” estas konservita per pli nova Pinnwerk. La bildo estas tie, sed ĉi tiu Pinnwerk ne povas legi ĝiajn bendojn.</translation>
+    </message>
+    <message>
+        <source>Die Bänder in „%1“ konnten nicht gelesen werden. Das Bild ist da, aber seine Bänder lassen sich nicht mehr bewegen.</source>
+        <translation>La bendoj en “%1” ne estis legeblaj. La bildo estas tie, sed ĝiajn bendojn oni ne plu povas movi.</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>
@@ -535,6 +664,185 @@ Qt-versio: %2</translation>
     <message>
         <source>Die Datei „%1“ kann nicht gespeichert werden: %2.</source>
         <translation>La dosiero “%1” ne povas esti konservita: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Shapes</name>
+    <message>
+        <source>Die Bänder sind deckungsgleich (kongruent).</source>
+        <translation>La bendoj estas kongruaj.</translation>
+    </message>
+    <message>
+        <source>Die Bänder sind deckungsgleich (kongruent), wenn man eines umdreht: Sie sind Spiegelbilder.</source>
+        <translation>La bendoj estas kongruaj, se oni turnas unu: ili estas spegulbildoj.</translation>
+    </message>
+    <message>
+        <source>Die Bänder sind nicht deckungsgleich, aber ähnlich: Die Seiten des zweiten sind %1-mal so lang.</source>
+        <translation>La bendoj ne estas kongruaj, sed similaj: la lateroj de la dua estas %1-oble pli longaj.</translation>
+    </message>
+    <message>
+        <source>Die Bänder sind weder deckungsgleich noch ähnlich.</source>
+        <translation>La bendoj estas nek kongruaj nek similaj.</translation>
+    </message>
+    <message>
+        <source>,5</source>
+        <translation>,5</translation>
+    </message>
+    <message>
+        <source>Nägel auf dem Band: %1, innen: %2</source>
+        <translation>Najloj sur la bendo: %1, interne: %2</translation>
+    </message>
+    <message>
+        <source>I + R/2</source>
+        <translation>I + R/2</translation>
+    </message>
+    <message>
+        <source>2·I + R</source>
+        <translation>2·I + R</translation>
+    </message>
+    <message>
+        <source> Dreiecke</source>
+        <translation> trianguloj</translation>
+    </message>
+    <message>
+        <source>Offenes Band</source>
+        <translation>Malfermita bendo</translation>
+    </message>
+    <message>
+        <source>Strecke ohne Fläche</source>
+        <translation>Streko sen areo</translation>
+    </message>
+    <message>
+        <source>Band, das sich selbst kreuzt</source>
+        <translation>Bendo, kiu krucas sin mem</translation>
+    </message>
+    <message>
+        <source>nicht konvex</source>
+        <translation>ne konveksa</translation>
+    </message>
+    <message>
+        <source>rechtwinklig</source>
+        <translation>orta</translation>
+    </message>
+    <message>
+        <source>stumpfwinklig</source>
+        <translation>obtuza</translation>
+    </message>
+    <message>
+        <source>gleichseitig</source>
+        <translation>egallatera</translation>
+    </message>
+    <message>
+        <source>gleichschenklig</source>
+        <translation>egalkrura</translation>
+    </message>
+    <message>
+        <source>Dreieck</source>
+        <translation>Triangulo</translation>
+    </message>
+    <message>
+        <source>Drachen</source>
+        <translation>Kajto</translation>
+    </message>
+    <message>
+        <source>Viereck</source>
+        <translation>Kvarlatero</translation>
+    </message>
+    <message>
+        <source>Quadrat</source>
+        <translation>Kvadrato</translation>
+    </message>
+    <message>
+        <source>Rechteck</source>
+        <translation>Rektangulo</translation>
+    </message>
+    <message>
+        <source>Raute</source>
+        <translation>Rombo</translation>
+    </message>
+    <message>
+        <source>Parallelogramm</source>
+        <translation>Paralelogramo</translation>
+    </message>
+    <message>
+        <source>Trapez</source>
+        <translation>Trapezo</translation>
+    </message>
+    <message>
+        <source>Fünfeck</source>
+        <translation>Kvinlatero</translation>
+    </message>
+    <message>
+        <source>Sechseck</source>
+        <translation>Seslatero</translation>
+    </message>
+    <message>
+        <source>Siebeneck</source>
+        <translation>Sepangulo</translation>
+    </message>
+    <message>
+        <source>Achteck</source>
+        <translation>Oklatero</translation>
+    </message>
+    <message>
+        <source>Neuneck</source>
+        <translation>Naŭlatero</translation>
+    </message>
+    <message>
+        <source>Zehneck</source>
+        <translation>Deklatero</translation>
+    </message>
+    <message>
+        <source>Elfeck</source>
+        <translation>Dekunulatero</translation>
+    </message>
+    <message>
+        <source>Zwölfeck</source>
+        <translation>Dekdulatero</translation>
+    </message>
+    <message>
+        <source>%1-Eck</source>
+        <translation>%1-latero</translation>
+    </message>
+    <message>
+        <source>regelmäßig</source>
+        <translation>regula</translation>
+    </message>
+    <message>
+        <source>Form: </source>
+        <translation>Formo: </translation>
+    </message>
+    <message>
+        <source>Stücke: </source>
+        <translation>Pecoj: </translation>
+    </message>
+    <message>
+        <source>Seiten: </source>
+        <translation>Lateroj: </translation>
+    </message>
+    <message>
+        <source>Winkel: </source>
+        <translation>Anguloj: </translation>
+    </message>
+    <message>
+        <source>Das Band kreuzt sich selbst: Seine Fläche lässt sich nicht wie die einer Figur angeben.</source>
+        <translation>La bendo krucas sin mem: oni ne povas doni ĝian areon kiel tiun de figuro.</translation>
+    </message>
+    <message>
+        <source>Das Band liegt nicht auf Nägeln.</source>
+        <translation>La bendo ne kuŝas sur najloj.</translation>
+    </message>
+    <message>
+        <source>Das Band würde über den Rand des Bretts hinausgehen.</source>
+        <translation>La bendo elirus trans la randon de la tabulo.</translation>
+    </message>
+    <message>
+        <source>Das Band würde nicht auf Nägeln landen.</source>
+        <translation>La bendo ne alvenus sur najlojn.</translation>
+    </message>
+    <message>
+        <source>Auf dem Kreis lässt sich ein Band nicht schieben, nur drehen und spiegeln.</source>
+        <translation>Sur la cirklo oni ne povas movi bendon, nur turni kaj speguli ĝin.</translation>
     </message>
 </context>
 <context>

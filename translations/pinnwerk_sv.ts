@@ -143,6 +143,37 @@
     </message>
 </context>
 <context>
+    <name>Files</name>
+    <message>
+        <source>Das ist ein Ordner, keine Datei</source>
+        <translation>Det är en mapp, ingen fil</translation>
+    </message>
+    <message>
+        <source>Das ist eine Pipe (FIFO), keine gewöhnliche Datei</source>
+        <translation>Det är en pipe (FIFO), ingen vanlig fil</translation>
+    </message>
+    <message>
+        <source>Das ist ein Gerät, keine gewöhnliche Datei</source>
+        <translation>Det är en enhet, ingen vanlig fil</translation>
+    </message>
+    <message>
+        <source>Das ist ein Socket, keine gewöhnliche Datei</source>
+        <translation>Det är en socket, ingen vanlig fil</translation>
+    </message>
+    <message>
+        <source>Das ist keine gewöhnliche Datei</source>
+        <translation>Det är ingen vanlig fil</translation>
+    </message>
+    <message>
+        <source>Die symbolischen Verknüpfungen bilden eine Schleife</source>
+        <translation>De symboliska länkarna går runt i en ring</translation>
+    </message>
+    <message>
+        <source>Es ist kein Dateiname angegeben</source>
+        <translation>Inget filnamn är angivet</translation>
+    </message>
+</context>
+<context>
     <name>Manual</name>
     <message>
         <source>Mach das Dreieck doppelt so groß!</source>
@@ -185,22 +216,6 @@ Tryck på bandets sista spik och dra. Linjen följer pekaren. Släpp över en an
 ”uppgift 1” till ”uppgift 3” ritar en gul figur och skriver uppgiften i textrutan. Spänn din lösning och tryck på ”stämmer?”. ”tips” (F1) förklarar hur du gör. ”spel” visar ett hus som du ritar utan att lyfta pennan.</translation>
     </message>
     <message>
-        <source>Bänder bearbeiten
-
-Kreuze „Bänder bearbeiten“ an und tippe auf ein Band: Es ist gewählt und seine Ecken sind markiert. Ziehe eine Ecke auf einen anderen Nagel, fülle das Band („füllen“) oder entferne es („entfernen“, Entf).</source>
-        <translation>Redigera band
-
-Kryssa i ”redigera band” och tryck på ett band. Nu är det valt och hörnen är markerade. Dra ett hörn till en annan spik. Du kan fylla bandet (”fyll”) eller ta bort det (”ta bort”, Del).</translation>
-    </message>
-    <message>
-        <source>Rückgängig
-
-Strg+Z nimmt Schritt für Schritt zurück, was auf dem Brett geschehen ist, Strg+Umschalt+Z oder Strg+Y stellt es wieder her. „1 X rückgängig“ geht wie bisher einen Schritt zurück und wieder vor. „löschen“ leert das Brett, „löschen rückgängig“ holt es zurück.</source>
-        <translation>Ångra
-
-Ctrl+Z tar tillbaka det du gjort på brädet, ett steg i taget. Ctrl+Skift+Z eller Ctrl+Y gör om det. ”ångra 1 gång” går ett steg bakåt och framåt igen. ”radera” tömmer brädet, ”ångra radera” tar tillbaka det.</translation>
-    </message>
-    <message>
         <source>Eigene Aufgaben
 
 Zeichne eine Aufgabe, schreibe ihren Text in das Textfeld und drücke „Aufgabentext aufs Bild schreiben“. „Datei → Eigene Aufgabe speichern“ legt das Bild als Datei ab, „öffnen“ holt es wieder auf das Brett.</source>
@@ -215,6 +230,26 @@ Der Protokollbogen hat 24 leere Bretter für deine Lösungen. „Druck des Proto
         <translation>Skriva ut
 
 Arbetsbladet har 24 tomma brädor för dina lösningar. ”skriv ut arbetsblad” skriver ut det direkt. ”Arkiv → Skriv ut arbetsblad” (Ctrl+P) låter dig först välja skrivare. Du kan också spara bladet som PDF-fil.</translation>
+    </message>
+    <message>
+        <source>Bänder bearbeiten
+
+Kreuze „Bänder bearbeiten“ an und tippe auf ein Band: Es ist gewählt und seine Ecken sind markiert. Ziehe eine Ecke auf einen anderen Nagel, fülle das Band („füllen“) oder entferne es („entfernen“, Entf).
+
+Das ganze Band ziehst du an seiner Linie oder schiebst es mit Strg und den Pfeiltasten. Unter „Bearbeiten → Ganzes Band“ drehst du es (Strg+R, Strg+Umschalt+R; um den Nagel, den du mit Umschalt antippst, sonst um seine Mitte), spiegelst es (Strg+M, Strg+Umschalt+M; die Spiegelachse wird gezeigt), verdoppelst es (Strg+D) oder kopierst es und fügst es ein (Strg+C, Strg+V). Rechte Winkel sind mit einem kleinen Quadrat markiert, gleich lange Seiten mit Strichen; „messen“ nennt die Form, ihre Seiten, Winkel und Nägel. Mit Strg tippst du ein zweites Band an und erfährst, ob die beiden deckungsgleich oder ähnlich sind.</source>
+        <translation>Redigera band
+
+Kryssa i ”redigera band” och tryck på ett band. Nu är det valt och hörnen är markerade. Dra ett hörn till en annan spik. Du kan fylla bandet (”fyll”) eller ta bort det (”ta bort”, Del).
+
+Dra hela bandet i linjen, eller flytta det med Ctrl och piltangenterna. Under ”Redigera → Hela bandet” vrider du det (Ctrl+R, Ctrl+Skift+R), spegelvänder det (Ctrl+M, Ctrl+Skift+M), dubblerar det (Ctrl+D) eller kopierar och klistrar in det (Ctrl+C, Ctrl+V). Räta vinklar har en liten kvadrat, lika långa sidor har streck. ”mät” säger formen, sidorna, vinklarna och spikarna. Tryck med Ctrl på ett andra band, så får du veta om de är lika stora eller likformiga.</translation>
+    </message>
+    <message>
+        <source>Rückgängig
+
+Strg+Z nimmt Schritt für Schritt zurück, was auf dem Brett geschehen ist, Strg+Umschalt+Z oder Strg+Y stellt es wieder her. „1 X rückgängig“ geht wie bisher einen Schritt zurück und wieder vor. „löschen“ leert das Brett, „löschen rückgängig“ holt es zurück. Pinnwerk merkt sich die letzten 2000 Schritte (weniger nach vielen geöffneten Bildern), ältere vergisst es.</source>
+        <translation>Ångra
+
+Ctrl+Z tar tillbaka det du gjort på brädet, ett steg i taget. Ctrl+Skift+Z eller Ctrl+Y gör om det. ”ångra 1 gång” går ett steg bakåt och framåt igen. ”radera” tömmer brädet, ”ångra radera” tar tillbaka det. Pinnwerk minns de senaste 2000 stegen.</translation>
     </message>
 </context>
 <context>
@@ -447,6 +482,82 @@ Qt-version: %2</translation>
         <source>&amp;Sprache / Language</source>
         <translation>&amp;Språk / Language</translation>
     </message>
+    <message>
+        <source>Ganzes Ba&amp;nd</source>
+        <translation>Hela ba&amp;ndet</translation>
+    </message>
+    <message>
+        <source>Band &amp;kopieren</source>
+        <translation>&amp;Kopiera band</translation>
+    </message>
+    <message>
+        <source>Band &amp;einfügen</source>
+        <translation>Klistra &amp;in band</translation>
+    </message>
+    <message>
+        <source>Band &amp;verdoppeln</source>
+        <translation>&amp;Dubblera band</translation>
+    </message>
+    <message>
+        <source>&amp;Drehen gegen den Uhrzeigersinn</source>
+        <translation>Vrid &amp;moturs</translation>
+    </message>
+    <message>
+        <source>Drehen im &amp;Uhrzeigersinn</source>
+        <translation>Vrid &amp;medurs</translation>
+    </message>
+    <message>
+        <source>&amp;Spiegeln an der senkrechten Linie</source>
+        <translation>&amp;Spegla i den lodräta linjen</translation>
+    </message>
+    <message>
+        <source>Spiegeln an der &amp;waagerechten Linie</source>
+        <translation>Spegla i den &amp;vågräta linjen</translation>
+    </message>
+    <message>
+        <source>Spiegeln an der s&amp;teigenden Schräge</source>
+        <translation>Spegla i den s&amp;tigande diagonalen</translation>
+    </message>
+    <message>
+        <source>Spiegeln an der &amp;fallenden Schräge</source>
+        <translation>Spegla i den &amp;fallande diagonalen</translation>
+    </message>
+    <message>
+        <source>Nach &amp;links schieben</source>
+        <translation>Flytta till &amp;vänster</translation>
+    </message>
+    <message>
+        <source>Nach &amp;rechts schieben</source>
+        <translation>Flytta till &amp;höger</translation>
+    </message>
+    <message>
+        <source>Nach &amp;oben schieben</source>
+        <translation>Flytta &amp;uppåt</translation>
+    </message>
+    <message>
+        <source>Nach &amp;unten schieben</source>
+        <translation>Flytta &amp;nedåt</translation>
+    </message>
+    <message>
+        <source>Band verschieben</source>
+        <translation>Flytta band</translation>
+    </message>
+    <message>
+        <source>Band drehen</source>
+        <translation>Vrid band</translation>
+    </message>
+    <message>
+        <source>Band spiegeln</source>
+        <translation>Spegla band</translation>
+    </message>
+    <message>
+        <source>Band verdoppeln</source>
+        <translation>Dubblera band</translation>
+    </message>
+    <message>
+        <source>Band einfügen</source>
+        <translation>Klistra in band</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -501,6 +612,24 @@ Qt-version: %2</translation>
         <source>Die Datei „%1“ darf nicht gelesen werden.</source>
         <translation>Filen ”%1” får inte läsas.</translation>
     </message>
+    <message>
+        <source>Lehrer</source>
+        <translation>lärare</translation>
+    </message>
+    <message>
+        <source>Angehakt: Die Bänder werden als Figur der Aufgabe gespeichert, wie bei Aufgabe 1 bis 3.
+Nicht angehakt: Die Bänder bleiben Bänder, die man wieder bewegen und messen kann.</source>
+        <translation>Ikryssad: banden sparas som uppgiftens figur, som i uppgift 1 till 3.
+Inte ikryssad: banden är kvar som band som du kan flytta och mäta igen.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist mit einem neueren Pinnwerk gespeichert. Das Bild ist da, aber seine Bänder kann dieses Pinnwerk nicht lesen.</source>
+        <translation>”%1” är sparad med ett nyare Pinnwerk. Bilden finns, men detta Pinnwerk kan inte läsa banden.</translation>
+    </message>
+    <message>
+        <source>Die Bänder in „%1“ konnten nicht gelesen werden. Das Bild ist da, aber seine Bänder lassen sich nicht mehr bewegen.</source>
+        <translation>Banden i ”%1” kunde inte läsas. Bilden finns, men banden går inte att flytta längre.</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>
@@ -535,6 +664,185 @@ Qt-version: %2</translation>
     <message>
         <source>Die Datei „%1“ kann nicht gespeichert werden: %2.</source>
         <translation>Filen ”%1” kan inte sparas: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Shapes</name>
+    <message>
+        <source>Die Bänder sind deckungsgleich (kongruent).</source>
+        <translation>Banden är lika stora (kongruenta).</translation>
+    </message>
+    <message>
+        <source>Die Bänder sind deckungsgleich (kongruent), wenn man eines umdreht: Sie sind Spiegelbilder.</source>
+        <translation>Banden är lika stora (kongruenta) om du vänder på det ena: de är spegelbilder.</translation>
+    </message>
+    <message>
+        <source>Die Bänder sind nicht deckungsgleich, aber ähnlich: Die Seiten des zweiten sind %1-mal so lang.</source>
+        <translation>Banden är inte lika stora, men likformiga: det andra bandets sidor är %1 gånger så långa.</translation>
+    </message>
+    <message>
+        <source>Die Bänder sind weder deckungsgleich noch ähnlich.</source>
+        <translation>Banden är varken lika stora eller likformiga.</translation>
+    </message>
+    <message>
+        <source>,5</source>
+        <translation>,5</translation>
+    </message>
+    <message>
+        <source>Nägel auf dem Band: %1, innen: %2</source>
+        <translation>Spikar på bandet: %1, inuti: %2</translation>
+    </message>
+    <message>
+        <source>I + R/2</source>
+        <translation>I + R/2</translation>
+    </message>
+    <message>
+        <source>2·I + R</source>
+        <translation>2·I + R</translation>
+    </message>
+    <message>
+        <source> Dreiecke</source>
+        <translation> trianglar</translation>
+    </message>
+    <message>
+        <source>Offenes Band</source>
+        <translation>Öppet band</translation>
+    </message>
+    <message>
+        <source>Strecke ohne Fläche</source>
+        <translation>Sträcka utan yta</translation>
+    </message>
+    <message>
+        <source>Band, das sich selbst kreuzt</source>
+        <translation>Band som korsar sig självt</translation>
+    </message>
+    <message>
+        <source>nicht konvex</source>
+        <translation>inte konvex</translation>
+    </message>
+    <message>
+        <source>rechtwinklig</source>
+        <translation>rätvinklig</translation>
+    </message>
+    <message>
+        <source>stumpfwinklig</source>
+        <translation>trubbvinklig</translation>
+    </message>
+    <message>
+        <source>gleichseitig</source>
+        <translation>liksidig</translation>
+    </message>
+    <message>
+        <source>gleichschenklig</source>
+        <translation>likbent</translation>
+    </message>
+    <message>
+        <source>Dreieck</source>
+        <translation>Triangel</translation>
+    </message>
+    <message>
+        <source>Drachen</source>
+        <translation>Drake</translation>
+    </message>
+    <message>
+        <source>Viereck</source>
+        <translation>Fyrhörning</translation>
+    </message>
+    <message>
+        <source>Quadrat</source>
+        <translation>Kvadrat</translation>
+    </message>
+    <message>
+        <source>Rechteck</source>
+        <translation>Rektangel</translation>
+    </message>
+    <message>
+        <source>Raute</source>
+        <translation>Romb</translation>
+    </message>
+    <message>
+        <source>Parallelogramm</source>
+        <translation>Parallellogram</translation>
+    </message>
+    <message>
+        <source>Trapez</source>
+        <translation>Parallelltrapets</translation>
+    </message>
+    <message>
+        <source>Fünfeck</source>
+        <translation>Femhörning</translation>
+    </message>
+    <message>
+        <source>Sechseck</source>
+        <translation>Sexhörning</translation>
+    </message>
+    <message>
+        <source>Siebeneck</source>
+        <translation>Sjuhörning</translation>
+    </message>
+    <message>
+        <source>Achteck</source>
+        <translation>Åttahörning</translation>
+    </message>
+    <message>
+        <source>Neuneck</source>
+        <translation>Niohörning</translation>
+    </message>
+    <message>
+        <source>Zehneck</source>
+        <translation>Tiohörning</translation>
+    </message>
+    <message>
+        <source>Elfeck</source>
+        <translation>Elvahörning</translation>
+    </message>
+    <message>
+        <source>Zwölfeck</source>
+        <translation>Tolvhörning</translation>
+    </message>
+    <message>
+        <source>%1-Eck</source>
+        <translation>%1-hörning</translation>
+    </message>
+    <message>
+        <source>regelmäßig</source>
+        <translation>regelbunden</translation>
+    </message>
+    <message>
+        <source>Form: </source>
+        <translation>Form: </translation>
+    </message>
+    <message>
+        <source>Stücke: </source>
+        <translation>Delar: </translation>
+    </message>
+    <message>
+        <source>Seiten: </source>
+        <translation>Sidor: </translation>
+    </message>
+    <message>
+        <source>Winkel: </source>
+        <translation>Vinklar: </translation>
+    </message>
+    <message>
+        <source>Das Band kreuzt sich selbst: Seine Fläche lässt sich nicht wie die einer Figur angeben.</source>
+        <translation>Bandet korsar sig självt: dess yta kan inte anges som en figurs yta.</translation>
+    </message>
+    <message>
+        <source>Das Band liegt nicht auf Nägeln.</source>
+        <translation>Bandet ligger inte på spikar.</translation>
+    </message>
+    <message>
+        <source>Das Band würde über den Rand des Bretts hinausgehen.</source>
+        <translation>Bandet skulle gå utanför brädets kant.</translation>
+    </message>
+    <message>
+        <source>Das Band würde nicht auf Nägeln landen.</source>
+        <translation>Bandet skulle inte hamna på spikar.</translation>
+    </message>
+    <message>
+        <source>Auf dem Kreis lässt sich ein Band nicht schieben, nur drehen und spiegeln.</source>
+        <translation>På cirkeln kan ett band inte flyttas, bara vridas och speglas.</translation>
     </message>
 </context>
 <context>

@@ -143,6 +143,37 @@
     </message>
 </context>
 <context>
+    <name>Files</name>
+    <message>
+        <source>Das ist ein Ordner, keine Datei</source>
+        <translation>Bu bir klasör, dosya değil</translation>
+    </message>
+    <message>
+        <source>Das ist eine Pipe (FIFO), keine gewöhnliche Datei</source>
+        <translation>Bu bir boru (FIFO), sıradan bir dosya değil</translation>
+    </message>
+    <message>
+        <source>Das ist ein Gerät, keine gewöhnliche Datei</source>
+        <translation>Bu bir aygıt, sıradan bir dosya değil</translation>
+    </message>
+    <message>
+        <source>Das ist ein Socket, keine gewöhnliche Datei</source>
+        <translation>Bu bir soket, sıradan bir dosya değil</translation>
+    </message>
+    <message>
+        <source>Das ist keine gewöhnliche Datei</source>
+        <translation>Bu sıradan bir dosya değil</translation>
+    </message>
+    <message>
+        <source>Die symbolischen Verknüpfungen bilden eine Schleife</source>
+        <translation>Sembolik bağlantılar bir döngü oluşturuyor</translation>
+    </message>
+    <message>
+        <source>Es ist kein Dateiname angegeben</source>
+        <translation>Dosya adı verilmedi</translation>
+    </message>
+</context>
+<context>
     <name>Manual</name>
     <message>
         <source>Mach das Dreieck doppelt so groß!</source>
@@ -185,22 +216,6 @@ Bir lastiğin son çivisine bas ve sürükle. Çizgi imleci izler. Başka bir ç
 “görev 1”, “görev 2” ve “görev 3” sarı bir şekil çizer ve görevi metin kutusuna yazar. Çözümünü ger ve “doğru mu?” düğmesine bas. “ipucu” (F1) nasıl yapılacağını anlatır. “oyun” kalemi kaldırmadan çizeceğin bir ev gösterir.</translation>
     </message>
     <message>
-        <source>Bänder bearbeiten
-
-Kreuze „Bänder bearbeiten“ an und tippe auf ein Band: Es ist gewählt und seine Ecken sind markiert. Ziehe eine Ecke auf einen anderen Nagel, fülle das Band („füllen“) oder entferne es („entfernen“, Entf).</source>
-        <translation>Lastikleri düzenlemek
-
-“lastikleri düzenle” kutusunu işaretle ve bir lastiğe dokun. Lastik seçilir ve köşeleri işaretlenir. Bir köşeyi başka bir çiviye sürükle. Lastiği boyayabilirsin (“boya”) ya da silebilirsin (“sil”, Del).</translation>
-    </message>
-    <message>
-        <source>Rückgängig
-
-Strg+Z nimmt Schritt für Schritt zurück, was auf dem Brett geschehen ist, Strg+Umschalt+Z oder Strg+Y stellt es wieder her. „1 X rückgängig“ geht wie bisher einen Schritt zurück und wieder vor. „löschen“ leert das Brett, „löschen rückgängig“ holt es zurück.</source>
-        <translation>Geri almak
-
-Ctrl+Z tahtada yaptıklarını adım adım geri alır. Ctrl+Shift+Z veya Ctrl+Y onları geri getirir. “1 kez geri al” bir adım geri ve yine ileri gider. “sil” tahtayı boşaltır, “silmeyi geri al” onu geri getirir.</translation>
-    </message>
-    <message>
         <source>Eigene Aufgaben
 
 Zeichne eine Aufgabe, schreibe ihren Text in das Textfeld und drücke „Aufgabentext aufs Bild schreiben“. „Datei → Eigene Aufgabe speichern“ legt das Bild als Datei ab, „öffnen“ holt es wieder auf das Brett.</source>
@@ -215,6 +230,26 @@ Der Protokollbogen hat 24 leere Bretter für deine Lösungen. „Druck des Proto
         <translation>Yazdırmak
 
 Çalışma kağıdında çözümlerin için 24 boş tahta var. “çalışma kağıdını yazdır” onu hemen yazdırır. “Dosya → Çalışma kağıdını yazdır” (Ctrl+P) önce yazıcıyı seçmeni sağlar. Kağıdı PDF dosyası olarak da kaydedebilirsin.</translation>
+    </message>
+    <message>
+        <source>Bänder bearbeiten
+
+Kreuze „Bänder bearbeiten“ an und tippe auf ein Band: Es ist gewählt und seine Ecken sind markiert. Ziehe eine Ecke auf einen anderen Nagel, fülle das Band („füllen“) oder entferne es („entfernen“, Entf).
+
+Das ganze Band ziehst du an seiner Linie oder schiebst es mit Strg und den Pfeiltasten. Unter „Bearbeiten → Ganzes Band“ drehst du es (Strg+R, Strg+Umschalt+R; um den Nagel, den du mit Umschalt antippst, sonst um seine Mitte), spiegelst es (Strg+M, Strg+Umschalt+M; die Spiegelachse wird gezeigt), verdoppelst es (Strg+D) oder kopierst es und fügst es ein (Strg+C, Strg+V). Rechte Winkel sind mit einem kleinen Quadrat markiert, gleich lange Seiten mit Strichen; „messen“ nennt die Form, ihre Seiten, Winkel und Nägel. Mit Strg tippst du ein zweites Band an und erfährst, ob die beiden deckungsgleich oder ähnlich sind.</source>
+        <translation>Lastikleri düzenlemek
+
+“lastikleri düzenle” kutusunu işaretle ve bir lastiğe dokun. Lastik seçilir ve köşeleri işaretlenir. Bir köşeyi başka bir çiviye sürükle. Lastiği boyayabilirsin (“boya”) ya da silebilirsin (“sil”, Del).
+
+Bütün lastiği çizgisinden sürükle ya da Ctrl ve ok tuşlarıyla kaydır. “Düzen → Bütün lastik” ile onu döndürürsün (Ctrl+R, Ctrl+Shift+R), yansıtırsın (Ctrl+M, Ctrl+Shift+M), çoğaltırsın (Ctrl+D) ya da kopyalayıp yapıştırırsın (Ctrl+C, Ctrl+V). Dik açılarda küçük bir kare, eşit kenarlarda çizgiler vardır. “ölç” şekli, kenarlarını, açılarını ve çivilerini söyler. Ctrl ile ikinci bir lastiğe dokun: ikisinin eş mi yoksa benzer mi olduğunu öğrenirsin.</translation>
+    </message>
+    <message>
+        <source>Rückgängig
+
+Strg+Z nimmt Schritt für Schritt zurück, was auf dem Brett geschehen ist, Strg+Umschalt+Z oder Strg+Y stellt es wieder her. „1 X rückgängig“ geht wie bisher einen Schritt zurück und wieder vor. „löschen“ leert das Brett, „löschen rückgängig“ holt es zurück. Pinnwerk merkt sich die letzten 2000 Schritte (weniger nach vielen geöffneten Bildern), ältere vergisst es.</source>
+        <translation>Geri almak
+
+Ctrl+Z tahtada yaptıklarını adım adım geri alır. Ctrl+Shift+Z veya Ctrl+Y onları geri getirir. “1 kez geri al” bir adım geri ve yine ileri gider. “sil” tahtayı boşaltır, “silmeyi geri al” onu geri getirir. Pinnwerk son 2000 adımı hatırlar.</translation>
     </message>
 </context>
 <context>
@@ -446,6 +481,82 @@ Qt sürümü: %2</translation>
         <source>&amp;Sprache / Language</source>
         <translation>&amp;Dil / Language</translation>
     </message>
+    <message>
+        <source>Ganzes Ba&amp;nd</source>
+        <translation>Bütün las&amp;tik</translation>
+    </message>
+    <message>
+        <source>Band &amp;kopieren</source>
+        <translation>Lastiği &amp;kopyala</translation>
+    </message>
+    <message>
+        <source>Band &amp;einfügen</source>
+        <translation>Lastiği &amp;yapıştır</translation>
+    </message>
+    <message>
+        <source>Band &amp;verdoppeln</source>
+        <translation>Lastiği &amp;çoğalt</translation>
+    </message>
+    <message>
+        <source>&amp;Drehen gegen den Uhrzeigersinn</source>
+        <translation>Saat yönünün &amp;tersine döndür</translation>
+    </message>
+    <message>
+        <source>Drehen im &amp;Uhrzeigersinn</source>
+        <translation>Saat &amp;yönünde döndür</translation>
+    </message>
+    <message>
+        <source>&amp;Spiegeln an der senkrechten Linie</source>
+        <translation>&amp;Dikey çizgiye göre yansıt</translation>
+    </message>
+    <message>
+        <source>Spiegeln an der &amp;waagerechten Linie</source>
+        <translation>&amp;Yatay çizgiye göre yansıt</translation>
+    </message>
+    <message>
+        <source>Spiegeln an der s&amp;teigenden Schräge</source>
+        <translation>&amp;Yükselen köşegene göre yansıt</translation>
+    </message>
+    <message>
+        <source>Spiegeln an der &amp;fallenden Schräge</source>
+        <translation>&amp;Alçalan köşegene göre yansıt</translation>
+    </message>
+    <message>
+        <source>Nach &amp;links schieben</source>
+        <translation>&amp;Sola kaydır</translation>
+    </message>
+    <message>
+        <source>Nach &amp;rechts schieben</source>
+        <translation>S&amp;ağa kaydır</translation>
+    </message>
+    <message>
+        <source>Nach &amp;oben schieben</source>
+        <translation>Y&amp;ukarı kaydır</translation>
+    </message>
+    <message>
+        <source>Nach &amp;unten schieben</source>
+        <translation>A&amp;şağı kaydır</translation>
+    </message>
+    <message>
+        <source>Band verschieben</source>
+        <translation>Lastiği kaydır</translation>
+    </message>
+    <message>
+        <source>Band drehen</source>
+        <translation>Lastiği döndür</translation>
+    </message>
+    <message>
+        <source>Band spiegeln</source>
+        <translation>Lastiği yansıt</translation>
+    </message>
+    <message>
+        <source>Band verdoppeln</source>
+        <translation>Lastiği çoğalt</translation>
+    </message>
+    <message>
+        <source>Band einfügen</source>
+        <translation>Lastiği yapıştır</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -500,6 +611,24 @@ Qt sürümü: %2</translation>
         <source>Die Datei „%1“ darf nicht gelesen werden.</source>
         <translation>“%1” dosyası okunamaz.</translation>
     </message>
+    <message>
+        <source>Lehrer</source>
+        <translation>öğretmen</translation>
+    </message>
+    <message>
+        <source>Angehakt: Die Bänder werden als Figur der Aufgabe gespeichert, wie bei Aufgabe 1 bis 3.
+Nicht angehakt: Die Bänder bleiben Bänder, die man wieder bewegen und messen kann.</source>
+        <translation>İşaretli: lastikler görevin şekli olarak kaydedilir, görev 1–3&apos;teki gibi.
+İşaretsiz: lastikler yine taşınabilen ve ölçülebilen lastikler olarak kalır.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist mit einem neueren Pinnwerk gespeichert. Das Bild ist da, aber seine Bänder kann dieses Pinnwerk nicht lesen.</source>
+        <translation>“%1” daha yeni bir Pinnwerk ile kaydedilmiş. Resim var, ama bu Pinnwerk lastikleri okuyamaz.</translation>
+    </message>
+    <message>
+        <source>Die Bänder in „%1“ konnten nicht gelesen werden. Das Bild ist da, aber seine Bänder lassen sich nicht mehr bewegen.</source>
+        <translation>“%1” içindeki lastikler okunamadı. Resim var, ama lastikler artık taşınamaz.</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>
@@ -534,6 +663,185 @@ Qt sürümü: %2</translation>
     <message>
         <source>Die Datei „%1“ kann nicht gespeichert werden: %2.</source>
         <translation>“%1” dosyası kaydedilemiyor: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Shapes</name>
+    <message>
+        <source>Die Bänder sind deckungsgleich (kongruent).</source>
+        <translation>Lastikler eş.</translation>
+    </message>
+    <message>
+        <source>Die Bänder sind deckungsgleich (kongruent), wenn man eines umdreht: Sie sind Spiegelbilder.</source>
+        <translation>Lastiklerden biri ters çevrilirse eşler: birbirinin ayna görüntüsüdürler.</translation>
+    </message>
+    <message>
+        <source>Die Bänder sind nicht deckungsgleich, aber ähnlich: Die Seiten des zweiten sind %1-mal so lang.</source>
+        <translation>Lastikler eş değil, ama benzer: ikincinin kenarları %1 kat uzun.</translation>
+    </message>
+    <message>
+        <source>Die Bänder sind weder deckungsgleich noch ähnlich.</source>
+        <translation>Lastikler ne eş ne de benzer.</translation>
+    </message>
+    <message>
+        <source>,5</source>
+        <translation>,5</translation>
+    </message>
+    <message>
+        <source>Nägel auf dem Band: %1, innen: %2</source>
+        <translation>Lastiğin üstündeki çiviler: %1, içerideki: %2</translation>
+    </message>
+    <message>
+        <source>I + R/2</source>
+        <translation>I + R/2</translation>
+    </message>
+    <message>
+        <source>2·I + R</source>
+        <translation>2·I + R</translation>
+    </message>
+    <message>
+        <source> Dreiecke</source>
+        <translation> üçgen</translation>
+    </message>
+    <message>
+        <source>Offenes Band</source>
+        <translation>Açık lastik</translation>
+    </message>
+    <message>
+        <source>Strecke ohne Fläche</source>
+        <translation>Alanı olmayan çizgi</translation>
+    </message>
+    <message>
+        <source>Band, das sich selbst kreuzt</source>
+        <translation>Kendini kesen lastik</translation>
+    </message>
+    <message>
+        <source>nicht konvex</source>
+        <translation>dışbükey değil</translation>
+    </message>
+    <message>
+        <source>rechtwinklig</source>
+        <translation>dik</translation>
+    </message>
+    <message>
+        <source>stumpfwinklig</source>
+        <translation>geniş açılı</translation>
+    </message>
+    <message>
+        <source>gleichseitig</source>
+        <translation>eşkenar</translation>
+    </message>
+    <message>
+        <source>gleichschenklig</source>
+        <translation>ikizkenar</translation>
+    </message>
+    <message>
+        <source>Dreieck</source>
+        <translation>Üçgen</translation>
+    </message>
+    <message>
+        <source>Drachen</source>
+        <translation>Deltoid</translation>
+    </message>
+    <message>
+        <source>Viereck</source>
+        <translation>Dörtgen</translation>
+    </message>
+    <message>
+        <source>Quadrat</source>
+        <translation>Kare</translation>
+    </message>
+    <message>
+        <source>Rechteck</source>
+        <translation>Dikdörtgen</translation>
+    </message>
+    <message>
+        <source>Raute</source>
+        <translation>Eşkenar dörtgen</translation>
+    </message>
+    <message>
+        <source>Parallelogramm</source>
+        <translation>Paralelkenar</translation>
+    </message>
+    <message>
+        <source>Trapez</source>
+        <translation>Yamuk</translation>
+    </message>
+    <message>
+        <source>Fünfeck</source>
+        <translation>Beşgen</translation>
+    </message>
+    <message>
+        <source>Sechseck</source>
+        <translation>Altıgen</translation>
+    </message>
+    <message>
+        <source>Siebeneck</source>
+        <translation>Yedigen</translation>
+    </message>
+    <message>
+        <source>Achteck</source>
+        <translation>Sekizgen</translation>
+    </message>
+    <message>
+        <source>Neuneck</source>
+        <translation>Dokuzgen</translation>
+    </message>
+    <message>
+        <source>Zehneck</source>
+        <translation>Ongen</translation>
+    </message>
+    <message>
+        <source>Elfeck</source>
+        <translation>Onbirgen</translation>
+    </message>
+    <message>
+        <source>Zwölfeck</source>
+        <translation>Onikigen</translation>
+    </message>
+    <message>
+        <source>%1-Eck</source>
+        <translation>%1-gen</translation>
+    </message>
+    <message>
+        <source>regelmäßig</source>
+        <translation>düzgün</translation>
+    </message>
+    <message>
+        <source>Form: </source>
+        <translation>Şekil: </translation>
+    </message>
+    <message>
+        <source>Stücke: </source>
+        <translation>Parçalar: </translation>
+    </message>
+    <message>
+        <source>Seiten: </source>
+        <translation>Kenarlar: </translation>
+    </message>
+    <message>
+        <source>Winkel: </source>
+        <translation>Açılar: </translation>
+    </message>
+    <message>
+        <source>Das Band kreuzt sich selbst: Seine Fläche lässt sich nicht wie die einer Figur angeben.</source>
+        <translation>Lastik kendini kesiyor: alanı bir şeklin alanı gibi verilemez.</translation>
+    </message>
+    <message>
+        <source>Das Band liegt nicht auf Nägeln.</source>
+        <translation>Lastik çivilerin üstünde değil.</translation>
+    </message>
+    <message>
+        <source>Das Band würde über den Rand des Bretts hinausgehen.</source>
+        <translation>Lastik tahtanın kenarından taşar.</translation>
+    </message>
+    <message>
+        <source>Das Band würde nicht auf Nägeln landen.</source>
+        <translation>Lastik çivilere denk gelmez.</translation>
+    </message>
+    <message>
+        <source>Auf dem Kreis lässt sich ein Band nicht schieben, nur drehen und spiegeln.</source>
+        <translation>Dairede bir lastik kaydırılamaz, sadece döndürülür ve yansıtılır.</translation>
     </message>
 </context>
 <context>

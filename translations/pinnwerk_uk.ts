@@ -143,6 +143,37 @@
     </message>
 </context>
 <context>
+    <name>Files</name>
+    <message>
+        <source>Das ist ein Ordner, keine Datei</source>
+        <translation>Це тека, а не файл</translation>
+    </message>
+    <message>
+        <source>Das ist eine Pipe (FIFO), keine gewöhnliche Datei</source>
+        <translation>Це канал (FIFO), а не звичайний файл</translation>
+    </message>
+    <message>
+        <source>Das ist ein Gerät, keine gewöhnliche Datei</source>
+        <translation>Це пристрій, а не звичайний файл</translation>
+    </message>
+    <message>
+        <source>Das ist ein Socket, keine gewöhnliche Datei</source>
+        <translation>Це сокет, а не звичайний файл</translation>
+    </message>
+    <message>
+        <source>Das ist keine gewöhnliche Datei</source>
+        <translation>Це не звичайний файл</translation>
+    </message>
+    <message>
+        <source>Die symbolischen Verknüpfungen bilden eine Schleife</source>
+        <translation>Символьні посилання утворюють коло</translation>
+    </message>
+    <message>
+        <source>Es ist kein Dateiname angegeben</source>
+        <translation>Не вказано назву файлу</translation>
+    </message>
+</context>
+<context>
     <name>Manual</name>
     <message>
         <source>Mach das Dreieck doppelt so groß!</source>
@@ -185,22 +216,6 @@ Drücke auf den letzten Nagel eines Bandes und ziehe: Die Linie folgt dem Zeiger
 «задача 1» – «задача 3» малюють жовту фігуру і пишуть завдання в текстове поле. Натягни свою відповідь і натисни «перевір». «підказка» (F1) пояснює, як це робити. «гра» показує будиночок, який треба намалювати одним розчерком.</translation>
     </message>
     <message>
-        <source>Bänder bearbeiten
-
-Kreuze „Bänder bearbeiten“ an und tippe auf ein Band: Es ist gewählt und seine Ecken sind markiert. Ziehe eine Ecke auf einen anderen Nagel, fülle das Band („füllen“) oder entferne es („entfernen“, Entf).</source>
-        <translation>Редагувати гумки
-
-Постав позначку «редагувати гумки» і торкнися гумки. Тепер її вибрано, а кути позначено. Перетягни кут на інший цвях. Гумку можна зафарбувати («залити») або видалити («видалити», Del).</translation>
-    </message>
-    <message>
-        <source>Rückgängig
-
-Strg+Z nimmt Schritt für Schritt zurück, was auf dem Brett geschehen ist, Strg+Umschalt+Z oder Strg+Y stellt es wieder her. „1 X rückgängig“ geht wie bisher einen Schritt zurück und wieder vor. „löschen“ leert das Brett, „löschen rückgängig“ holt es zurück.</source>
-        <translation>Скасувати
-
-Ctrl+Z крок за кроком скасовує те, що було на дошці. Ctrl+Shift+Z або Ctrl+Y повертає це. «назад 1 раз» іде на крок назад і знову вперед. «стерти» очищає дошку, «повернути стерте» повертає її.</translation>
-    </message>
-    <message>
         <source>Eigene Aufgaben
 
 Zeichne eine Aufgabe, schreibe ihren Text in das Textfeld und drücke „Aufgabentext aufs Bild schreiben“. „Datei → Eigene Aufgabe speichern“ legt das Bild als Datei ab, „öffnen“ holt es wieder auf das Brett.</source>
@@ -215,6 +230,26 @@ Der Protokollbogen hat 24 leere Bretter für deine Lösungen. „Druck des Proto
         <translation>Друк
 
 Робочий аркуш має 24 порожні дошки для твоїх відповідей. «друк аркуша» друкує його одразу. «Файл → Друкувати аркуш» (Ctrl+P) спершу дає вибрати принтер. Аркуш можна також зберегти як PDF-файл.</translation>
+    </message>
+    <message>
+        <source>Bänder bearbeiten
+
+Kreuze „Bänder bearbeiten“ an und tippe auf ein Band: Es ist gewählt und seine Ecken sind markiert. Ziehe eine Ecke auf einen anderen Nagel, fülle das Band („füllen“) oder entferne es („entfernen“, Entf).
+
+Das ganze Band ziehst du an seiner Linie oder schiebst es mit Strg und den Pfeiltasten. Unter „Bearbeiten → Ganzes Band“ drehst du es (Strg+R, Strg+Umschalt+R; um den Nagel, den du mit Umschalt antippst, sonst um seine Mitte), spiegelst es (Strg+M, Strg+Umschalt+M; die Spiegelachse wird gezeigt), verdoppelst es (Strg+D) oder kopierst es und fügst es ein (Strg+C, Strg+V). Rechte Winkel sind mit einem kleinen Quadrat markiert, gleich lange Seiten mit Strichen; „messen“ nennt die Form, ihre Seiten, Winkel und Nägel. Mit Strg tippst du ein zweites Band an und erfährst, ob die beiden deckungsgleich oder ähnlich sind.</source>
+        <translation>Редагувати гумки
+
+Постав позначку «редагувати гумки» і торкнися гумки. Тепер її вибрано, а кути позначено. Перетягни кут на інший цвях. Гумку можна залити («залити») або видалити («видалити», Del).
+
+Цілу гумку тягни за лінію або зсувай за допомогою Ctrl і стрілок. У «Редагування → Ціла гумка» ти її повертаєш (Ctrl+R, Ctrl+Shift+R), віддзеркалюєш (Ctrl+M, Ctrl+Shift+M), подвоюєш (Ctrl+D) або копіюєш і вставляєш (Ctrl+C, Ctrl+V). Прямі кути позначено маленьким квадратом, рівні сторони – рисками. «виміряти» називає фігуру, її сторони, кути й цвяхи. Торкнися з Ctrl другої гумки – і дізнаєшся, чи вони рівні або подібні.</translation>
+    </message>
+    <message>
+        <source>Rückgängig
+
+Strg+Z nimmt Schritt für Schritt zurück, was auf dem Brett geschehen ist, Strg+Umschalt+Z oder Strg+Y stellt es wieder her. „1 X rückgängig“ geht wie bisher einen Schritt zurück und wieder vor. „löschen“ leert das Brett, „löschen rückgängig“ holt es zurück. Pinnwerk merkt sich die letzten 2000 Schritte (weniger nach vielen geöffneten Bildern), ältere vergisst es.</source>
+        <translation>Скасувати
+
+Ctrl+Z крок за кроком скасовує те, що було на дошці. Ctrl+Shift+Z або Ctrl+Y повертає це. «назад 1 раз» іде на крок назад і знову вперед. «стерти» очищає дошку, «повернути стерте» повертає її. Pinnwerk пам&apos;ятає останні 2000 кроків.</translation>
     </message>
 </context>
 <context>
@@ -448,6 +483,82 @@ Velkorund цифровий Pinnwerk: дошка з цвяхами для гео�
         <source>&amp;Sprache / Language</source>
         <translation>&amp;Мова / Language</translation>
     </message>
+    <message>
+        <source>Ganzes Ba&amp;nd</source>
+        <translation>Ціла гу&amp;мка</translation>
+    </message>
+    <message>
+        <source>Band &amp;kopieren</source>
+        <translation>&amp;Копіювати гумку</translation>
+    </message>
+    <message>
+        <source>Band &amp;einfügen</source>
+        <translation>&amp;Вставити гумку</translation>
+    </message>
+    <message>
+        <source>Band &amp;verdoppeln</source>
+        <translation>&amp;Подвоїти гумку</translation>
+    </message>
+    <message>
+        <source>&amp;Drehen gegen den Uhrzeigersinn</source>
+        <translation>Повернути &amp;проти годинникової стрілки</translation>
+    </message>
+    <message>
+        <source>Drehen im &amp;Uhrzeigersinn</source>
+        <translation>Повернути &amp;за годинниковою стрілкою</translation>
+    </message>
+    <message>
+        <source>&amp;Spiegeln an der senkrechten Linie</source>
+        <translation>&amp;Віддзеркалити відносно вертикалі</translation>
+    </message>
+    <message>
+        <source>Spiegeln an der &amp;waagerechten Linie</source>
+        <translation>Віддзеркалити відносно &amp;горизонталі</translation>
+    </message>
+    <message>
+        <source>Spiegeln an der s&amp;teigenden Schräge</source>
+        <translation>Віддзеркалити відносно в&amp;исхідної діагоналі</translation>
+    </message>
+    <message>
+        <source>Spiegeln an der &amp;fallenden Schräge</source>
+        <translation>Віддзеркалити відносно &amp;спадної діагоналі</translation>
+    </message>
+    <message>
+        <source>Nach &amp;links schieben</source>
+        <translation>Зсунути &amp;ліворуч</translation>
+    </message>
+    <message>
+        <source>Nach &amp;rechts schieben</source>
+        <translation>Зсунути п&amp;раворуч</translation>
+    </message>
+    <message>
+        <source>Nach &amp;oben schieben</source>
+        <translation>Зсунути &amp;вгору</translation>
+    </message>
+    <message>
+        <source>Nach &amp;unten schieben</source>
+        <translation>Зсунути в&amp;низ</translation>
+    </message>
+    <message>
+        <source>Band verschieben</source>
+        <translation>Зсунути гумку</translation>
+    </message>
+    <message>
+        <source>Band drehen</source>
+        <translation>Повернути гумку</translation>
+    </message>
+    <message>
+        <source>Band spiegeln</source>
+        <translation>Віддзеркалити гумку</translation>
+    </message>
+    <message>
+        <source>Band verdoppeln</source>
+        <translation>Подвоїти гумку</translation>
+    </message>
+    <message>
+        <source>Band einfügen</source>
+        <translation>Вставити гумку</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -502,6 +613,24 @@ Velkorund цифровий Pinnwerk: дошка з цвяхами для гео�
         <source>Die Datei „%1“ darf nicht gelesen werden.</source>
         <translation>Файл «%1» не можна читати.</translation>
     </message>
+    <message>
+        <source>Lehrer</source>
+        <translation>учитель</translation>
+    </message>
+    <message>
+        <source>Angehakt: Die Bänder werden als Figur der Aufgabe gespeichert, wie bei Aufgabe 1 bis 3.
+Nicht angehakt: Die Bänder bleiben Bänder, die man wieder bewegen und messen kann.</source>
+        <translation>Позначено: гумки зберігаються як фігура завдання, як у задачах 1–3.
+Не позначено: гумки залишаються гумками, їх можна знову рухати й вимірювати.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist mit einem neueren Pinnwerk gespeichert. Das Bild ist da, aber seine Bänder kann dieses Pinnwerk nicht lesen.</source>
+        <translation>«%1» збережено новішим Pinnwerk. Малюнок є, але цей Pinnwerk не може прочитати гумки.</translation>
+    </message>
+    <message>
+        <source>Die Bänder in „%1“ konnten nicht gelesen werden. Das Bild ist da, aber seine Bänder lassen sich nicht mehr bewegen.</source>
+        <translation>Гумки в «%1» не вдалося прочитати. Малюнок є, але гумки вже не можна рухати.</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>
@@ -536,6 +665,185 @@ Velkorund цифровий Pinnwerk: дошка з цвяхами для гео�
     <message>
         <source>Die Datei „%1“ kann nicht gespeichert werden: %2.</source>
         <translation>Файл «%1» не вдається зберегти: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Shapes</name>
+    <message>
+        <source>Die Bänder sind deckungsgleich (kongruent).</source>
+        <translation>Гумки рівні (конгруентні).</translation>
+    </message>
+    <message>
+        <source>Die Bänder sind deckungsgleich (kongruent), wenn man eines umdreht: Sie sind Spiegelbilder.</source>
+        <translation>Гумки рівні (конгруентні), якщо одну перевернути: вони дзеркальні.</translation>
+    </message>
+    <message>
+        <source>Die Bänder sind nicht deckungsgleich, aber ähnlich: Die Seiten des zweiten sind %1-mal so lang.</source>
+        <translation>Гумки не рівні, але подібні: сторони другої в %1 раза довші.</translation>
+    </message>
+    <message>
+        <source>Die Bänder sind weder deckungsgleich noch ähnlich.</source>
+        <translation>Гумки ні рівні, ні подібні.</translation>
+    </message>
+    <message>
+        <source>,5</source>
+        <translation>,5</translation>
+    </message>
+    <message>
+        <source>Nägel auf dem Band: %1, innen: %2</source>
+        <translation>Цвяхів на гумці: %1, усередині: %2</translation>
+    </message>
+    <message>
+        <source>I + R/2</source>
+        <translation>I + R/2</translation>
+    </message>
+    <message>
+        <source>2·I + R</source>
+        <translation>2·I + R</translation>
+    </message>
+    <message>
+        <source> Dreiecke</source>
+        <translation> трикутників</translation>
+    </message>
+    <message>
+        <source>Offenes Band</source>
+        <translation>Відкрита гумка</translation>
+    </message>
+    <message>
+        <source>Strecke ohne Fläche</source>
+        <translation>Відрізок без площі</translation>
+    </message>
+    <message>
+        <source>Band, das sich selbst kreuzt</source>
+        <translation>Гумка, що перетинає сама себе</translation>
+    </message>
+    <message>
+        <source>nicht konvex</source>
+        <translation>не опукла</translation>
+    </message>
+    <message>
+        <source>rechtwinklig</source>
+        <translation>прямокутний</translation>
+    </message>
+    <message>
+        <source>stumpfwinklig</source>
+        <translation>тупокутний</translation>
+    </message>
+    <message>
+        <source>gleichseitig</source>
+        <translation>рівносторонній</translation>
+    </message>
+    <message>
+        <source>gleichschenklig</source>
+        <translation>рівнобедрений</translation>
+    </message>
+    <message>
+        <source>Dreieck</source>
+        <translation>Трикутник</translation>
+    </message>
+    <message>
+        <source>Drachen</source>
+        <translation>Дельтоїд</translation>
+    </message>
+    <message>
+        <source>Viereck</source>
+        <translation>Чотирикутник</translation>
+    </message>
+    <message>
+        <source>Quadrat</source>
+        <translation>Квадрат</translation>
+    </message>
+    <message>
+        <source>Rechteck</source>
+        <translation>Прямокутник</translation>
+    </message>
+    <message>
+        <source>Raute</source>
+        <translation>Ромб</translation>
+    </message>
+    <message>
+        <source>Parallelogramm</source>
+        <translation>Паралелограм</translation>
+    </message>
+    <message>
+        <source>Trapez</source>
+        <translation>Трапеція</translation>
+    </message>
+    <message>
+        <source>Fünfeck</source>
+        <translation>П&apos;ятикутник</translation>
+    </message>
+    <message>
+        <source>Sechseck</source>
+        <translation>Шестикутник</translation>
+    </message>
+    <message>
+        <source>Siebeneck</source>
+        <translation>Семикутник</translation>
+    </message>
+    <message>
+        <source>Achteck</source>
+        <translation>Восьмикутник</translation>
+    </message>
+    <message>
+        <source>Neuneck</source>
+        <translation>Дев&apos;ятикутник</translation>
+    </message>
+    <message>
+        <source>Zehneck</source>
+        <translation>Десятикутник</translation>
+    </message>
+    <message>
+        <source>Elfeck</source>
+        <translation>Одинадцятикутник</translation>
+    </message>
+    <message>
+        <source>Zwölfeck</source>
+        <translation>Дванадцятикутник</translation>
+    </message>
+    <message>
+        <source>%1-Eck</source>
+        <translation>%1-кутник</translation>
+    </message>
+    <message>
+        <source>regelmäßig</source>
+        <translation>правильний</translation>
+    </message>
+    <message>
+        <source>Form: </source>
+        <translation>Фігура: </translation>
+    </message>
+    <message>
+        <source>Stücke: </source>
+        <translation>Частини: </translation>
+    </message>
+    <message>
+        <source>Seiten: </source>
+        <translation>Сторони: </translation>
+    </message>
+    <message>
+        <source>Winkel: </source>
+        <translation>Кути: </translation>
+    </message>
+    <message>
+        <source>Das Band kreuzt sich selbst: Seine Fläche lässt sich nicht wie die einer Figur angeben.</source>
+        <translation>Гумка перетинає сама себе: її площу не можна назвати, як площу фігури.</translation>
+    </message>
+    <message>
+        <source>Das Band liegt nicht auf Nägeln.</source>
+        <translation>Гумка лежить не на цвяхах.</translation>
+    </message>
+    <message>
+        <source>Das Band würde über den Rand des Bretts hinausgehen.</source>
+        <translation>Гумка вийшла б за край дошки.</translation>
+    </message>
+    <message>
+        <source>Das Band würde nicht auf Nägeln landen.</source>
+        <translation>Гумка не потрапила б на цвяхи.</translation>
+    </message>
+    <message>
+        <source>Auf dem Kreis lässt sich ein Band nicht schieben, nur drehen und spiegeln.</source>
+        <translation>На колі гумку не можна зсувати, тільки повертати й віддзеркалювати.</translation>
     </message>
 </context>
 <context>

@@ -1,3 +1,4 @@
+#include "app/command_line.h"
 #include "app/first_paint_watcher.h"
 #include "app/main_window.h"
 #include "app/own_tasks_window.h"
@@ -5,6 +6,7 @@
 #include "app/window_scale.h"
 #include "model/board/board_kind.h"
 #include "model/errors.h"
+#include "model/image/safe_save.h"
 #include "model/sheet/protocol_sheet.h"
 #include "widgets/app_style.h"
 #include "widgets/dialogs.h"
@@ -21,7 +23,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 
 namespace {
 bool g_starting = true;
@@ -60,9 +61,6 @@ int main(int argc, char** argv)
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
 
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Pinnwerk: a pin board for geometry and fractions."));
@@ -84,10 +82,19 @@ int main(int argc, char** argv)
         QStringLiteral("Write the protocol sheet as a one-page A4 PDF to <file> and exit."),
         QStringLiteral("file"));
     parser.addOption(protocolPdfOption);
-    if (!parser.parse(arguments)) {
-        std::fprintf(stderr, "pinnwerk: %s\n", qPrintable(parser.errorText()));
-        return 2;
-    }
+    const auto argumentsOf = [](int count, char** values) {
+        QStringList arguments;
+        for (int i = 0; i < count; ++i)
+            arguments << CommandLine::fromSystem(QByteArray(values[i]));
+        return arguments;
+    };
+
+    // A first look, before Qt has taken its own options out: help and
+    // version need no display and no application object, and writing the
+    // sheet shows nothing. Qt's options are no error yet; a dash and a word
+    // is one option here, so that -reverse is not -r -e -v ….
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.parse(argumentsOf(argc, argv));
     if (parser.isSet(helpOption)) {
         std::printf("%s", qPrintable(parser.helpText()));
         return 0;
@@ -96,20 +103,36 @@ int main(int argc, char** argv)
         std::printf("pinnwerk %s\n", PINNWERK_VERSION);
         return 0;
     }
-
+    // An option neither Qt's nor the program's is refused here already, so
+    // that saying so needs no display.
+    QStringList unknown = parser.unknownOptionNames();
+    unknown.removeIf(CommandLine::isQtOption);
+    if (!unknown.isEmpty()) {
+        const QString text =
+            unknown.size() == 1
+                ? QStringLiteral("Unknown option '%1'.").arg(unknown.first())
+                : QStringLiteral("Unknown options: %1.").arg(unknown.join(QStringLiteral(", ")));
+        std::fprintf(stderr, "pinnwerk: %s\n", qPrintable(text));
+        return 2;
+    }
     const bool writingPdf = parser.isSet(protocolPdfOption);
     // Writing the sheet shows nothing, so it needs no display.
     if (writingPdf && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     // The window's size, as the user chose it; Qt takes it only at the start.
-    std::optional<WindowScale::AtStart> scale;
-    if (!writingPdf)
-        scale.emplace();
+    WindowScale::AtStart scale(!writingPdf);
     QApplication app(argc, argv);
     g_starting = false;
-    if (scale)
-        scale->restoreEnvironment();
+    scale.restoreEnvironment();
+
+    // What Qt left is the program's: an option it does not know is refused.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
+    if (!parser.parse(argumentsOf(argc, argv))) {
+        std::fprintf(stderr, "pinnwerk: %s\n", qPrintable(parser.errorText()));
+        return 2;
+    }
+
     QApplication::setApplicationName(QStringLiteral("Pinnwerk"));
     AppStyle::install();
     QApplication::setOrganizationName(QStringLiteral("Velkorund"));
@@ -120,24 +143,39 @@ int main(int argc, char** argv)
     if (writingPdf) {
         // The sheet shows the board last chosen, as it does when printed.
         ProtocolSheet::setBoard(BoardKind::stored());
-        const QString file = parser.value(protocolPdfOption);
+        const QByteArray file = CommandLine::toSystem(parser.value(protocolPdfOption));
         const QString reason = ProtocolSheet::savePdf(file);
         if (!reason.isEmpty()) {
             std::fprintf(
                 stderr, "pinnwerk: %s\n",
-                qPrintable(oneLine(
-                    QStringLiteral("Kann die Datei „%1“ nicht schreiben: %2").arg(file, reason))));
+                qPrintable(oneLine(QStringLiteral("Kann die Datei „%1“ nicht schreiben: %2")
+                                       .arg(CommandLine::shown(file), reason))));
             return 1;
         }
         return 0;
     }
 
-    QtMessages messages;
+    // A screenshot that cannot be written is refused before the window is
+    // made, not once it has painted.
+    const bool screenshot = parser.isSet(screenshotOption);
+    const QByteArray screenshotFile = CommandLine::toSystem(parser.value(screenshotOption));
+    if (screenshot) {
+        const QString refused = SafeSave::refusal(screenshotFile, Language::English);
+        if (!refused.isEmpty()) {
+            FirstPaintWatcher::cannotWrite(screenshotFile, refused);
+            return 1;
+        }
+    }
+    const bool automated = screenshot || parser.isSet(firstPaintOption);
+
+    QtMessages boxes;
+    StderrMessages toStderr;
     QtDialogs dialogs;
     QtUrlOpener urlOpener;
     QtSheetPrinter printer;
     Services services;
-    services.messages = &messages;
+    // A box nobody closes would hold up a run for a screenshot or a timing.
+    services.messages = automated ? static_cast<Messages*>(&toStderr) : &boxes;
     services.dialogs = &dialogs;
     services.urlOpener = &urlOpener;
     services.printer = &printer;
@@ -149,16 +187,16 @@ int main(int argc, char** argv)
     MainWindow mainWindow(&form1);
 
     std::unique_ptr<FirstPaintWatcher> watcher;
-    if (parser.isSet(screenshotOption) || parser.isSet(firstPaintOption)) {
-        watcher = std::make_unique<FirstPaintWatcher>(&form1, parser.value(screenshotOption));
+    if (automated) {
+        watcher = std::make_unique<FirstPaintWatcher>(&form1, screenshotFile);
         form1.installEventFilter(watcher.get());
     }
 
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = mainWindow.frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        mainWindow.move(frame.topLeft());
-    }
+    // Centred; on a screen smaller than the window, its title bar and menu
+    // stay on the screen.
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        mainWindow.move(
+            WindowScale::placement(mainWindow.frameGeometry().size(), screen->availableGeometry()));
     mainWindow.show();
     return app.exec();
 }

@@ -5,12 +5,14 @@
 #include "app/window_scale.h"
 #include "model/board/board_history.h"
 #include "model/board/board_kind.h"
+#include "model/image/safe_save.h"
 #include "model/texts/menu_texts.h"
 #include "widgets/dialogs.h"
 #include "widgets/messages.h"
 #include "widgets/services.h"
 
 #include <QActionGroup>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -19,7 +21,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QShortcut>
 #include <QStandardPaths>
 
@@ -135,6 +136,46 @@ void MainWindow::buildMenus()
     // "löschen", or "löschen rückgängig" where the window shows that button
     // in its place.
     addAction(edit, "actionClear", {}, [f] { f->clickControl(MenuHost::Control::Clear); });
+
+    // The picked band as a whole, in a submenu of its own: the menu bar
+    // keeps its menus.
+    edit->addSeparator();
+    QMenu* band = edit->addMenu(QStringLiteral("menuBand"));
+    band->setObjectName(QStringLiteral("menuBand"));
+    m_menus.insert(QByteArrayLiteral("menuBand"), band);
+    connect(band, &QMenu::aboutToShow, this, [this] { updateStates(); });
+    using Band = MenuHost::BandAction;
+    const auto bandAction = [&](const char* name, const QList<QKeySequence>& keys, Band which) {
+        // A copy changes nothing on the board, yet pasting can follow.
+        return addAction(band, name, keys, [this, f, which] {
+            f->bandAction(which);
+            updateStates();
+        });
+    };
+    bandAction("actionCopyBand", {QKeySequence(Qt::CTRL | Qt::Key_C)}, Band::Copy);
+    bandAction("actionPasteBand", {QKeySequence(Qt::CTRL | Qt::Key_V)}, Band::Paste);
+    bandAction("actionDuplicateBand", {QKeySequence(Qt::CTRL | Qt::Key_D)}, Band::Duplicate);
+    band->addSeparator();
+    bandAction("actionTurnAnticlockwise", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)},
+               Band::TurnAnticlockwise);
+    bandAction("actionTurnClockwise", {QKeySequence(Qt::CTRL | Qt::Key_R)}, Band::TurnClockwise);
+    band->addSeparator();
+    // While an axis is chosen, the window shows it through the band.
+    const auto mirror = [&](const char* name, const QList<QKeySequence>& keys, Band which) {
+        QAction* entry = bandAction(name, keys, which);
+        connect(entry, &QAction::hovered, this, [f, which] { f->showMirrorAxis(which); });
+    };
+    mirror("actionMirrorVertical", {QKeySequence(Qt::CTRL | Qt::Key_M)}, Band::MirrorVertical);
+    mirror("actionMirrorHorizontal", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M)},
+           Band::MirrorHorizontal);
+    mirror("actionMirrorRising", {}, Band::MirrorRising);
+    mirror("actionMirrorFalling", {}, Band::MirrorFalling);
+    connect(band, &QMenu::aboutToHide, this, [f] { f->showMirrorAxis(std::nullopt); });
+    band->addSeparator();
+    bandAction("actionMoveBandLeft", {QKeySequence(Qt::CTRL | Qt::Key_Left)}, Band::MoveLeft);
+    bandAction("actionMoveBandRight", {QKeySequence(Qt::CTRL | Qt::Key_Right)}, Band::MoveRight);
+    bandAction("actionMoveBandUp", {QKeySequence(Qt::CTRL | Qt::Key_Up)}, Band::MoveUp);
+    bandAction("actionMoveBandDown", {QKeySequence(Qt::CTRL | Qt::Key_Down)}, Band::MoveDown);
 
     QMenu* measure = addMenu("menuMeasure");
     addAction(measure, "actionArea", {}, [f] { f->clickControl(MenuHost::Control::Area); });
@@ -254,8 +295,14 @@ void MainWindow::updateStates()
     action("actionUndo")->setText(named("actionUndo", "undoNamed", f->history().undoName()));
     action("actionRedo")->setText(named("actionRedo", "redoNamed", f->history().redoName()));
     const bool picked = f->bandPicked();
-    for (const char* name : {"actionFillBand", "actionRemoveBand", "actionBandMeasure"})
+    for (const char* name :
+         {"actionFillBand", "actionRemoveBand", "actionBandMeasure", "actionCopyBand",
+          "actionDuplicateBand", "actionTurnAnticlockwise", "actionTurnClockwise",
+          "actionMirrorVertical", "actionMirrorHorizontal", "actionMirrorRising",
+          "actionMirrorFalling", "actionMoveBandLeft", "actionMoveBandRight", "actionMoveBandUp",
+          "actionMoveBandDown"})
         action(name)->setEnabled(picked);
+    action("actionPasteBand")->setEnabled(f->canPasteBand());
     action("actionEditBands")->setChecked(f->editingBands());
     action("actionEditBands")->setEnabled(f->controlEnabled(MenuHost::Control::EditBands));
     action("actionHalfDiagonals")->setEnabled(f->controlEnabled(MenuHost::Control::HalfDiagonals));
@@ -291,22 +338,16 @@ void MainWindow::ExportPngClick()
     const QString fileName = m_host->services().dialogs->saveFileName(m_form, options);
     if (fileName.isEmpty())
         return;
-    // Written whole or not at all: a file of that name stays as it was
-    // until the new picture is complete.
-    QSaveFile file(fileName);
-    QString reason;
-    if (file.open(QIODevice::WriteOnly)) {
-        QImageWriter writer(&file, "png");
-        if (!writer.write(m_host->boardBitmap()))
-            reason = writer.errorString();
-        else if (!file.commit())
-            reason = file.errorString();
-    } else {
-        reason = file.errorString();
-    }
+    // Written whole or not at all, and only as a regular file: a file of
+    // that name stays as it was until the new picture is complete.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    const QString reason = writer.write(m_host->boardBitmap()) ? saveWhole(fileName, png, language)
+                                                               : writer.errorString();
     if (reason.isEmpty())
         return;
-    file.cancelWriting();
     m_host->services().messages->error(
         menuText("exportFailed", language).arg(QDir::toNativeSeparators(fileName), reason));
 }

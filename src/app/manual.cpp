@@ -1,9 +1,11 @@
 #include "app/manual.h"
 
 #include "model/board/board.h"
+#include "model/board/board_kind.h"
 #include "model/board/pictures.h"
 #include "model/board/pin_grid.h"
 #include "model/measure/band_geometry.h"
+#include "model/measure/shape_marks.h"
 #include "model/sheet/protocol_sheet.h"
 #include "model/texts/catalogue.h"
 
@@ -170,8 +172,10 @@ QImage ManualDialog::illustration(ManualPage::Picture picture, Language language
         drawCaption(painter, image.rect(), texts.translate("Captions", "stimmt es?"));
         break;
     case Picture::EditingBands:
-        if (drawn)
+        if (drawn) {
             markPicked(painter, *drawn);
+            ShapeMarks::paint(painter, ShapeMarks::of(BoardKind::standard(), drawn->vertices));
+        }
         drawArrow(painter, pin({3, 3}), pin({4, 3}) - QPoint(12, 0), Qt::white);
         drawPointer(painter, pin({4, 3}));
         break;

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class BoardHistory;
 class BoardKind;
@@ -31,6 +32,23 @@ public:
         Hint,
     };
 
+    // What the entries do with the picked band as a whole.
+    enum class BandAction {
+        Copy,
+        Paste,
+        Duplicate,
+        TurnAnticlockwise,
+        TurnClockwise,
+        MirrorVertical,
+        MirrorHorizontal,
+        MirrorRising,
+        MirrorFalling,
+        MoveLeft,
+        MoveRight,
+        MoveUp,
+        MoveDown,
+    };
+
     virtual ~MenuHost() = default;
 
     // The window beneath the menu bar.
@@ -51,6 +69,12 @@ public:
     virtual bool editingBands() const = 0;
     // Whether a band on the board is picked.
     virtual bool bandPicked() const = 0;
+    virtual void bandAction(BandAction action) = 0;
+    // Whether a band was copied that can be pasted.
+    virtual bool canPasteBand() const = 0;
+    // Shows the line a mirror entry would mirror the picked band at; none
+    // for nothing.
+    virtual void showMirrorAxis(std::optional<BandAction> mirror) = 0;
 
     // The own-tasks window's "öffnen" and "speichern", when there is one.
     virtual bool hasOwnTasks() const = 0;

@@ -10,6 +10,7 @@
 #include "widgets/messages.h"
 #include "widgets/window_font.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -24,6 +25,8 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTextEdit>
+
+#include <cstdio>
 
 namespace {
 const QString kFolderName = QStringLiteral("meineAufgaben");
@@ -56,11 +59,18 @@ struct WindowTexts {
     const char* caption;
     const char* save;
     const char* open;
+    const char* teacher;
+    const char* teacherTip;
 };
 // In German; context "OwnTasks".
-const WindowTexts kWindowTexts = {QT_TRANSLATE_NOOP("OwnTasks", "eigene Aufgaben"),
-                                  QT_TRANSLATE_NOOP("OwnTasks", "speichern"),
-                                  QT_TRANSLATE_NOOP("OwnTasks", "öffnen")};
+const WindowTexts kWindowTexts = {
+    QT_TRANSLATE_NOOP("OwnTasks", "eigene Aufgaben"), QT_TRANSLATE_NOOP("OwnTasks", "speichern"),
+    QT_TRANSLATE_NOOP("OwnTasks", "öffnen"), QT_TRANSLATE_NOOP("OwnTasks", "Lehrer"),
+    QT_TRANSLATE_NOOP("OwnTasks",
+                      "Angehakt: Die Bänder werden als Figur der Aufgabe gespeichert, wie bei "
+                      "Aufgabe 1 bis 3.\n"
+                      "Nicht angehakt: Die Bänder bleiben Bänder, die man wieder bewegen und "
+                      "messen kann.")};
 
 // What a failed open tells, in each language; %1 is the file.
 struct OpenFailureTexts {
@@ -202,12 +212,23 @@ void OwnTasksWindow::ensureControls()
     Button1 = button("Button1", 8, 75, "speichern");
     Button3 = button("Button3", 136, 33, "OK");
     Button2 = button("Button2", 232, 75, "öffnen");
+    // In the free space between "OK" and "öffnen".
+    CheckBox1 = new QCheckBox(QString::fromUtf8(kWindowTexts.teacher), this);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1->setGeometry(172, 154, 58, 21);
+    // On the face colour of the buttons beside it, legible over the picture.
+    CheckBox1->setAutoFillBackground(true);
+    QPalette face = CheckBox1->palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    CheckBox1->setPalette(face);
+    CheckBox1->setToolTip(QString::fromUtf8(kWindowTexts.teacherTip));
 
     new FocusFrame(this); // over the controls, so made after them
     setTabOrder(Button1, Button2);
     setTabOrder(Button2, Memo1);
     setTabOrder(Memo1, Button3);
     setTabOrder(Button3, Memo2);
+    setTabOrder(Memo2, CheckBox1);
 
     using Handler = void (OwnTasksWindow::*)();
     for (auto [control, handler] : {std::pair{Button1, &OwnTasksWindow::Button1Click},
@@ -236,6 +257,8 @@ void OwnTasksWindow::FormActivate()
         memoShown->show();
         Button1->setText(texts.translate("OwnTasks", kWindowTexts.save));
         Button2->setText(texts.translate("OwnTasks", kWindowTexts.open));
+        CheckBox1->setText(texts.translate("OwnTasks", kWindowTexts.teacher));
+        CheckBox1->setToolTip(texts.translate("OwnTasks", kWindowTexts.teacherTip));
     };
     if (language == Language::German)
         apply(Memo1);
@@ -274,9 +297,15 @@ void OwnTasksWindow::Button1Click()
         this, {folder, QStringLiteral("bmp"), qtFilter(kSaveFilter), QString(), false});
     if (!name.isEmpty()) {
         // The file keeps the kind of board in header fields every bitmap
-        // reader skips, so that the task opens on the board it was drawn on.
+        // reader skips, so that the task opens on the board it was drawn on,
+        // and after its pixels the bands, the text and who made them.
         QByteArray file = BitmapFile::encodeBmp24(Form1->boardPicture());
         BoardKind::markBitmapFile(file, Form1->ownTaskBoard());
+        OwnTaskFile::Task task = Form1->ownTask();
+        task.role = CheckBox1 && CheckBox1->isChecked() ? OwnTaskFile::Role::TeachersFigure
+                                                        : OwnTaskFile::Role::PupilsBands;
+        if (OwnTaskFile::needsBlock(task))
+            file = OwnTaskFile::write(file, task);
         BitmapFile::saveFile(file, name);
     }
     hide();
@@ -297,8 +326,10 @@ const BoardKind& boardOfFile(const QString& name)
 void OwnTasksWindow::Button2Click()
 {
     const QString folder = taskFolder();
+    QString name;
+    OwnTaskFile::Reading reading;
     try {
-        const QString name = m_services.dialogs->openFileName(
+        name = m_services.dialogs->openFileName(
             this, {folder, QStringLiteral("bmp"), qtFilter(kOpenFilter), QString(), false});
         if (!name.isEmpty()) {
             auto failure = BitmapFile::OpenFailure::NotAPicture;
@@ -314,7 +345,13 @@ void OwnTasksWindow::Button2Click()
                             .arg(file));
                 return;
             }
-            Form1->openOntoBoard(*picture, boardOfFile(name));
+            // A task that keeps its bands opens with them as bands; any other
+            // picture, or one whose bands cannot be read, as its picture.
+            reading = OwnTaskFile::readFile(name);
+            if (reading.task && !reading.task->document.isEmpty())
+                Form1->openTaskOntoBoard(*reading.task);
+            else
+                Form1->openOntoBoard(*picture, boardOfFile(name));
         }
         Form1->endBandForOwnTask();
         hide();
@@ -323,6 +360,16 @@ void OwnTasksWindow::Button2Click()
         // the same, as after a cancelled dialog.
     }
     Form1->clearTextBox();
+    if (reading.task)
+        Form1->setTextBoxText(reading.task->text);
+    if (reading.problem != OwnTaskFile::Problem::None) {
+        const QString file = QDir::toNativeSeparators(name);
+        std::fprintf(stderr, "pinnwerk: the bands in '%s' cannot be read: %s\n",
+                     qPrintable(oneLine(file)), qPrintable(oneLine(reading.reason)));
+        if (Form1->language() != Language::Neither)
+            m_services.messages->message(
+                OwnTaskFile::problemMessage(reading.problem, Form1->language()).arg(file));
+    }
 }
 
 void OwnTasksWindow::Button3Click()

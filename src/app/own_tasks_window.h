@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "model/tasks/own_task_file.h"
 #include "model/texts/language.h"
 #include "widgets/services.h"
 
@@ -23,6 +24,12 @@ public:
     virtual const BoardKind& ownTaskBoard() const = 0;
     // Puts an opened picture onto the board, drawn on the given kind of board.
     virtual void openOntoBoard(const QImage& picture, const BoardKind& kind) = 0;
+    // What an own-task file keeps of the board beside its picture: the
+    // board's document, its kind and the text box's text.
+    virtual OwnTaskFile::Task ownTask() const = 0;
+    // Puts an opened task's document onto the board, on its kind of board.
+    virtual void openTaskOntoBoard(const OwnTaskFile::Task& task) = 0;
+    virtual void setTextBoxText(const QString& text) = 0;
     // Ends the band in progress and sets the own tasks' pen for the next.
     virtual void endBandForOwnTask() = 0;
     virtual Language language() const = 0;
@@ -32,6 +39,7 @@ public:
     // The screen the main window is on, if any.
     virtual QScreen* hostScreen() const = 0;
 };
+class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -44,8 +52,9 @@ class QPushButton;
 // empty (no candidate).
 QString ownTaskFolder(const QString& programFolder, const QString& documentsFolder);
 
-// The own-tasks window: saves the main window's board to a bitmap file and
-// opens one back onto it. Created hidden at start-up, hidden (never
+// The own-tasks window: saves the main window's board to a bitmap file that
+// also keeps its bands (as a pupil's bands, or with "Lehrer" ticked as a
+// teacher's task figure) and opens one back onto it. Created hidden at start-up, hidden (never
 // destroyed) when closed. Its controls are made when it is first shown.
 class OwnTasksWindow : public QWidget {
     Q_OBJECT
@@ -61,6 +70,8 @@ public:
     QPushButton* Button1 = nullptr;
     QPushButton* Button3 = nullptr;
     QPushButton* Button2 = nullptr;
+    // Ticked: the bands saved are the task's figure, as a teacher sets a task.
+    QCheckBox* CheckBox1 = nullptr;
 
     void setVisible(bool visible) override;
 

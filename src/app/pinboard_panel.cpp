@@ -264,7 +264,6 @@ int PinboardPanel::pixelsPerInch() const
 
 void PinboardPanel::endBand()
 {
-    endBandRecording();
     state.ClickCount = 0;
     Image1->setCursor(Qt::ArrowCursor);
 }

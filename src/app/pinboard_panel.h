@@ -70,6 +70,9 @@ public:
     QImage boardPicture() const override;
     const BoardKind& ownTaskBoard() const override { return *m_kind; }
     void openOntoBoard(const QImage& picture, const BoardKind& kind) override;
+    OwnTaskFile::Task ownTask() const override;
+    void openTaskOntoBoard(const OwnTaskFile::Task& task) override;
+    void setTextBoxText(const QString& text) override;
     void endBandForOwnTask() override;
     Language language() const override;
     void clearTextBox() override;
@@ -103,10 +106,12 @@ public:
     void Button19Click();
 
     // Snapshots, undo, delete and undelete (pinboard_panel_snapshots.cpp).
-    void CaptureBoard(QImage& snapshot);
-    // The document the snapshot was taken of comes back with its pixels; without
-    // it, the pixels stand for what was on the board.
-    void RestoreBoard(const QImage& snapshot, const BoardDocument& document = {});
+    void CaptureBoard(BoardSnapshot& snapshot);
+    // The snapshot's pixels come back with its moment: the document and its
+    // recording, and the kind of board (whose choice the caller then keeps
+    // with storeBoardKind). Without a moment, the pixels stand for what was
+    // on the board.
+    void RestoreBoard(const BoardSnapshot& snapshot);
     void Image1MouseUp();
     void Image1Click();
     void Button16Click();
@@ -199,13 +204,11 @@ public:
     int pixelsPerInch() const;
     // Ends the band in progress: the next press begins a new one.
     void endBand();
-    // The recording as it is measured: BandPoints without a band in progress
-    // that has drawn nothing yet (its first pin, recorded twice).
+    // The pins recorded for measuring, as the board's document holds them
+    // (see BoardDocument::recordedPins): with the band in progress, and as
+    // they are measured, without a band in progress that drew nothing yet.
+    std::vector<QPoint> recordedPins() const;
     std::vector<QPoint> recordedBands() const;
-    // The band in progress ends: if it drew nothing, its entries go again.
-    void endBandRecording();
-    // The board has been replaced: its recording is `points`.
-    void replaceRecording(std::vector<QPoint> points = {});
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -232,20 +235,24 @@ private:
     void pressBoardAt(QPoint at) override;
     void overlayChanged() override;
     void nameStep(const char* name) override;
-    void bandChanged(const std::vector<QPoint>& before, const std::vector<QPoint>& after) override;
     void pickChanged(bool any) override;
     void message(const QString& text) override;
     void messageWithPicture(const QString& text, const QImage& picture) override;
+    void messageWithDetails(const QString& text, const QImage& picture,
+                            const QString& details) override;
     // Drops whatever a tool was dragging.
     void cancelTools();
     void showDocument(const BoardDocument& document);
-    void followRecording(const std::vector<QPoint>& before, const std::vector<QPoint>& after);
     void paintBandOverlay(QPainter& painter) const;
     BoardHistory::Moment currentMoment() const;
     void recordStep();
     void showMoment(const BoardHistory::Moment& moment);
     // The kind of board the window works on from now: its pins, its sheet.
     void adoptBoardKind(const BoardKind& kind);
+    // Stores the kind an own task opened on; a failure is told, not raised.
+    void keepOpenedBoardKind(const BoardKind& kind);
+    // Keeps the kind on the board now as the one chosen, if it is not `before`.
+    void storeBoardKind(const BoardKind* before) const;
 
     // What the menu bar asks of this window (pinboard_panel_menus.cpp).
     QWidget* hostWidget() override { return this; }
@@ -253,6 +260,9 @@ private:
     bool controlEnabled(Control control) const override;
     QString controlText(Control control) const override;
     bool bandPicked() const override;
+    void bandAction(BandAction action) override;
+    bool canPasteBand() const override;
+    void showMirrorAxis(std::optional<BandAction> mirror) override;
     bool hasOwnTasks() const override;
     void openOwnTask() override;
     void saveOwnTask() override;

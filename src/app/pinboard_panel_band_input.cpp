@@ -6,8 +6,6 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
-#include <algorithm>
-
 void PinboardPanel::Image1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)
 {
     canvas().setPenWidth(SpinEdit1->textValue());
@@ -17,16 +15,12 @@ void PinboardPanel::Image1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int 
         if (!pin)
             return;
         if (state.ClickCount == 1) {
-            // The band begins: its first pin is recorded once for the move
-            // and once for the line of length zero to it.
+            // The band begins with a line of length zero to its first pin.
             canvas().moveTo(*pin);
-            state.BandStart = std::int32_t(state.BandPoints.size());
             canvas().beginBand(true);
-            state.BandPoints.push_back(*pin);
             Image1->setCursor(Qt::PointingHandCursor);
         }
         canvas().lineTo(*pin);
-        state.BandPoints.push_back(*pin);
     } else if (RadioButton4->isChecked()) {
         ++state.ClickCount;
         if (state.ClickCount == 1) {
@@ -43,28 +37,12 @@ void PinboardPanel::Image1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int 
 
 std::vector<QPoint> PinboardPanel::recordedBands() const
 {
-    const auto& points = state.BandPoints;
-    if (state.BandStart < 0 || std::size_t(state.BandStart) >= points.size())
-        return points;
-    // A band whose every entry is its first pin has drawn no line.
-    const auto begin = points.begin() + state.BandStart;
-    if (std::all_of(begin, points.end(), [&](QPoint p) { return p == *begin; }))
-        return std::vector<QPoint>(points.begin(), begin);
-    return points;
+    return canvas().document().recordedPins();
 }
 
-void PinboardPanel::endBandRecording()
+std::vector<QPoint> PinboardPanel::recordedPins() const
 {
-    // A stray press must not bend the area of the next figure.
-    if (state.BandStart >= 0)
-        state.BandPoints = recordedBands();
-    state.BandStart = -1;
-}
-
-void PinboardPanel::replaceRecording(std::vector<QPoint> points)
-{
-    state.BandPoints = std::move(points);
-    state.BandStart = -1;
+    return canvas().document().recordedPins(state.ClickCount > 0 ? canvas().band() : 0);
 }
 
 void PinboardPanel::switchMode(bool snapped)

@@ -61,7 +61,14 @@ bool PinboardPanel::editingBands() const
 void PinboardPanel::Image1Press(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y)
 {
     if (editingBands()) {
-        Image1EditPress(button, X, Y);
+        // With Ctrl a second band is picked beside the first, to compare.
+        // With Shift the pin the picked band turns and mirrors around.
+        if (button == Qt::LeftButton && (shift & Qt::ControlModifier))
+            m_editTool.compareWith(QPoint(X, Y));
+        else if (button == Qt::LeftButton && (shift & Qt::ShiftModifier))
+            m_editTool.choosePivot(QPoint(X, Y));
+        else
+            Image1EditPress(button, X, Y);
         return;
     }
     Image1MouseDown(button, shift, X, Y);
@@ -184,11 +191,6 @@ void PinboardPanel::nameStep(const char* name)
     m_stepName = QString::fromLatin1(name);
 }
 
-void PinboardPanel::bandChanged(const std::vector<QPoint>& before, const std::vector<QPoint>& after)
-{
-    followRecording(before, after);
-}
-
 void PinboardPanel::pickChanged(bool any)
 {
     MeasureBandButton->setEnabled(any);
@@ -199,6 +201,12 @@ void PinboardPanel::pickChanged(bool any)
 void PinboardPanel::message(const QString& text)
 {
     m_services.messages->message(text);
+}
+
+void PinboardPanel::messageWithDetails(const QString& text, const QImage& picture,
+                                       const QString& details)
+{
+    m_services.messages->messageWithDetails(text, picture, details);
 }
 
 void PinboardPanel::messageWithPicture(const QString& text, const QImage& picture)
@@ -218,6 +226,12 @@ void PinboardPanel::chooseBoard(const BoardKind& kind)
     BoardKind::store(kind);
 }
 
+void PinboardPanel::storeBoardKind(const BoardKind* before) const
+{
+    if (m_kind != before)
+        BoardKind::store(*m_kind);
+}
+
 void PinboardPanel::adoptBoardKind(const BoardKind& kind)
 {
     m_kind = &kind;
@@ -228,60 +242,14 @@ void PinboardPanel::adoptBoardKind(const BoardKind& kind)
 
 QImage PinboardPanel::sharePicture(const std::vector<QPoint>& corners) const
 {
+    // "messen" and "wie groß?" show a share by the board's one rule.
     const auto area = m_kind->area(corners);
-    const auto fraction = area ? m_kind->fraction(*area) : std::nullopt;
-    const SharePicture::Whole whole = m_kind->shape() == BoardKind::Shape::Circle
-                                          ? SharePicture::Whole::Circle
-                                          : SharePicture::Whole::Bar;
-    if (fraction)
-        return SharePicture::draw(fraction->numerator, fraction->denominator, whole);
-    // A share that is no fraction of whole parts: drawn as it is near enough.
-    const double value = area ? area->value() / double(m_kind->wholeArea()) : 0;
-    return SharePicture::draw(std::llround(value * 1000), 1000, whole);
+    return SharePicture::draw(*m_kind, area.value_or(BoardKind::Area{}));
 }
 
 void PinboardPanel::showDocument(const BoardDocument& document)
 {
     canvas().show(document);
-}
-
-// The recorded pins of a band that was changed are changed with it, if it
-// has not been measured yet: the recording holds its first pin twice and
-// then every pin pressed.
-void PinboardPanel::followRecording(const std::vector<QPoint>& before,
-                                    const std::vector<QPoint>& after)
-{
-    if (before.empty())
-        return;
-    std::vector<QPoint>& points = state.BandPoints;
-    for (size_t start = 0; start + 1 < points.size(); ++start) {
-        if (points[start] != before.front() || points[start + 1] != before.front())
-            continue;
-        // Walks the presses, which may repeat a pin, along the corners.
-        size_t end = start + 2;
-        size_t corner = 1;
-        while (end < points.size()) {
-            if (corner < before.size() && points[end] == before[corner]) {
-                ++corner;
-                ++end;
-            } else if (points[end] == before[corner - 1]) {
-                ++end;
-            } else {
-                break;
-            }
-        }
-        if (corner != before.size())
-            continue;
-        std::vector<QPoint> replacement;
-        if (!after.empty()) {
-            replacement.push_back(after.front());
-            replacement.insert(replacement.end(), after.begin(), after.end());
-        }
-        points.erase(points.begin() + std::ptrdiff_t(start), points.begin() + std::ptrdiff_t(end));
-        points.insert(points.begin() + std::ptrdiff_t(start), replacement.begin(),
-                      replacement.end());
-        return;
-    }
 }
 
 void PinboardPanel::paintBandOverlay(QPainter& painter) const
@@ -294,7 +262,7 @@ void PinboardPanel::paintBandOverlay(QPainter& painter) const
 BoardHistory::Moment PinboardPanel::currentMoment() const
 {
     return std::make_shared<const BoardMoment>(
-        BoardMoment{canvas().document(), state.BandPoints, state.TaskCode});
+        BoardMoment{canvas().document(), state.TaskCode, m_kind});
 }
 
 void PinboardPanel::recordStep()
@@ -319,12 +287,15 @@ void PinboardPanel::showMoment(const BoardHistory::Moment& moment)
 {
     endBand();
     cancelTools();
+    const BoardKind* const kind = m_kind;
+    if (moment->kind != m_kind)
+        adoptBoardKind(*moment->kind);
     showDocument(moment->document);
-    replaceRecording(moment->recordedPins);
     state.TaskCode = moment->taskCode;
     m_bands.lastMoment = moment;
     if (selectedBand() && !moment->document.band(selectedBand()))
         selectBand(0);
+    storeBoardKind(kind);
 }
 
 void PinboardPanel::UndoStep()

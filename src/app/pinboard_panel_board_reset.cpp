@@ -5,6 +5,4 @@
 void PinboardPanel::ResetBoard()
 {
     canvas().setBitmap(Pictures::boardFor(*m_kind));
-    // Nothing of the old bands is on the board any more.
-    replaceRecording();
 }

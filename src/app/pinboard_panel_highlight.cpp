@@ -7,8 +7,6 @@
 void PinboardPanel::Button14MouseDown(Qt::MouseButton, int X, int Y)
 {
     CaptureBoard(state.RestoreImage);
-    state.RestoreDocument = canvas().document();
-    state.RestorePoints = recordedBands();
     canvas().setBrush(QColor(0, 0, 255), Qt::CrossPattern);
     // The press position on the button serves as the board position: it
     // always lies in the strip above the top pin row, outside every band.
@@ -22,13 +20,11 @@ void PinboardPanel::Button14MouseUp()
         // of the history onto the board in place of the hatch: that moment
         // stays, and so does everything there is to redo.
         const BoardDocument& shown = canvas().document();
-        const bool historyMoved = !state.RestoreImage.isNull() &&
+        const bool historyMoved = !state.RestoreImage.isNull() && state.RestoreImage.moment &&
                                   shown.sameAs(m_bands.lastMoment->document) &&
-                                  !shown.sameAs(state.RestoreDocument);
-        if (!historyMoved) {
-            RestoreBoard(state.RestoreImage, state.RestoreDocument);
-            replaceRecording(state.RestorePoints);
-        }
+                                  !shown.sameAs(state.RestoreImage.moment->document);
+        if (!historyMoved)
+            RestoreBoard(state.RestoreImage);
         endBand();
     } catch (const std::exception&) {
         m_services.messages->message(QStringLiteral("?"));

@@ -8,7 +8,6 @@
 
 void PinboardPanel::Button26Click()
 {
-    endBandRecording();
     state.ClickCount = 0;
     RichEdit1->clear();
     Image1->setCursor(Qt::ArrowCursor);

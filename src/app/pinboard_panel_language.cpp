@@ -115,14 +115,14 @@ void PinboardPanel::applyLanguageEverywhere(Language language)
     useQtTexts(language);
     const bool other = otherLanguageCode(language) != 0;
     ProtocolSheet::setLanguage(other ? language : Language::German);
-    const Qt::LayoutDirection direction = rightToLeft(language) ? Qt::RightToLeft : Qt::LeftToRight;
-    if (QGuiApplication::layoutDirection() != direction)
-        QGuiApplication::setLayoutDirection(direction);
+    // The direction is changed only into and out of a language written from
+    // right to left, so that Qt's own -reverse stays as it was asked for.
     // The controls stand at places of their own, which no layout mirrors:
     // they are mirrored here, each within its parent, the board with them.
     // The board's picture is not mirrored, so a press lands on its pin.
-    if (m_mirrored != (direction == Qt::RightToLeft)) {
+    if (m_mirrored != rightToLeft(language)) {
         m_mirrored = !m_mirrored;
+        QGuiApplication::setLayoutDirection(m_mirrored ? Qt::RightToLeft : Qt::LeftToRight);
         for (QWidget* parent : {static_cast<QWidget*>(this), static_cast<QWidget*>(GroupBox1),
                                 static_cast<QWidget*>(GroupBox2), static_cast<QWidget*>(GroupBox3)})
             for (QWidget* control : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {

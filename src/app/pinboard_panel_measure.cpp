@@ -79,7 +79,7 @@ void PinboardPanel::Button25Click()
         const std::vector<QPoint> recorded = recordedBands();
         if (!m_kind->isStandard()) {
             measureOtherBoard(recorded);
-            replaceRecording();
+            canvas().startRecording();
             state.ClickCount = 0;
             return;
         }
@@ -97,10 +97,10 @@ void PinboardPanel::Button25Click()
                                        : shownDecimal(halves / 2.0, texts);
             m_services.messages->messageWithPicture(
                 texts.translate("Measure", kAreaOf).arg(amount, texts.number(16)),
-                SharePicture::draw(halves, 32, SharePicture::Whole::Bar));
+                SharePicture::draw(*m_kind, BoardKind::Area{halves, 0, 2}));
         } else
             m_services.messages->message(texts.translate("Measure", kNoArea));
-        replaceRecording();
+        canvas().startRecording();
         state.ClickCount = 0;
     } catch (const std::exception&) {
     }

@@ -82,6 +82,67 @@ bool PinboardPanel::bandPicked() const
     return selectedBand() != 0 && canvas().document().band(selectedBand()).has_value();
 }
 
+namespace {
+// The angle of a mirror entry's line on the board.
+int mirrorAngle(MenuHost::BandAction action, const BoardKind& kind)
+{
+    const bool square = kind.shape() == BoardKind::Shape::Square;
+    switch (action) {
+    case MenuHost::BandAction::MirrorHorizontal:
+        return 0;
+    case MenuHost::BandAction::MirrorRising:
+        // The board's rising diagonal: 45° on the squares, 60° on the others.
+        return square ? 45 : 60;
+    case MenuHost::BandAction::MirrorFalling:
+        return square ? 135 : 120;
+    default:
+        return 90;
+    }
+}
+} // namespace
+
+void PinboardPanel::showMirrorAxis(std::optional<BandAction> mirror)
+{
+    m_editTool.showAxis(mirror ? std::optional<int>(mirrorAngle(*mirror, boardKind()))
+                               : std::nullopt);
+}
+
+void PinboardPanel::bandAction(BandAction action)
+{
+    using Arrow = ShapeTransform::Arrow;
+    switch (action) {
+    case BandAction::Copy:
+        return m_editTool.copy();
+    case BandAction::Paste:
+        return m_editTool.paste();
+    case BandAction::Duplicate:
+        return m_editTool.duplicate();
+    case BandAction::TurnAnticlockwise:
+        return m_editTool.turn(1);
+    case BandAction::TurnClockwise:
+        return m_editTool.turn(-1);
+    case BandAction::MirrorVertical:
+    case BandAction::MirrorHorizontal:
+    case BandAction::MirrorRising:
+    case BandAction::MirrorFalling:
+        m_editTool.showAxis(std::nullopt);
+        return m_editTool.mirror(mirrorAngle(action, boardKind()));
+    case BandAction::MoveLeft:
+        return m_editTool.step(Arrow::Left);
+    case BandAction::MoveRight:
+        return m_editTool.step(Arrow::Right);
+    case BandAction::MoveUp:
+        return m_editTool.step(Arrow::Up);
+    case BandAction::MoveDown:
+        return m_editTool.step(Arrow::Down);
+    }
+}
+
+bool PinboardPanel::canPasteBand() const
+{
+    return editingBands() && m_editTool.canPaste();
+}
+
 bool PinboardPanel::hasOwnTasks() const
 {
     return Form2 != nullptr;
@@ -105,10 +166,7 @@ void PinboardPanel::watchChanges(QObject* receiver, std::function<void()> langua
     for (QRadioButton* language : {RadioButton1, RadioButton2})
         connect(language, &QRadioButton::toggled, receiver, languageChanged);
     connect(this, &PinboardPanel::otherLanguageApplied, receiver, languageChanged);
-    QUndoStack& stack = m_history.stack();
-    connect(&stack, &QUndoStack::indexChanged, receiver, statesChanged);
-    connect(&stack, &QUndoStack::canUndoChanged, receiver, statesChanged);
-    connect(&stack, &QUndoStack::canRedoChanged, receiver, statesChanged);
+    connect(&m_history, &BoardHistory::changed, receiver, statesChanged);
     connect(EditBandsBox, &QCheckBox::toggled, receiver, statesChanged);
     auto* watcher = new StateWatcher(receiver, statesChanged);
     for (QWidget* watched :

@@ -26,6 +26,17 @@ QImage PinboardPanel::boardPicture() const
     return picture;
 }
 
+// The task is open; a store that cannot keep its board for the next start
+// says so, and the open stays whole.
+void PinboardPanel::keepOpenedBoardKind(const BoardKind& kind)
+{
+    try {
+        BoardKind::store(kind);
+    } catch (const std::exception& e) {
+        m_services.messages->error(withFullStop(errorText(e)));
+    }
+}
+
 void PinboardPanel::openOntoBoard(const QImage& picture, const BoardKind& kind)
 {
     // The task opens on the board it was drawn on; its picture is the board.
@@ -33,16 +44,37 @@ void PinboardPanel::openOntoBoard(const QImage& picture, const BoardKind& kind)
     if (otherKind)
         adoptBoardKind(kind);
     canvas().setBitmap(picture);
-    replaceRecording(); // the bands drawn before are gone
-    // The task is open; a store that cannot keep its board for the next
-    // start says so, and the open goes on to its end.
-    if (otherKind) {
-        try {
-            BoardKind::store(kind);
-        } catch (const std::exception& e) {
-            m_services.messages->error(withFullStop(errorText(e)));
-        }
-    }
+    if (otherKind)
+        keepOpenedBoardKind(kind);
+}
+
+OwnTaskFile::Task PinboardPanel::ownTask() const
+{
+    OwnTaskFile::Task task;
+    task.kind = m_kind;
+    task.text = RichEdit1->toPlainText();
+    task.document = canvas().document();
+    return task;
+}
+
+void PinboardPanel::openTaskOntoBoard(const OwnTaskFile::Task& task)
+{
+    const bool otherKind = task.kind != m_kind;
+    if (otherKind)
+        adoptBoardKind(*task.kind);
+    // A teacher's bands are the task's figure; a pupil's stay bands. What
+    // was recorded before the open is gone, as with any opened picture.
+    canvas().show(task.role == OwnTaskFile::Role::TeachersFigure
+                      ? OwnTaskFile::asTaskFigure(task.document)
+                      : task.document);
+    canvas().startRecording();
+    if (otherKind)
+        keepOpenedBoardKind(*task.kind);
+}
+
+void PinboardPanel::setTextBoxText(const QString& text)
+{
+    RichEdit1->setPlainText(text);
 }
 
 void PinboardPanel::endBandForOwnTask()

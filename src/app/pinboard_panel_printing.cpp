@@ -69,9 +69,9 @@ QString causeText(const Texts& texts, PrintError::Cause cause, const QString& pr
 
 // Written whole or not at all: a file of that name stays as it was until
 // the new one is complete.
-void saveSheetPdf(const QString& fileName)
+void saveSheetPdf(const QString& fileName, Language language)
 {
-    const QString reason = ProtocolSheet::savePdf(fileName);
+    const QString reason = ProtocolSheet::savePdf(fileName, language);
     if (!reason.isEmpty())
         throw PinnwerkError(reason);
 }
@@ -90,7 +90,7 @@ void saveSheetThroughDialog(const Services& services, QWidget* parent, const Tex
     if (fileName.isEmpty())
         return;
     try {
-        saveSheetPdf(fileName);
+        saveSheetPdf(fileName, texts.language());
     } catch (const PinnwerkError& e) {
         services.messages->error(
             tr8(texts, kPrint.saveFailed).arg(QDir::toNativeSeparators(fileName), e.message()));

@@ -15,8 +15,10 @@ namespace {
 constexpr QSize kSnapshotSize(601, 601);
 } // namespace
 
-void PinboardPanel::CaptureBoard(QImage& snapshot)
+void PinboardPanel::CaptureBoard(BoardSnapshot& snapshot)
 {
+    snapshot.moment = currentMoment();
+    QImage& pixels = snapshot.pixels;
     const QImage& board = canvas().bitmap();
     const QImage& untouched = Pictures::boardSnapshot();
     // While the board still shows the photograph itself (nothing drawn since
@@ -25,52 +27,47 @@ void PinboardPanel::CaptureBoard(QImage& snapshot)
     // time, and copying it would fill 1.4 MB of fresh memory.
     if (board.constBits() == Pictures::board().constBits() &&
         board.size() == Pictures::board().size() && untouched.size() == kSnapshotSize) {
-        snapshot = untouched;
+        pixels = untouched;
         return;
     }
     // A snapshot of the very board another snapshot holds shares its pixels:
     // a click on the board and its release capture the same picture.
     const BoardDocument& now = canvas().document();
-    const std::pair<QImage*, const BoardDocument*> others[] = {
-        {&state.RestoreImage, &state.RestoreDocument},
-        {&state.UndoImageA, &state.UndoDocumentA},
-        {&state.UndoImageB, &state.UndoDocumentB},
-    };
-    for (const auto& [image, document] : others) {
-        if (image != &snapshot && !image->isNull() && image->size() == kSnapshotSize &&
-            document->sameAs(now)) {
-            snapshot = *image;
+    for (const BoardSnapshot* other : {&state.RestoreImage, &state.UndoImageA, &state.UndoImageB}) {
+        if (other != &snapshot && !other->isNull() && other->pixels.size() == kSnapshotSize &&
+            other->moment && other->moment->document.sameAs(now)) {
+            pixels = other->pixels;
             return;
         }
     }
     // A snapshot whose pixels are shared (the built-in one, or another
     // snapshot's) is replaced, not copied into.
-    if (snapshot.size() != kSnapshotSize || snapshot.format() != Canvas::kFormat ||
-        !snapshot.isDetached())
-        snapshot = PicturePool::blank(kSnapshotSize, Canvas::kFormat);
+    if (pixels.size() != kSnapshotSize || pixels.format() != Canvas::kFormat ||
+        !pixels.isDetached())
+        pixels = PicturePool::blank(kSnapshotSize, Canvas::kFormat);
     // What lies beyond the board's bitmap holds nothing of the board.
-    canvas().copyInto(snapshot);
+    canvas().copyInto(pixels);
 }
 
-void PinboardPanel::RestoreBoard(const QImage& snapshot, const BoardDocument& document)
+void PinboardPanel::RestoreBoard(const BoardSnapshot& snapshot)
 {
     if (snapshot.isNull())
         throw PinnwerkError(QStringLiteral("Kein Schnappschuss vorhanden"));
-    canvas().restore(snapshot, document);
+    // The snapshot's board comes back with its picture: its pins, and what
+    // is measured by its rules.
+    if (snapshot.moment && snapshot.moment->kind != m_kind)
+        adoptBoardKind(*snapshot.moment->kind);
+    canvas().restore(snapshot.pixels,
+                     snapshot.moment ? snapshot.moment->document : BoardDocument());
 }
 
 void PinboardPanel::Image1MouseUp()
 {
     ++state.UndoPhase;
-    if (state.UndoPhase == 1) {
+    if (state.UndoPhase == 1)
         CaptureBoard(state.UndoImageA);
-        state.UndoDocumentA = canvas().document();
-        state.UndoPointsA = recordedBands();
-    }
     if (state.UndoPhase == 2) {
         CaptureBoard(state.UndoImageB);
-        state.UndoDocumentB = canvas().document();
-        state.UndoPointsB = recordedBands();
         state.UndoPhase = 0;
     }
 }
@@ -78,18 +75,15 @@ void PinboardPanel::Image1MouseUp()
 void PinboardPanel::Button16Click()
 {
     state.TaskCode = 0;
-    const bool fromA = state.UndoPhase == 0;
+    const BoardKind* const kind = m_kind;
     try {
-        if (fromA)
-            RestoreBoard(state.UndoImageA, state.UndoDocumentA);
-        else
-            RestoreBoard(state.UndoImageB, state.UndoDocumentB);
+        RestoreBoard(state.UndoPhase == 0 ? state.UndoImageA : state.UndoImageB);
     } catch (const std::exception&) {
         m_services.messages->message(QStringLiteral("?"));
         return;
     }
-    replaceRecording(fromA ? state.UndoPointsA : state.UndoPointsB);
     endBand();
+    storeBoardKind(kind);
 }
 
 void PinboardPanel::Button3Click()
@@ -111,27 +105,15 @@ void PinboardPanel::Button3Click()
 
 void PinboardPanel::Button12Click()
 {
-    // Undelete does not end the band in progress: the next press goes on
-    // with it, so its entries follow the recording brought back.
-    std::vector<QPoint> band;
-    if (state.BandStart >= 0)
-        band.assign(state.BandPoints.begin() + state.BandStart, state.BandPoints.end());
-    const auto keepBand = [this, &band] {
-        if (band.empty())
-            return;
-        state.BandStart = std::int32_t(state.BandPoints.size());
-        state.BandPoints.insert(state.BandPoints.end(), band.begin(), band.end());
-    };
     if (state.RestoreImage.isNull()) {
         ResetBoard();
-        keepBand();
         return;
     }
-    RestoreBoard(state.RestoreImage, state.RestoreDocument);
-    replaceRecording(state.RestorePoints);
-    keepBand();
+    const BoardKind* const kind = m_kind;
+    RestoreBoard(state.RestoreImage);
     Button12->hide();
     Button3->show();
+    storeBoardKind(kind);
 }
 
 void PinboardPanel::Image1Click()
@@ -140,6 +122,4 @@ void PinboardPanel::Image1Click()
     Button12->hide();
     Button3->show();
     CaptureBoard(state.RestoreImage);
-    state.RestoreDocument = canvas().document();
-    state.RestorePoints = recordedBands();
 }

@@ -31,7 +31,6 @@ void PinboardPanel::FormCreate()
     canvas().setPenColor(QColor(0, 0, 255));
     state.UndoPhase = 1;
     CaptureBoard(state.UndoImageA);
-    state.UndoDocumentA = canvas().document();
 
     if (RadioButton1->isChecked())
         Button22Click();

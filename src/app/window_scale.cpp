@@ -6,10 +6,12 @@
 #include <QString>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 namespace {
 const QString kName = QStringLiteral("WindowScale");
-}
+} // namespace
 
 namespace WindowScale {
 int stored()
@@ -32,26 +34,64 @@ void store(int percent)
     UserStore().writeInteger(kName, percent);
 }
 
-AtStart::AtStart() : m_percent(stored())
+EnvironmentFactor environmentFactor(const QByteArray& value)
+{
+    EnvironmentFactor result;
+    bool ok = false;
+    const double factor = value.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(factor))
+        result.refusal = QStringLiteral("QT_SCALE_FACTOR=%1 is no finite number")
+                             .arg(QString::fromLocal8Bit(value));
+    else if (factor < kSmallestFactor || factor > kLargestFactor)
+        result.refusal = QStringLiteral("QT_SCALE_FACTOR=%1 is outside %2 to %3")
+                             .arg(QString::fromLocal8Bit(value))
+                             .arg(kSmallestFactor)
+                             .arg(kLargestFactor);
+    else
+        result.factor = factor;
+    return result;
+}
+
+AtStart::AtStart(bool withWindow) : m_percent(withWindow ? stored() : 100)
 {
     m_hadFactor = qEnvironmentVariableIsSet("QT_SCALE_FACTOR");
     m_factor = qgetenv("QT_SCALE_FACTOR");
+    double factor = 1;
+    if (m_hadFactor) {
+        const EnvironmentFactor asked = environmentFactor(m_factor);
+        if (!asked.refusal.isEmpty()) {
+            std::fprintf(stderr, "pinnwerk: %s; the window starts at scale 1\n",
+                         qPrintable(oneLine(asked.refusal)));
+            qunsetenv("QT_SCALE_FACTOR");
+            m_changed = true;
+        }
+        factor = asked.factor;
+    }
     if (m_percent == 100)
         return;
-    bool ok = false;
-    double factor = m_factor.toDouble(&ok);
-    if (!ok || factor <= 0)
-        factor = 1;
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(factor * m_percent / 100.0));
+    qputenv("QT_SCALE_FACTOR",
+            QByteArray::number(std::min(factor * m_percent / 100.0, kLargestFactor)));
+    m_changed = true;
 }
 
 void AtStart::restoreEnvironment()
 {
-    if (m_percent == 100)
+    if (!m_changed)
         return;
     if (m_hadFactor)
         qputenv("QT_SCALE_FACTOR", m_factor);
     else
         qunsetenv("QT_SCALE_FACTOR");
+}
+
+QPoint placement(QSize frame, const QRect& available)
+{
+    QRect placed(QPoint(), frame);
+    placed.moveCenter(available.center());
+    if (frame.width() > available.width())
+        placed.moveLeft(available.left());
+    if (frame.height() > available.height())
+        placed.moveTop(available.top());
+    return placed.topLeft();
 }
 } // namespace WindowScale

@@ -25,6 +25,26 @@ void QtMessages::messageWithPicture(const QString& text, const QImage& picture)
     box.exec();
 }
 
+void Messages::messageWithDetails(const QString& text, const QImage& picture,
+                                  const QString& details)
+{
+    (void)details;
+    if (picture.isNull())
+        message(text);
+    else
+        messageWithPicture(text, picture);
+}
+
+void QtMessages::messageWithDetails(const QString& text, const QImage& picture,
+                                    const QString& details)
+{
+    QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok);
+    if (!picture.isNull())
+        box.setIconPixmap(QPixmap::fromImage(picture));
+    box.setInformativeText(details);
+    box.exec();
+}
+
 void QtMessages::error(const QString& text)
 {
     showBox(QMessageBox::Critical, text);

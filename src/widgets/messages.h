@@ -21,6 +21,10 @@ public:
         (void)picture;
         message(text);
     }
+    // The message, with the picture where it is not null, and details in
+    // smaller print below it; where no details can be shown, without them.
+    virtual void messageWithDetails(const QString& text, const QImage& picture,
+                                    const QString& details);
     // A question with the buttons Yes and No; true for Yes. Where nobody can
     // be asked, the text is shown and the answer is No.
     virtual bool ask(const QString& text)
@@ -34,6 +38,8 @@ class QtMessages final : public Messages {
 public:
     void message(const QString& text) override;
     void messageWithPicture(const QString& text, const QImage& picture) override;
+    void messageWithDetails(const QString& text, const QImage& picture,
+                            const QString& details) override;
     void error(const QString& text) override;
     bool ask(const QString& text) override;
 };

@@ -38,15 +38,15 @@ public:
     // The change the event being handled makes to the board is a step of
     // this name in the history (a name of the menu texts, "stepMoveCorner").
     virtual void nameStep(const char* name) = 0;
-    // A band's corners changed from `before` to `after` (none: it is gone).
-    virtual void bandChanged(const std::vector<QPoint>& before,
-                             const std::vector<QPoint>& after) = 0;
     // Whether a band is picked changed, or which one.
     virtual void pickChanged(bool any) = 0;
 
     virtual Language language() const = 0;
     virtual void message(const QString& text) = 0;
     virtual void messageWithPicture(const QString& text, const QImage& picture) = 0;
+    // A message with a picture (none for a null one) and details below it.
+    virtual void messageWithDetails(const QString& text, const QImage& picture,
+                                    const QString& details) = 0;
     // The share a closed figure of pins has of the board, as a picture.
     virtual QImage sharePicture(const std::vector<QPoint>& corners) const = 0;
 };

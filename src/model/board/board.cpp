@@ -43,6 +43,7 @@ QRect Board::lineTo(QPoint point)
     segment.snapped = m_snapped;
     const QRect area = m_canvas.lineTo(point);
     m_document.addSegment(segment);
+    m_document.keepCheckpoint(m_canvas.bitmap());
     return changedIn(area);
 }
 
@@ -50,6 +51,7 @@ QRect Board::floodFill(QPoint seed, const QColor& border)
 {
     const QRect area = m_canvas.floodFill(seed, border);
     m_document.addHatch({seed, border.rgb(), m_canvas.brushColor().rgb(), m_canvas.brushStyle()});
+    m_document.keepCheckpoint(m_canvas.bitmap());
     return changedIn(area);
 }
 
@@ -67,17 +69,37 @@ QRect Board::paint(const std::function<void(QPainter&)>& paint)
         return {};
     const QRect area = m_canvas.drawPatch(patch.at, patch.pixels);
     m_document.addPatch(std::move(patch));
+    m_document.keepCheckpoint(m_canvas.bitmap());
     return changedIn(area);
 }
 
 void Board::restore(const QImage& pixels, const BoardDocument& document)
 {
-    m_canvas.copyFrom(pixels);
-    if (!document.isEmpty() && document.size() == m_canvas.bitmap().size())
+    if (!document.isEmpty() && document.size() != m_canvas.bitmap().size() &&
+        QRect(QPoint(0, 0), pixels.size()).contains(QRect(QPoint(0, 0), document.size()))) {
+        // The snapshot is of a board of another size (another kind of board,
+        // an own task): the board takes that size again, with its document.
+        m_canvas.setBitmap(pixels.copy(QRect(QPoint(0, 0), document.size())));
         m_document = document;
-    else
+        changedAll();
+        return;
+    }
+    m_canvas.copyFrom(pixels);
+    if (!document.isEmpty() && document.size() == m_canvas.bitmap().size()) {
+        m_document = document;
+    } else {
+        // The pixels stand for a board the document cannot hold: nothing
+        // recorded before them is on the board.
         m_document.addPicture(pixels);
+        m_document.startRecording();
+        m_document.keepCheckpoint(m_canvas.bitmap());
+    }
     changedAll();
+}
+
+void Board::startRecording()
+{
+    m_document.startRecording();
 }
 
 void Board::show(const BoardDocument& document)

@@ -37,6 +37,10 @@ public:
 
     // A new band begins: the lines that follow are its lines.
     void beginBand(bool snapped);
+    // The band the band lines go to (the last one begun).
+    int band() const { return m_band; }
+    // The pins recorded for measuring start afresh (the document's recording).
+    void startRecording();
     // What the lines that follow are; a band's lines unless said otherwise.
     void setLineKind(Kind kind) { m_kind = kind; }
     Kind lineKind() const { return m_kind; }
@@ -49,7 +53,8 @@ public:
     // changed is kept as a patch. Returns the area that changed.
     QRect paint(const std::function<void(QPainter&)>& paint);
     // Copies a snapshot's pixels over the board and takes up the document it
-    // was taken of; on a board of another size, the pixels stand for it.
+    // was taken of, at that document's size; without a document, the pixels
+    // stand for what was on the board.
     void restore(const QImage& pixels, const BoardDocument& document);
     // Puts a document onto the board, as undoing and redoing do.
     void show(const BoardDocument& document);

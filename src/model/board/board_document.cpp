@@ -3,9 +3,33 @@
 #include "model/image/canvas.h"
 
 #include <algorithm>
+#include <list>
 #include <map>
+#include <unordered_map>
+
+struct BoardDocument::Node {
+    Operation operation;
+    // Mutable only so that freeing a long chain can take it apart one node
+    // at a time instead of recursing through it.
+    mutable std::shared_ptr<const Node> previous;
+    // The operation's place from the start of its chain, 1 for the first.
+    int count = 1;
+    // The first operation of the chain, and the newest one up to here that
+    // carries a picture of its own (a reset, a patch, a picture).
+    const Node* root = nullptr;
+    const Node* lastPicture = nullptr;
+    // Whether a picture of the board after this operation is kept.
+    mutable bool kept = false;
+
+    Node() = default;
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+    ~Node();
+};
 
 namespace {
+using Node = BoardDocument::Node;
+
 // Whether an edit left an operation as it was: only band lines and fills are
 // ever changed in place.
 bool sameOperation(const BoardDocument::Operation& a, const BoardDocument::Operation& b)
@@ -22,7 +46,82 @@ bool sameOperation(const BoardDocument::Operation& a, const BoardDocument::Opera
     }
     return true;
 }
+
+const QImage* pictureOf(const BoardDocument::Operation& operation)
+{
+    if (const auto* reset = std::get_if<BoardDocument::Reset>(&operation))
+        return &reset->base;
+    if (const auto* patch = std::get_if<BoardDocument::Patch>(&operation))
+        return &patch->pixels;
+    if (const auto* picture = std::get_if<BoardDocument::Picture>(&operation))
+        return &picture->pixels;
+    return nullptr;
+}
+
+// The pictures of the board kept at checkpoints, for every document at
+// once: a fixed number, the one used longest ago giving way to a new one.
+class KeptPictures {
+public:
+    static KeptPictures& instance()
+    {
+        // Never destroyed: documents may outlive every other static object.
+        static KeptPictures* const kept = new KeptPictures;
+        return *kept;
+    }
+
+    const QImage* find(const Node* node)
+    {
+        const auto found = m_index.find(node);
+        if (found == m_index.end())
+            return nullptr;
+        m_used.splice(m_used.begin(), m_used, found->second);
+        return &found->second->second;
+    }
+
+    void keep(const Node* node, const QImage& picture)
+    {
+        if (find(node))
+            return;
+        m_used.emplace_front(node, picture);
+        m_index.emplace(node, m_used.begin());
+        node->kept = true;
+        while (int(m_used.size()) > BoardDocument::kKeptPictures) {
+            m_used.back().first->kept = false;
+            m_index.erase(m_used.back().first);
+            m_used.pop_back();
+        }
+    }
+
+    void forget(const Node* node)
+    {
+        const auto found = m_index.find(node);
+        if (found == m_index.end())
+            return;
+        m_used.erase(found->second);
+        m_index.erase(found);
+    }
+
+    int count() const { return int(m_used.size()); }
+
+private:
+    using Entry = std::pair<const Node*, QImage>;
+    std::list<Entry> m_used; // most recently used first
+    std::unordered_map<const Node*, std::list<Entry>::iterator> m_index;
+};
 } // namespace
+
+BoardDocument::Node::~Node()
+{
+    if (kept)
+        KeptPictures::instance().forget(this);
+    // The nodes only this one held are freed here, one after the other: a
+    // recursion through a long chain would overflow the stack.
+    std::shared_ptr<const Node> next = std::move(previous);
+    while (next && next.use_count() == 1) {
+        std::shared_ptr<const Node> after = std::move(next->previous);
+        next = std::move(after);
+    }
+}
 
 int BoardDocument::operationCount() const
 {
@@ -35,7 +134,11 @@ void BoardDocument::append(Operation operation)
     node->count = operationCount() + 1;
     node->operation = std::move(operation);
     node->previous = m_head;
+    node->root = m_head ? m_head->root : node.get();
+    node->lastPicture =
+        pictureOf(node->operation) ? node.get() : (m_head ? m_head->lastPicture : nullptr);
     m_head = std::move(node);
+    changed();
 }
 
 void BoardDocument::reset(const QImage& base)
@@ -43,16 +146,106 @@ void BoardDocument::reset(const QImage& base)
     // Nothing before a reset can show again, so the chain starts anew; band
     // ids go on counting, so that an id never names two bands.
     m_head.reset();
+    m_recordAfter.reset();
+    m_recordedBands = m_lastBand;
     m_size = base.size();
     append(Reset{base.format() == Canvas::kFormat ? base : base.convertToFormat(Canvas::kFormat)});
 }
 
 void BoardDocument::removeLast()
 {
+    if (m_head && m_recordAfter == m_head)
+        m_recordAfter = m_head->previous;
     if (m_head)
         m_head = m_head->previous;
     if (!m_head)
         m_size = QSize();
+    changed();
+}
+
+void BoardDocument::startRecording()
+{
+    m_recordAfter = m_head;
+    m_recordedBands = m_lastBand;
+}
+
+std::vector<QPoint> BoardDocument::recordedPins(int bandInProgress) const
+{
+    std::vector<const Segment*> lines;
+    for (const Node* node = m_head.get(); node && node != m_recordAfter.get();
+         node = node->previous.get())
+        if (const auto* segment = std::get_if<Segment>(&node->operation);
+            segment && segment->kind == Segment::Kind::Band && segment->snapped)
+            lines.push_back(segment);
+    // Bands begun since the recording began: their first pin, and whether
+    // they drew a line away from it.
+    std::map<int, std::pair<QPoint, bool>> begun;
+    std::vector<std::pair<int, QPoint>> entries;
+    entries.reserve(lines.size() + 8);
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+        const Segment& segment = **line;
+        if (segment.band > m_recordedBands) {
+            const auto [at, first] = begun.try_emplace(segment.band, segment.from, false);
+            if (first)
+                entries.emplace_back(segment.band, segment.from);
+            if (segment.to != at->second.first)
+                at->second.second = true;
+        }
+        entries.emplace_back(segment.band, segment.to);
+    }
+    std::vector<QPoint> pins;
+    pins.reserve(entries.size());
+    for (const auto& [band, pin] : entries) {
+        const auto found = begun.find(band);
+        if (found == begun.end() || found->second.second || band == bandInProgress)
+            pins.push_back(pin);
+    }
+    return pins;
+}
+
+std::vector<BoardDocument::HeldPicture> BoardDocument::pictures() const
+{
+    std::vector<HeldPicture> list;
+    for (const Node* node = m_head ? m_head->lastPicture : nullptr; node;
+         node = node->previous ? node->previous->lastPicture : nullptr) {
+        const QImage& picture = *pictureOf(node->operation);
+        if (!picture.isNull())
+            list.push_back({picture.cacheKey(), picture.sizeInBytes()});
+    }
+    return list;
+}
+
+int BoardDocument::operationsBeyond(const BoardDocument& other) const
+{
+    const Node* a = m_head.get();
+    const Node* b = other.m_head.get();
+    if (!a || !b || a->root != b->root)
+        return 0;
+    int beyond = 0;
+    while (a && a != b) {
+        if (!b || a->count > b->count) {
+            ++beyond;
+            a = a->previous.get();
+        } else if (b->count > a->count) {
+            b = b->previous.get();
+        } else {
+            ++beyond;
+            a = a->previous.get();
+            b = b->previous.get();
+        }
+    }
+    return beyond;
+}
+
+void BoardDocument::keepCheckpoint(const QImage& bitmap) const
+{
+    if (m_head && m_head->count % kCheckpoint == 0 && !m_head->kept && !bitmap.isNull())
+        KeptPictures::instance().keep(m_head.get(), bitmap);
+}
+
+int BoardDocument::keptPictures()
+{
+    return KeptPictures::instance().count();
 }
 
 std::vector<const BoardDocument::Operation*> BoardDocument::operations() const
@@ -66,6 +259,8 @@ std::vector<const BoardDocument::Operation*> BoardDocument::operations() const
 
 std::vector<BoardDocument::Band> BoardDocument::bands() const
 {
+    if (m_bands)
+        return *m_bands;
     std::vector<Band> list;
     std::map<int, size_t> index;
     std::map<int, bool> filled;
@@ -95,6 +290,7 @@ std::vector<BoardDocument::Band> BoardDocument::bands() const
         if (segment->to != band.vertices.back())
             band.vertices.push_back(segment->to);
     }
+    m_bands = std::make_shared<const std::vector<Band>>(list);
     return list;
 }
 
@@ -136,19 +332,25 @@ QRect BoardDocument::apply(const Operation& operation, Canvas& canvas)
 
 QImage BoardDocument::render() const
 {
-    // From the newest kept picture (or the reset) on.
+    KeptPictures& kept = KeptPictures::instance();
+    // From the nearest kept picture (or the reset) on.
     std::vector<const Node*> pending;
     const Node* start = nullptr;
+    const QImage* picture = nullptr;
     for (const Node* node = m_head.get(); node; node = node->previous.get()) {
-        if (!node->rendered.isNull() || std::holds_alternative<Reset>(node->operation)) {
+        if (node->kept && (picture = kept.find(node))) {
+            start = node;
+            break;
+        }
+        if (std::holds_alternative<Reset>(node->operation)) {
             start = node;
             break;
         }
         pending.push_back(node);
     }
     Canvas canvas;
-    if (start && !start->rendered.isNull())
-        canvas.setBitmap(start->rendered);
+    if (picture)
+        canvas.setBitmap(*picture);
     else if (start)
         apply(start->operation, canvas);
     else
@@ -158,13 +360,14 @@ QImage BoardDocument::render() const
         return canvas.bitmap();
 
     // The newest checkpoint on the way keeps its picture, so that the next
-    // undo starts from it, and every sixteenth one, so that walking further
-    // back never replays much more: a few copies for a render, not one for
-    // every checkpoint.
-    const Node* keep = nullptr;
+    // render round here (an undo, a redo) starts from it, and every
+    // sixteenth, so that a walk further back never replays much more: a few
+    // copies for a long render, not one for every checkpoint. (Board keeps
+    // the checkpoints it draws through as it draws.)
+    const Node* newest = nullptr;
     for (const Node* node : pending)
         if (node->count % kCheckpoint == 0) {
-            keep = node;
+            newest = node;
             break;
         }
     std::optional<std::vector<Band>> bandsForFills;
@@ -178,8 +381,8 @@ QImage BoardDocument::render() const
         } else {
             apply((*node)->operation, canvas);
         }
-        if (*node == keep || (*node)->count % (16 * kCheckpoint) == 0)
-            (*node)->rendered = canvas.bitmap();
+        if (*node == newest || (*node)->count % (16 * kCheckpoint) == 0)
+            kept.keep(*node, canvas.bitmap());
     }
     return canvas.bitmap();
 }
@@ -197,9 +400,15 @@ QRect BoardDocument::drawFill(const Band& band, QRgb colour, Canvas& canvas)
 
 std::optional<BoardDocument::Band> BoardDocument::band(int id) const
 {
-    for (Band& band : bands())
-        if (band.id == id)
-            return std::move(band);
+    if (id == 0 || !m_head)
+        return std::nullopt;
+    if (!m_bands)
+        bands();
+    // Bands are listed as they were begun, and ids are given in that order.
+    const auto found = std::lower_bound(m_bands->begin(), m_bands->end(), id,
+                                        [](const Band& band, int id) { return band.id < id; });
+    if (found != m_bands->end() && found->id == id)
+        return *found;
     return std::nullopt;
 }
 
@@ -207,8 +416,12 @@ BoardDocument BoardDocument::edited(
     const std::function<bool(Operation&, std::vector<Operation>& before)>& edit) const
 {
     const std::vector<const Operation*> list = operations();
+    // The recording began after the operation at this place (-1: before
+    // the first).
+    const int recordAfter = m_recordAfter ? m_recordAfter->count - 1 : -1;
     std::vector<Operation> rebuilt;
     size_t first = list.size(); // the first operation the edit changed
+    size_t rebuiltBeforeRecording = 0;
     for (size_t i = 0; i < list.size(); ++i) {
         Operation operation = *list[i];
         std::vector<Operation> before;
@@ -222,6 +435,8 @@ BoardDocument BoardDocument::edited(
             rebuilt.push_back(std::move(put));
         if (keep)
             rebuilt.push_back(std::move(operation));
+        if (int(i) <= recordAfter)
+            rebuiltBeforeRecording = rebuilt.size();
     }
     if (first == list.size())
         return *this;
@@ -229,8 +444,15 @@ BoardDocument BoardDocument::edited(
     // Back to the operation before the first change, then on with the new ones.
     for (size_t i = list.size(); i > first; --i)
         result.m_head = result.m_head->previous;
-    for (Operation& operation : rebuilt)
-        result.append(std::move(operation));
+    result.changed();
+    const bool recordingMoves = recordAfter >= int(first);
+    if (recordingMoves)
+        result.m_recordAfter = result.m_head;
+    for (size_t i = 0; i < rebuilt.size(); ++i) {
+        result.append(std::move(rebuilt[i]));
+        if (recordingMoves && i < rebuiltBeforeRecording)
+            result.m_recordAfter = result.m_head;
+    }
     return result;
 }
 

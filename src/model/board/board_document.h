@@ -22,6 +22,11 @@ class Canvas;
 // A document is a value: copying it copies one pointer, since the operations
 // are kept in a shared chain that is only ever extended. Snapshots and the
 // undo history hold documents freely.
+//
+// The document also knows where the recording for the next measurement
+// began (the last reset, or the last measurement): the pins recorded are
+// read from its band lines, so they follow every edit of a band and cost
+// nothing to keep.
 class BoardDocument {
 public:
     // Replaces the whole board with a picture: the photograph, or an opened
@@ -103,7 +108,19 @@ public:
     // Takes the last operation out again (a no-op on an empty document).
     void removeLast();
 
-    // The bands on the board, in the order they were begun.
+    // The recording starts afresh after the operations so far, as after a
+    // measurement; a reset starts it afresh too.
+    void startRecording();
+    // The pins recorded since: the pins of the snapped bands' lines, a
+    // band's first pin twice (its first press is a line of length zero),
+    // then every pin pressed. A band begun since that drew no line (every
+    // pin its first) counts nothing, unless it is `bandInProgress`, which
+    // may still go on.
+    std::vector<QPoint> recordedPins(int bandInProgress = 0) const;
+
+    // The bands on the board, in the order they were begun. Found once for
+    // each state of the document: asking again, as every repaint of a
+    // picked band does, walks nothing.
     std::vector<Band> bands() const;
     std::optional<Band> band(int id) const;
 
@@ -119,26 +136,46 @@ public:
     BoardDocument withFill(int band, std::optional<QRgb> colour) const;
 
     // Replays the operations onto a fresh canvas and returns its bitmap; an
-    // empty document renders to a null image.
+    // empty document renders to a null image. A render starts from the
+    // nearest picture kept on the way back (see below), so that it replays
+    // fewer than kCheckpoint operations where pictures are kept.
     QImage render() const;
+    // The pictures the operations hold (the reset's base, patches, pasted
+    // pictures), each by its cache key and size, found through links from
+    // one to the next, not by walking every operation.
+    struct HeldPicture {
+        qint64 key = 0;
+        qsizetype bytes = 0;
+    };
+    std::vector<HeldPicture> pictures() const;
+    // The operations of this document that `other` does not share (a few
+    // for an append, the rebuilt ones for an edit); 0 when they share no
+    // chain at all.
+    int operationsBeyond(const BoardDocument& other) const;
+
+    // The board is kept as a picture at every kCheckpoint-th operation, as
+    // it is drawn and as renders pass there; at most kKeptPictures such
+    // pictures are kept in all documents together, the ones used longest
+    // ago giving way. (So documents belong to one thread, the window's.)
+    static constexpr int kCheckpoint = 64;
+    static constexpr int kKeptPictures = 36;
+    // Keeps `bitmap` as the board after the last operation, if that is a
+    // checkpoint (Board does so as it draws).
+    void keepCheckpoint(const QImage& bitmap) const;
+    // How many pictures are kept now, in all documents.
+    static int keptPictures();
     // Replays one operation onto a canvas; returns the area that may have
     // changed. The canvas's own pen is left as the operation needed it.
     static QRect apply(const Operation& operation, Canvas& canvas);
     // Draws a closed band's fill onto a canvas; nothing for an open band.
     static QRect drawFill(const Band& band, QRgb colour, Canvas& canvas);
 
+    // One operation of the chain (defined with the document's code).
+    struct Node;
+
 private:
-    struct Node {
-        Operation operation;
-        std::shared_ptr<const Node> previous;
-        int count = 1;
-        // The board as it is after this operation, kept at every
-        // kCheckpoint-th operation once a render passed it, so that undoing
-        // replays a few operations, not all since the last reset.
-        mutable QImage rendered;
-    };
-    static constexpr int kCheckpoint = 48;
     void append(Operation operation);
+    void changed() { m_bands.reset(); }
     // Rebuilds the chain from the first operation `edit` changes: it is
     // given each operation and returns false to drop it; it may change it
     // and may put operations before it.
@@ -148,6 +185,13 @@ private:
     std::shared_ptr<const Node> m_head;
     QSize m_size;
     int m_lastBand = 0;
+    // The recording began after this operation (none: after the start of
+    // the chain), with the bands numbered up to m_recordedBands begun
+    // before it.
+    std::shared_ptr<const Node> m_recordAfter;
+    int m_recordedBands = 0;
+    // The bands, once asked for, of this very chain.
+    mutable std::shared_ptr<const std::vector<Band>> m_bands;
 };
 
 // The opaque-where-changed patch between two equally sized pictures of the

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/board/board_document.h"
+#include "model/board/board_history.h"
 
 #include <QColor>
 #include <QImage>
@@ -10,8 +10,17 @@
 #include <cstdint>
 #include <vector>
 
+// A picture of the whole board and the moment it shows, as the window's
+// one-step undo, delete and undelete keep them: restoring one brings back
+// the pixels, the document with its recording and the kind of board. A
+// snapshot that has not been captured yet has null pixels.
+struct BoardSnapshot {
+    QImage pixels;
+    BoardHistory::Moment moment;
+    bool isNull() const { return pixels.isNull(); }
+};
+
 // The variables of the main window that every part of the program shares.
-// A snapshot picture that has not been captured yet is a null QImage.
 struct BoardState {
     // Which undo snapshot was captured last: 1 means UndoImageA, 0 UndoImageB.
     std::int32_t UndoPhase = 0;
@@ -21,27 +30,12 @@ struct BoardState {
     std::int32_t TaskCode = 0;
     // Presses since the current band began; 0 means the next press begins one.
     std::int32_t ClickCount = 0;
-    QImage UndoImageA;
-    QImage UndoImageB;
+    BoardSnapshot UndoImageA;
+    BoardSnapshot UndoImageB;
     // The board at the last board click or grid-highlight press.
-    QImage RestoreImage;
-    // What was on the board when each snapshot was taken.
-    BoardDocument UndoDocumentA;
-    BoardDocument UndoDocumentB;
-    BoardDocument RestoreDocument;
+    BoardSnapshot RestoreImage;
     // The language number read at start: 1 German, 2 English.
     std::int32_t LanguageCode = 0;
-    // Pins of the snapped bands on the board since the last measurement; a
-    // band's first pin is recorded twice. Whatever resets the board starts a
-    // fresh recording.
-    std::vector<QPoint> BandPoints;
-    // The recording each snapshot was taken with, brought back with its
-    // picture: what is measured is what the board shows.
-    std::vector<QPoint> UndoPointsA;
-    std::vector<QPoint> UndoPointsB;
-    std::vector<QPoint> RestorePoints;
-    // Where the snapped band in progress began in BandPoints; -1 when none is.
-    std::int32_t BandStart = -1;
     double AreaSum = 0;
     // The last measured area in half units, with a decimal comma ("3,5").
     QString AreaText;

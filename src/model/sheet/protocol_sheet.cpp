@@ -14,10 +14,10 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-namespace ProtocolSheet {
 #include <algorithm>
 #include <map>
 
+namespace ProtocolSheet {
 namespace {
 constexpr double kPointMm = 25.4 / 72;
 // Single line spacing of the serif font, as a word processor sets it.
@@ -103,16 +103,23 @@ QImage drawnBoard(const BoardKind& kind)
     return picture;
 }
 
-const QImage& boardPicture()
+const QImage& boardPicture(const BoardKind& kind)
 {
     static const QImage standard(QStringLiteral(":/pictures/protocol_board.png"));
-    if (g_board->isStandard())
+    if (kind.isStandard())
         return standard;
     static std::map<int, QImage> drawn;
-    QImage& picture = drawn[g_board->number()];
+    QImage& picture = drawn[kind.number()];
     if (picture.isNull())
-        picture = drawnBoard(*g_board);
+        picture = drawnBoard(kind);
     return picture;
+}
+
+// The worked example is a figure on the 5 x 5 board's pins, so its cell
+// keeps that board whichever board the other cells show.
+const BoardKind& boardOfCell(int cell)
+{
+    return cell == 1 ? BoardKind::standard() : *g_board;
 }
 
 QFont sheetFont(int pixelSize)
@@ -264,7 +271,7 @@ void paint(QPainter& painter, const Layout& l)
         const QRectF number = l.numberCell(cell);
         const QRectF picture = l.picture(cell);
         if (shows(picture))
-            painter.drawImage(picture, boardPicture());
+            painter.drawImage(picture, boardPicture(boardOfCell(cell)));
         const QRectF numberText(picture.left(), number.top(), picture.width(), number.height());
         if (shows(numberText))
             drawText(painter, numberText, 5, Qt::AlignCenter, QString::number(cell));
@@ -339,24 +346,39 @@ QString title()
     return textsIn(sheetLanguage).translate("Sheet", "Protokollbogen für das Pinnwerk");
 }
 
-QString savePdf(const QString& fileName)
+QByteArray pdf()
 {
     // Made in memory first: the PDF writer would leave a broken file
     // behind where the disk gives out, and report nothing.
     QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
         writer.setTitle(title());
         writer.setCreator(QStringLiteral("Pinnwerk"));
-        try {
-            printPage(writer);
-        } catch (const PinnwerkError& e) {
-            return e.message();
-        }
+        printPage(writer);
     }
-    return saveWhole(fileName, bytes);
+    return bytes;
+}
+
+QString savePdf(const QByteArray& nativePath, Language language)
+{
+    // A path that cannot take the file is told before the page is made.
+    if (QString refused = SafeSave::refusal(nativePath, language); !refused.isEmpty())
+        return refused;
+    QByteArray bytes;
+    try {
+        bytes = pdf();
+    } catch (const PinnwerkError& e) {
+        return e.message();
+    }
+    return SafeSave::save(nativePath, bytes, language);
+}
+
+QString savePdf(const QString& fileName, Language language)
+{
+    return savePdf(QFile::encodeName(fileName), language);
 }
 
 void writePdf(const QString& fileName)

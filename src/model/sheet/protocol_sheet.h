@@ -1,16 +1,17 @@
 #pragma once
 
+#include "model/image/safe_save.h"
 #include "model/texts/language.h"
 
+#include <QByteArray>
 #include <QImage>
-
-class BoardKind;
 #include <QMarginsF>
 #include <QRectF>
 #include <QString>
 
 #include <array>
 
+class BoardKind;
 class QPagedPaintDevice;
 class QPainter;
 
@@ -64,8 +65,9 @@ const Layout& layout();
 // are millimetres of the page.
 void paint(QPainter& painter, const Layout& layout = ProtocolSheet::layout());
 
-// The board the sheet's 24 cells show: the one the learner works on (the
-// 5 x 5 board unless another is chosen).
+// The board the sheet's cells show: the one the learner works on (the 5 x 5
+// board unless another is chosen). The worked example in cell 1 is drawn on
+// the 5 x 5 board's pins and keeps that board.
 void setBoard(const BoardKind& kind);
 
 // Sets the device to one A4 portrait page without margins and paints the
@@ -80,10 +82,17 @@ QImage picture(double pixelsPerMm, QSize part = QSize());
 // as the window shows it in its 9 x 9 box.
 QImage pageCorner(QSize size);
 
+// The sheet as a one-page PDF file's bytes. Throws PinnwerkError when the
+// page cannot be painted.
+QByteArray pdf();
+
 // Writes the sheet as a one-page PDF file as a whole: a failure leaves an
-// existing file as it was. Returns the reason of a failure (the system's
-// where it has one), empty on success.
-QString savePdf(const QString& fileName);
+// existing file as it was, and only a regular file is written (see
+// SafeSave). Returns the reason of a failure (the system's where it has
+// one, a refusal in the language given), empty on success. The path is
+// Qt's name of the file or the system's bytes.
+QString savePdf(const QString& fileName, Language language = Language::German);
+QString savePdf(const QByteArray& nativePath, Language language = Language::German);
 
 // As savePdf, but throws PinnwerkError ("Kann die Datei „…“ nicht schreiben:
 // <reason>").

@@ -89,3 +89,12 @@ QLocale numberLocale(Language language)
     }
     return QLocale(QLocale::German);
 }
+
+QChar TextLanguage::decimalPoint() const
+{
+    if (language == Language::German)
+        return QLatin1Char(',');
+    if (language == Language::English || language == Language::Neither)
+        return QLatin1Char('.');
+    return numberLocale(language).decimalPoint().at(0);
+}

@@ -44,6 +44,19 @@ inline Texts textsIn(Language language)
     return Texts(language);
 }
 
+// The language of texts that once took a flag, true German and false
+// English, and now take any language too.
+struct TextLanguage {
+    TextLanguage(bool german) : language(german ? Language::German : Language::English) {}
+    TextLanguage(Language language) : language(language) {}
+    Texts texts() const { return Texts(language); }
+    // The decimal separator: a comma in German, a point in English, the
+    // language's own in the others.
+    QChar decimalPoint() const;
+
+    Language language;
+};
+
 // How numbers are written in the language: German and English keep the
 // window's own way (a decimal comma in both); the other languages write
 // numbers as their countries do.

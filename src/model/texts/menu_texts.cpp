@@ -18,6 +18,21 @@ const std::vector<MenuTextRow>& menuTextTable()
         {"actionEditBands", QT_TRANSLATE_NOOP("Menus", "Bänder &bearbeiten")},
         {"actionFillBand", QT_TRANSLATE_NOOP("Menus", "Band &füllen")},
         {"actionRemoveBand", QT_TRANSLATE_NOOP("Menus", "Band &entfernen")},
+        {"menuBand", QT_TRANSLATE_NOOP("Menus", "Ganzes Ba&nd")},
+        {"actionCopyBand", QT_TRANSLATE_NOOP("Menus", "Band &kopieren")},
+        {"actionPasteBand", QT_TRANSLATE_NOOP("Menus", "Band &einfügen")},
+        {"actionDuplicateBand", QT_TRANSLATE_NOOP("Menus", "Band &verdoppeln")},
+        {"actionTurnAnticlockwise", QT_TRANSLATE_NOOP("Menus", "&Drehen gegen den Uhrzeigersinn")},
+        {"actionTurnClockwise", QT_TRANSLATE_NOOP("Menus", "Drehen im &Uhrzeigersinn")},
+        {"actionMirrorVertical", QT_TRANSLATE_NOOP("Menus", "&Spiegeln an der senkrechten Linie")},
+        {"actionMirrorHorizontal",
+         QT_TRANSLATE_NOOP("Menus", "Spiegeln an der &waagerechten Linie")},
+        {"actionMirrorRising", QT_TRANSLATE_NOOP("Menus", "Spiegeln an der s&teigenden Schräge")},
+        {"actionMirrorFalling", QT_TRANSLATE_NOOP("Menus", "Spiegeln an der &fallenden Schräge")},
+        {"actionMoveBandLeft", QT_TRANSLATE_NOOP("Menus", "Nach &links schieben")},
+        {"actionMoveBandRight", QT_TRANSLATE_NOOP("Menus", "Nach &rechts schieben")},
+        {"actionMoveBandUp", QT_TRANSLATE_NOOP("Menus", "Nach &oben schieben")},
+        {"actionMoveBandDown", QT_TRANSLATE_NOOP("Menus", "Nach &unten schieben")},
         {"menuMeasure", QT_TRANSLATE_NOOP("Menus", "&Messen")},
         {"actionArea", QT_TRANSLATE_NOOP("Menus", "&Fläche (wie groß?)")},
         {"actionBandMeasure", QT_TRANSLATE_NOOP("Menus", "&Umfang und Fläche des Bandes")},
@@ -48,6 +63,11 @@ const std::vector<MenuTextRow>& menuTextTable()
         {"stepMoveCorner", QT_TRANSLATE_NOOP("Menus", "Ecke verschieben")},
         {"stepFillBand", QT_TRANSLATE_NOOP("Menus", "Band füllen")},
         {"stepRemoveBand", QT_TRANSLATE_NOOP("Menus", "Band entfernen")},
+        {"stepMoveBand", QT_TRANSLATE_NOOP("Menus", "Band verschieben")},
+        {"stepTurnBand", QT_TRANSLATE_NOOP("Menus", "Band drehen")},
+        {"stepMirrorBand", QT_TRANSLATE_NOOP("Menus", "Band spiegeln")},
+        {"stepCopyBand", QT_TRANSLATE_NOOP("Menus", "Band verdoppeln")},
+        {"stepPasteBand", QT_TRANSLATE_NOOP("Menus", "Band einfügen")},
         {"about",
          QT_TRANSLATE_NOOP("Menus",
                            "Pinnwerk %1\n\nVelkorund digitales Pinnwerk: ein Nagelbrett für "
@@ -115,14 +135,23 @@ const std::vector<ManualPage>& manualPages()
              "Manual",
              "Bänder bearbeiten\n\nKreuze „Bänder bearbeiten“ an und tippe auf ein Band: Es ist "
              "gewählt und seine Ecken sind markiert. Ziehe eine Ecke auf einen anderen Nagel, "
-             "fülle das Band („füllen“) oder entferne es („entfernen“, Entf).")},
+             "fülle das Band („füllen“) oder entferne es („entfernen“, Entf).\n\nDas ganze "
+             "Band ziehst du an seiner Linie oder schiebst es mit Strg und den Pfeiltasten. Unter "
+             "„Bearbeiten → Ganzes Band“ drehst du es (Strg+R, Strg+Umschalt+R; um den Nagel, "
+             "den du mit Umschalt antippst, sonst um seine Mitte), spiegelst es "
+             "(Strg+M, Strg+Umschalt+M; die Spiegelachse wird gezeigt), verdoppelst es (Strg+D) "
+             "oder kopierst es und fügst es ein (Strg+C, Strg+V). Rechte Winkel sind mit einem "
+             "kleinen Quadrat markiert, gleich lange Seiten mit Strichen; „messen“ nennt die "
+             "Form, ihre Seiten, Winkel und Nägel. Mit Strg tippst du ein zweites Band an und "
+             "erfährst, ob die beiden deckungsgleich oder ähnlich sind.")},
         {Picture::Undo,
          QT_TRANSLATE_NOOP(
              "Manual",
              "Rückgängig\n\nStrg+Z nimmt Schritt für Schritt zurück, was auf dem Brett "
              "geschehen ist, Strg+Umschalt+Z oder Strg+Y stellt es wieder her. „1 X "
              "rückgängig“ geht wie bisher einen Schritt zurück und wieder vor. „löschen“ leert "
-             "das Brett, „löschen rückgängig“ holt es zurück.")},
+             "das Brett, „löschen rückgängig“ holt es zurück. Pinnwerk merkt sich die letzten "
+             "2000 Schritte (weniger nach vielen geöffneten Bildern), ältere vergisst es.")},
         {Picture::OwnTasks,
          QT_TRANSLATE_NOOP(
              "Manual",
