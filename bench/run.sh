@@ -19,7 +19,7 @@ export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$out}
 
 results=()
-for program in board_bench bands_bench area_bench shapes_bench shapes_window_bench highlight_bench files_bench own_task_bench startup_bench; do
+for program in board_bench bands_bench big_screen_bench area_bench shapes_bench shapes_window_bench highlight_bench files_bench own_task_bench startup_bench; do
   [ -x "$bin/$program" ] || { echo "($program not built)" >&2; continue; }
   echo "running $program ..." >&2
   # Repetitions are interleaved at random, so a measure and its floor share

@@ -44,6 +44,8 @@ set(pinnwerk_model_sources
   # model/tasks/
   model/tasks/own_task_file.cpp model/tasks/own_task_file.h
   model/tasks/task_catalogue.cpp model/tasks/task_catalogue.h
+  model/tasks/task_series.cpp model/tasks/task_series.h
+  model/tasks/task_target.cpp model/tasks/task_target.h
   model/tasks/text_on_board.cpp model/tasks/text_on_board.h
   # model/texts/
   model/texts/captions.cpp model/texts/captions.h
@@ -57,6 +59,8 @@ set(pinnwerk_widgets_sources
   widgets/app_style.cpp widgets/app_style.h
   widgets/banded_style.cpp widgets/banded_style.h
   widgets/board_image.cpp widgets/board_image.h
+  widgets/scaled_board.cpp widgets/scaled_board.h
+  widgets/results_panel.cpp widgets/results_panel.h
   widgets/dialogs.cpp widgets/dialogs.h
   widgets/focus_frame.cpp widgets/focus_frame.h
   widgets/group_box.cpp widgets/group_box.h

@@ -810,12 +810,27 @@ void DocumentTests::recordingFollowsEditsOfItsBands_data()
         << QStringList{"band", "0,0", "1,0", "1,1", "0,1", "0,0"}
         << Edit([](const BoardDocument& d) { return d.withFill(1, qRgb(255, 0, 0)); })
         << QStringList{"0,0", "0,0", "1,0", "1,1", "0,1", "0,0"};
-    // A band measured already stays out of the recording whatever is done
-    // to it, and the bands drawn since stay in.
+    // A band measured already whose corners move counts as drawn anew,
+    // before the bands drawn since; removed or filled, it stays out.
     const QStringList measured{"band", "0,0", "1,0", "measure", "band", "3,3", "4,3"};
     QTest::newRow("a measured band moved") << measured << Edit([](const BoardDocument& d) {
         return d.withVertexMoved(1, 0, pin(0, 1));
-    }) << QStringList{"3,3", "3,3", "4,3"};
+    }) << QStringList{"0,1", "0,1", "1,0", "3,3", "3,3", "4,3"};
+    QTest::newRow("a measured band moved twice, its pins once")
+        << measured << Edit([](const BoardDocument& d) {
+               return d.withVertexMoved(1, 0, pin(0, 1)).withVertexMoved(1, 1, pin(2, 2));
+           })
+        << QStringList{"0,1", "0,1", "2,2", "3,3", "3,3", "4,3"};
+    QTest::newRow("a measured band moved, then measured")
+        << measured << Edit([](const BoardDocument& d) {
+               BoardDocument moved = d.withVertexMoved(1, 0, pin(0, 1));
+               moved.startRecording();
+               return moved;
+           })
+        << QStringList{};
+    QTest::newRow("a measured band filled")
+        << measured << Edit([](const BoardDocument& d) { return d.withFill(1, qRgb(255, 0, 0)); })
+        << QStringList{"3,3", "3,3", "4,3"};
     QTest::newRow("a measured band removed")
         << measured << Edit([](const BoardDocument& d) { return d.withoutBand(1); })
         << QStringList{"3,3", "3,3", "4,3"};

@@ -1,12 +1,13 @@
 // The menu bar through the real windows: each entry does what its button
 // does, in both languages, enabled when it can be used; the files it writes;
-// the stored window size; About and the manual.
+// the window size, full screen, the results beside the board; About and the manual.
 #include "support/program.h"
 
 #include "app/manual.h"
 #include "app/window_scale.h"
 #include "model/board/pin_grid.h"
 #include "model/texts/user_store.h"
+#include "widgets/results_panel.h"
 
 #include <QApplication>
 #include <QFile>
@@ -17,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QShortcut>
 #include <QStyle>
@@ -97,9 +99,9 @@ private slots:
     void exportWritesTheBoardsPixels();
     void exportIntoAMissingFolderFailsCleanly();
     void ownTasksThroughTheMenu();
-    void windowSizeIsStoredAndReadBack();
-    void windowSizeAtStart_data();
-    void windowSizeAtStart();
+    void windowSizeAppliesAtOnce();
+    void fullScreenWithF11AndEsc();
+    void resultsBesideTheBoard();
     void aboutNamesVersionLicenceAndQt();
     void manualHasItsPagesInBothLanguages();
     void closingTheWindowClosesTheOthers();
@@ -149,7 +151,10 @@ void MenuTests::extensionButtonShowsTheStylesIcon()
 {
     Program p(Program::Window::WithMenu);
     p.start();
-    // Too narrow for its menus, the bar shows its extension button.
+    // Too narrow for its menus, the bar shows its extension button (the
+    // window's content would keep it wider).
+    p.f().setMinimumSize(0, 0);
+    QCoreApplication::sendPostedEvents();
     p.menu().resize(120, p.menu().height());
     QCoreApplication::sendPostedEvents();
     auto* extension =
@@ -245,6 +250,9 @@ void MenuTests::textsFollowTheLanguage_data()
     row("actionHalfDiagonals", "Halbe &Diagonalen (1/2)", "Half &diagonals (1/2)");
     row("menuScale", "&Fenstergröße", "Window &size");
     row("actionScale125", "125 %", "125%");
+    row("actionFullScreen", "&Vollbild", "&Full screen", "F11");
+    row("actionResultsPanel", "&Ergebnisse groß neben dem Brett",
+        "&Results large beside the board");
     row("menuBoard", "&Brett", "&Board");
     row("menuHelp", "&Hilfe", "&Help");
     row("actionHint", "Hin&weis", "&Hint", "F1");
@@ -624,84 +632,149 @@ void MenuTests::ownTasksThroughTheMenu()
     QCOMPARE(p.f().SpinEdit1->value(), 3); // as "öffnen" leaves it
 }
 
-void MenuTests::windowSizeIsStoredAndReadBack()
+void MenuTests::windowSizeAppliesAtOnce()
 {
     Program p(Program::Window::WithMenu);
     p.start();
+    PinboardPanel& f = p.f();
     QVERIFY(p.menu().action("actionScale100")->isChecked());
+    QCOMPARE(f.size(), QSize(1116, 635));
     p.choose("actionScale150");
     QCOMPARE(storedRaw(QStringLiteral("WindowScale")), QStringLiteral("150"));
     QCOMPARE(WindowScale::stored(), 150);
-    QCOMPARE(p.messages.take(),
-             QStringList{text("Die Fenstergröße 150 % gilt ab dem nächsten Start von Pinnwerk.")});
+    // At once, with nothing to say: the window and everything in it at 150 %.
+    QVERIFY(p.messages.boxes.isEmpty());
+    QCOMPARE(f.size(), QSize(1674, 953));
+    QCOMPARE(f.Image1->geometry(), QRect(12, 24, 902, 902));
+    QCOMPARE(f.Button25->geometry(), QRect(176, 288, 120, 45));
+    QCOMPARE(f.Button1->font().pixelSize(), 19);
+    QCOMPARE(p.menu().menuBar()->font().pixelSize(), 19);
     QVERIFY(p.menu().action("actionScale150")->isChecked());
     QVERIFY(!p.menu().action("actionScale100")->isChecked());
     // The language stays stored beside it.
     QCOMPARE(storedRaw(QStringLiteral("lng")), QStringLiteral("1"));
 
-    // The next start shows the stored choice; back to the size in effect,
-    // nothing needs saying.
+    // The next start opens at the stored size.
     Program next(Program::Window::WithMenu);
     next.start();
     QVERIFY(next.menu().action("actionScale150")->isChecked());
-    next.clickWith(next.f().RadioButton2);
-    next.messages.take();
-    next.choose("actionScale200");
-    QCOMPARE(next.messages.take(),
-             QStringList{text("The window size 200% takes effect the next time Pinnwerk starts.")});
-    next.choose("actionScale150");
+    QCOMPARE(next.f().size(), QSize(1674, 953));
+    next.choose("actionScale100");
+    QCOMPARE(next.f().size(), QSize(1116, 635));
+    QCOMPARE(next.f().Image1->geometry(), QRect(8, 16, 601, 601));
+    QCOMPARE(next.f().Button1->font().pixelSize(), 13);
     QVERIFY(next.messages.boxes.isEmpty());
-    QCOMPARE(WindowScale::stored(), 150);
+
+    // Chosen in full screen, the window leaves it for its new size.
+    next.choose("actionFullScreen");
+    QTRY_VERIFY(next.menu().isFullScreen());
+    next.choose("actionScale125");
+    QTRY_VERIFY(!next.menu().isFullScreen());
+    QCOMPARE(next.f().size(), QSize(1395, 794));
 }
 
-void MenuTests::windowSizeAtStart_data()
+void MenuTests::fullScreenWithF11AndEsc()
 {
-    QTest::addColumn<QString>("stored");
-    QTest::addColumn<QByteArray>("environment");
-    QTest::addColumn<int>("percent");
-    QTest::addColumn<QByteArray>("factor"); // what Qt is asked for
-    QTest::newRow("none") << QString() << QByteArray() << 100 << QByteArray();
-    QTest::newRow("125") << "125" << QByteArray() << 125 << QByteArray("1.25");
-    QTest::newRow("200") << "200" << QByteArray() << 200 << QByteArray("2");
-    QTest::newRow("on top of the environment")
-        << "150" << QByteArray("2") << 150 << QByteArray("3");
-    QTest::newRow("environment alone") << "100" << QByteArray("2") << 100 << QByteArray("2");
-    QTest::newRow("not a choice") << "130" << QByteArray() << 100 << QByteArray();
-    QTest::newRow("text") << "gross" << QByteArray() << 100 << QByteArray();
+    Program p(Program::Window::WithMenu);
+    p.start();
+    MainWindow& window = p.menu();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QAction* entry = window.action("actionFullScreen");
+    QCOMPARE(entry->shortcut(), QKeySequence(Qt::Key_F11));
+    // Esc does nothing to a window that is not full screen.
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QVERIFY(!window.isFullScreen());
+    QTest::keyClick(&window, Qt::Key_F11);
+    QTRY_VERIFY(window.isFullScreen());
+    QVERIFY(entry->isChecked());
+    // The content fills the screen at its proportions.
+    const QSize screen = window.screen()->geometry().size();
+    QTRY_COMPARE(window.size(), screen);
+    const double scale = p.f().Image1->scale();
+    QVERIFY(scale == p.f().width() / 1116.0 || scale == p.f().height() / 635.0);
+    QTest::keyClick(p.f().Button1, Qt::Key_Escape);
+    QTRY_VERIFY(!window.isFullScreen());
+    QVERIFY(!entry->isChecked());
+    QTRY_COMPARE(p.f().size(), QSize(1116, 635));
+    // And back with the entry, as F11 does.
+    p.choose("actionFullScreen");
+    QTRY_VERIFY(window.isFullScreen());
+    p.choose("actionFullScreen");
+    QTRY_VERIFY(!window.isFullScreen());
 }
 
-void MenuTests::windowSizeAtStart()
+void MenuTests::resultsBesideTheBoard()
 {
-    QFETCH(QString, stored);
-    QFETCH(QByteArray, environment);
-    QFETCH(int, percent);
-    QFETCH(QByteArray, factor);
-    TestStore::reset();
-    // Through the store itself, which keeps what it read of its file.
-    QSettings store(QSettings::NativeFormat, QSettings::UserScope, UserStore::organisation(),
-                    UserStore::application());
-    store.clear();
-    if (!stored.isEmpty())
-        store.setValue(QStringLiteral("WindowScale"), stored);
-    store.sync();
-    const QByteArray saved = qgetenv("QT_SCALE_FACTOR");
-    const bool hadFactor = qEnvironmentVariableIsSet("QT_SCALE_FACTOR");
-    if (environment.isEmpty())
-        qunsetenv("QT_SCALE_FACTOR");
-    else
-        qputenv("QT_SCALE_FACTOR", environment);
+    Program p(Program::Window::WithMenu);
+    p.start();
+    PinboardPanel& f = p.f();
+    QVERIFY(!f.resultsPanel->isVisible());
+    QVERIFY(!p.menu().action("actionResultsPanel")->isChecked());
+    p.clickWith(f.Button6); // task 1: half of the board's area, 2.5 units
+    p.messages.take();
+    for (const QPoint& at : {pin(0, 0), pin(1, 0), pin(1, 1), pin(0, 0)})
+        p.pressBoard(at.x(), at.y());
+    p.choose("actionResultsPanel");
+    QVERIFY(p.menu().action("actionResultsPanel")->isChecked());
+    QVERIFY(f.resultsPanel->isVisible());
+    // The window grew by the panel as far as its screen has room, and the
+    // content keeps its scale where it could.
+    const int room = std::max(1116, p.menu().screen()->availableGeometry().width());
+    QCOMPARE(f.size(), QSize(std::min(1116 + 308, room), 635));
+    if (f.width() == 1116 + 308) {
+        QCOMPARE(f.Image1->geometry(), QRect(8, 16, 601, 601));
+        QCOMPARE(f.Button25->mapTo(&f, QPoint(0, 0)), QPoint(629 + 308 + 117, 240 + 192));
+    } else {
+        QVERIFY(f.Image1->scale() < 1);
+    }
 
-    WindowScale::AtStart scale;
-    QCOMPARE(scale.percent(), percent);
-    QCOMPARE(qgetenv("QT_SCALE_FACTOR"), factor);
-    scale.restoreEnvironment();
-    QCOMPARE(qgetenv("QT_SCALE_FACTOR"), environment);
-    QCOMPARE(qEnvironmentVariableIsSet("QT_SCALE_FACTOR"), !environment.isEmpty());
+    // "stimmt es?" measures and judges: both beside the board, no box.
+    p.clickWith(f.Button29);
+    QVERIFY(p.messages.boxes.isEmpty());
+    QCOMPARE(f.resultsPanel->texts(),
+             (QStringList{text("0,5 Einheit/en von 16 möglichen."),
+                          text("Stimmt wahrscheinlich nicht! Überlege noch einmal.")}));
+    QVERIFY(!f.resultsPanel->picture().isNull());
+    // Each result replaces the last one.
+    p.clickWith(f.Button25);
+    QCOMPARE(f.resultsPanel->texts(),
+             QStringList{text("Keine aktive Fläche (mehr) vorhanden! There is no area!")});
+    // The panel draws its text large: far more of it is dark than of an empty one.
+    const auto dark = [&] {
+        const QImage shot = f.resultsPanel->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                count += qGray(shot.pixel(x, y)) < 80;
+        return count;
+    };
+    const int withText = dark();
+    f.resultsPanel->clear();
+    QVERIFY2(withText > dark() + 2000, qPrintable(QString::number(withText)));
 
-    if (hadFactor)
-        qputenv("QT_SCALE_FACTOR", saved);
-    else
-        qunsetenv("QT_SCALE_FACTOR");
+    // "messen" on a picked band.
+    drawSquare(p);
+    p.clickWith(f.EditBandsBox);
+    p.pressBoard(pin(2, 1).x(), pin(2, 1).y());
+    p.clickWith(f.MeasureBandButton);
+    QVERIFY(p.messages.boxes.isEmpty());
+    // Its measurement, then what the band is.
+    QCOMPARE(f.resultsPanel->texts().size(), 2);
+    QVERIFY(f.resultsPanel->texts().first().contains(text("Fläche: 4 von 16 = 1/4")));
+    QVERIFY(f.resultsPanel->texts().last().startsWith(text("Form: Quadrat")));
+
+    // Other messages stay boxes.
+    p.clickWith(f.RadioButton5);
+    QCOMPARE(p.messages.take().size(), 1);
+
+    // Off again: the boxes as before, the window back to its size.
+    p.choose("actionResultsPanel");
+    QVERIFY(!f.resultsPanel->isVisible());
+    QCOMPARE(f.size(), QSize(1116, 635));
+    p.clickWith(f.Button25);
+    QCOMPARE(p.messages.take(),
+             QStringList{text("Keine aktive Fläche (mehr) vorhanden! There is no area!")});
 }
 
 void MenuTests::aboutNamesVersionLicenceAndQt()

@@ -115,12 +115,14 @@ private slots:
     void movedWithTheKeysStoppingAtTheEdge();
     void turnedAndMirroredFromTheMenuAndKeys();
     void turnedAroundAPinThatIsChosen();
+    void pivotChosenByKeyboardAndFinger();
     void draggedByItsLine_data();
     void draggedByItsLine();
     void duplicatedCopiedAndPasted();
     void marksAndTheMirrorLineOverThePickedBand();
     void measuringNamesTheShape();
     void twoBandsPickedAreCompared();
+    void comparedFromTheMenuByKeyboardAndFinger();
     void theTextBoxKeepsItsOwnKeys();
     void bothMeasurementsShowTheSameSharePicture();
 };
@@ -202,6 +204,50 @@ void ShapesWindowTests::turnedAroundAPinThatIsChosen()
     p.pressBoard(onLine.x(), onLine.y());
     QTest::keyClick(&p.f(), Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(picked(p), closed({pin(0, 2), pin(2, 2), pin(0, 3)}));
+}
+
+// "Drehpunkt hier" takes the pin under the keyboard's ring at once; chosen
+// while the board has no keyboard focus, it waits for the next tap on a
+// pin, and Esc lets it go.
+void ShapesWindowTests::pivotChosenByKeyboardAndFinger()
+{
+    Program p(Program::Window::WithMenu);
+    start(p);
+    drawAndPick(p, {pin(1, 1), pin(3, 1), pin(1, 2)});
+    BoardImage* board = p.f().Image1;
+    for (int i = 0; i < 80 && !board->hasFocus() && QApplication::focusWidget(); ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(board->hasFocus());
+    QTest::keyClick(board, Qt::Key_Right);
+    QTest::keyClick(board, Qt::Key_Down); // the ring on (1, 1)
+    QTest::keyClick(board, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(board, Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(picked(p), closed({pin(1, 1), pin(1, 3), pin(0, 1)}));
+    QCOMPARE(p.f().canvas().document().bands().size(), size_t(1)); // nothing drawn
+
+    // A finger: the entry, then a tap beside the pin (2, 2).
+    p.f().SpinEdit1->setFocus();
+    const int picks = p.f().selectedBand();
+    p.choose("actionPivotHere");
+    static QPointingDevice* screen = QTest::createTouchDevice();
+    const QPoint near = pin(2, 2) + QPoint(7, -5);
+    QTest::touchEvent(board, screen).press(0, near, board);
+    QTest::touchEvent(board, screen).release(0, near, board);
+    QCOMPARE(p.f().selectedBand(), picks); // the tap picked nothing else
+    QTest::keyClick(&p.f(), Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(picked(p), closed({pin(1, 3), pin(3, 3), pin(1, 4)}));
+    // The next press picks again as before.
+    p.pressBoard(pin(4, 4).x(), pin(4, 4).y());
+    QCOMPARE(p.f().selectedBand(), 0);
+
+    // After Esc a press on a free pin picks nothing, as it always does.
+    const QPoint onLine = (pin(1, 3) + pin(3, 3)) / 2;
+    p.pressBoard(onLine.x(), onLine.y());
+    QVERIFY(p.f().selectedBand() != 0);
+    p.choose("actionPivotHere");
+    QTest::keyClick(&p.f(), Qt::Key_Escape);
+    p.pressBoard(pin(4, 4).x(), pin(4, 4).y());
+    QCOMPARE(p.f().selectedBand(), 0);
 }
 
 void ShapesWindowTests::draggedByItsLine_data()
@@ -346,6 +392,63 @@ void ShapesWindowTests::twoBandsPickedAreCompared()
              QStringList{QString::fromUtf8("Die Bänder sind nicht deckungsgleich, aber ähnlich: "
                                            "Die Seiten des zweiten sind 2-mal so lang.")});
     // Nothing is changed by comparing.
+    QCOMPARE(p.f().canvas().document().bands().size(), size_t(3));
+}
+
+// "Mit Band vergleichen" takes the next band picked as the second one: by
+// Space on a corner under the ring, by a tap on a line; Esc cancels it.
+void ShapesWindowTests::comparedFromTheMenuByKeyboardAndFinger()
+{
+    Program p(Program::Window::WithMenu);
+    start(p);
+    pressPins(p, {pin(0, 0), pin(2, 0), pin(0, 1), pin(0, 0)});
+    p.clickWith(p.f().Button2);
+    pressPins(p, {pin(4, 0), pin(2, 0), pin(4, 1), pin(4, 0)});
+    p.clickWith(p.f().Button2);
+    pressPins(p, {pin(0, 2), pin(4, 2), pin(0, 4), pin(0, 2)});
+    p.clickWith(p.f().EditBandsBox);
+    QVERIFY(!p.menu().action("actionCompareBand")->isEnabled());
+    const QPoint first = (pin(0, 0) + pin(2, 0)) / 2;
+    p.pressBoard(first.x(), first.y());
+    const int picked = p.f().selectedBand();
+    QVERIFY(picked != 0);
+    QVERIFY(p.menu().action("actionCompareBand")->isEnabled());
+    const QString mirrored = QString::fromUtf8(
+        "Die Bänder sind deckungsgleich (kongruent), wenn man eines umdreht: Sie sind "
+        "Spiegelbilder.");
+    p.messages.take();
+
+    // Keyboard: Ctrl+K, then Space on the corner (4, 1) of the mirror image.
+    BoardImage* board = p.f().Image1;
+    board->setFocus(Qt::TabFocusReason);
+    board->setCursorPin(QPoint(4, 1));
+    QTest::keyClick(board, Qt::Key_K, Qt::ControlModifier);
+    QVERIFY(p.messages.take().isEmpty()); // waits for the band
+    QTest::keyClick(board, Qt::Key_Space);
+    QCOMPARE(p.messages.take(), QStringList{mirrored});
+    QCOMPARE(p.f().selectedBand(), picked);
+    QCOMPARE(p.f().canvas().document().bands().size(), size_t(3));
+
+    // Esc: the Space after it picks up the corner as always, nothing compared.
+    QTest::keyClick(board, Qt::Key_K, Qt::ControlModifier);
+    QTest::keyClick(board, Qt::Key_Escape);
+    QTest::keyClick(board, Qt::Key_Space);
+    QVERIFY(p.messages.take().isEmpty());
+    QVERIFY(p.f().selectedBand() != picked);
+    QTest::keyClick(board, Qt::Key_Escape); // the corner stays
+
+    // A finger: the entry, then a tap on the larger triangle's line.
+    p.f().SpinEdit1->setFocus();
+    p.pressBoard(first.x(), first.y());
+    p.choose("actionCompareBand");
+    static QPointingDevice* screen = QTest::createTouchDevice();
+    const QPoint onLine = (pin(0, 2) + pin(4, 2)) / 2;
+    QTest::touchEvent(board, screen).press(0, onLine, board);
+    QTest::touchEvent(board, screen).release(0, onLine, board);
+    QCOMPARE(p.messages.take(),
+             QStringList{QString::fromUtf8("Die Bänder sind nicht deckungsgleich, aber ähnlich: "
+                                           "Die Seiten des zweiten sind 2-mal so lang.")});
+    QCOMPARE(p.f().selectedBand(), picked);
     QCOMPARE(p.f().canvas().document().bands().size(), size_t(3));
 }
 

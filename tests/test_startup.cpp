@@ -450,25 +450,22 @@ void StartupTests::scaleFactorFromTheEnvironment()
 
 void StartupTests::scaleAtStart_data()
 {
-    QTest::addColumn<QByteArray>("environment"); // empty: QT_SCALE_FACTOR not set
-    QTest::addColumn<int>("stored");
+    QTest::addColumn<QByteArray>("environment");   // empty: QT_SCALE_FACTOR not set
     QTest::addColumn<QByteArray>("whileStarting"); // empty: not set
-    QTest::newRow("nothing asked") << QByteArray() << 100 << QByteArray();
-    QTest::newRow("stored only") << QByteArray() << 150 << QByteArray("1.5");
-    QTest::newRow("both") << QByteArray("2") << 125 << QByteArray("2.5");
-    QTest::newRow("both beyond eight") << QByteArray("6") << 200 << QByteArray("8");
-    QTest::newRow("refused, nothing stored") << QByteArray("0") << 100 << QByteArray();
-    QTest::newRow("refused, stored") << QByteArray("40") << 200 << QByteArray("2");
+    QTest::newRow("nothing asked") << QByteArray() << QByteArray();
+    QTest::newRow("taken") << QByteArray("2") << QByteArray("2");
+    QTest::newRow("refused: zero") << QByteArray("0") << QByteArray();
+    QTest::newRow("refused: too large") << QByteArray("40") << QByteArray();
 }
 
 void StartupTests::scaleAtStart()
 {
     // What Qt is given while the application object is made, and the
-    // environment as it was afterwards.
+    // environment as it was afterwards. The stored window size is no part
+    // of it: the window's content scales with the window.
     QFETCH(QByteArray, environment);
-    QFETCH(int, stored);
     QFETCH(QByteArray, whileStarting);
-    WindowScale::store(stored);
+    WindowScale::store(150);
     if (environment.isEmpty())
         qunsetenv("QT_SCALE_FACTOR");
     else
@@ -476,7 +473,6 @@ void StartupTests::scaleAtStart()
     const auto restore = qScopeGuard([] { qunsetenv("QT_SCALE_FACTOR"); });
     {
         WindowScale::AtStart scale;
-        QCOMPARE(scale.percent(), stored);
         QCOMPARE(qEnvironmentVariableIsSet("QT_SCALE_FACTOR"), !whileStarting.isEmpty());
         QCOMPARE(qgetenv("QT_SCALE_FACTOR"), whileStarting);
         scale.restoreEnvironment();

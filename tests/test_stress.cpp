@@ -5,13 +5,16 @@
 // new seed each time, PINNWERK_STRESS_SEED replays a run.
 #include "support/program.h"
 
+#include "model/board/board_kind.h"
 #include "model/board/pin_grid.h"
 #include "model/image/bitmap_file.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QMimeData>
 #include <QPointingDevice>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -134,6 +137,8 @@ private:
     QString keysOnBoard();
     QString workControl();
     QString typeSomething();
+    QString chooseABoard();
+    QString pasteSomething();
 
     Program& p;
     PinboardPanel& f;
@@ -349,12 +354,53 @@ QString Driver::typeSomething()
     return QStringLiteral("typed '%1' in %2").arg(QString::fromUtf8(text), target->objectName());
 }
 
+// Another board from the menu's choice, as "Brett" gives it.
+QString Driver::chooseABoard()
+{
+    const auto& kinds = BoardKind::all();
+    const BoardKind& kind = *kinds[size_t(random.bounded(int(kinds.size())))];
+    if (!kind.isStandard())
+        boardMayChangeSize = true; // the other boards' pictures are 601 wide
+    f.runGuarded([this, &kind] { f.chooseBoard(kind); });
+    return QStringLiteral("board ") + kind.id();
+}
+
+// Rich text, plain text or too much of it pasted into the text box: what it
+// names outside itself is never read.
+QString Driver::pasteSomething()
+{
+    auto* data = new QMimeData;
+    switch (random.bounded(4)) {
+    case 0:
+        data->setHtml(QStringLiteral("<p>Rechteck <img src=\"file:///dev/zero\"></p>"));
+        break;
+    case 1:
+        data->setHtml(
+            QStringLiteral("<style>@import url(file:///dev/zero);</style><b>Fl\u00e4che</b>"));
+        break;
+    case 2:
+        data->setText(QString(12000, QLatin1Char('x')));
+        break;
+    default:
+        data->setText(QStringLiteral("Spanne ein Band: 3/8"));
+    }
+    const QString what = data->formats().join(QLatin1Char(' '));
+    QGuiApplication::clipboard()->setMimeData(data);
+    f.RichEdit1->setFocus();
+    QTest::keyClick(f.RichEdit1, Qt::Key_V, Qt::ControlModifier);
+    return QStringLiteral("pasted ") + what;
+}
+
 QString Driver::step()
 {
     scriptDialogs();
     if (!f.isVisible())
         f.show(); // "Ende" closed the window; the run goes on with it shown again
-    const int choice = random.bounded(12);
+    const int choice = random.bounded(14);
+    if (choice == 12)
+        return chooseABoard();
+    if (choice == 13)
+        return pasteSomething();
     if (choice < 4)
         return pressOnBoard();
     if (choice < 5)

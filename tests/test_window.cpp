@@ -1,4 +1,5 @@
-// The main window as a whole: its first paint, resizing, keyboard shortcuts,
+// The main window as a whole, as it ships with its menu bar: its first
+// paint, resizing, keyboard shortcuts,
 // tab order and the names a screen reader reads.
 #include "support/program.h"
 
@@ -38,12 +39,17 @@ int threadCount()
                    .size());
 }
 
-// What the window shows, repainted the way it is on screen: grab() would
-// paint everything beneath the board in any case.
+// What the window shows below its menu bar, repainted the way it is on
+// screen: grab() would paint everything beneath the board in any case.
 QImage onScreen(PinboardPanel& f)
 {
-    f.repaint();
-    return f.screen()->grabWindow(f.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    QWidget* window = f.window();
+    window->repaint();
+    const QPoint at = f.mapTo(window, QPoint(0, 0));
+    return f.screen()
+        ->grabWindow(window->winId(), at.x(), at.y(), f.width(), f.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 // The largest difference of a colour component between the two pictures
@@ -130,7 +136,7 @@ private slots:
     void groupBoxLooksAsTheStyleDrawsIt_data();
     void groupBoxLooksAsTheStyleDrawsIt();
     void controlsUseTheWindowFontAndDialogsTheDesktops();
-    void resizeStretchesOnlyBackgroundAndSpinEdit();
+    void resizeScalesTheContentAndStretchesTheBackground();
     void shortcutsWorkTheirButtonsFromTheKeyboard();
     void tabReachesEveryControl();
     void focusFrameMarksTheKeyboardFocus();
@@ -143,7 +149,7 @@ void WindowTests::firstPaintStartsNoThreads()
     if (!QDir(QStringLiteral("/proc/self/task")).exists())
         QSKIP("needs /proc to count threads");
     const int before = threadCount();
-    Program program;
+    Program program(Program::Window::WithMenu);
     program.start();
     const QImage shown = program.f().grab().toImage();
     QVERIFY(!shown.isNull());
@@ -154,7 +160,7 @@ void WindowTests::firstPaintStartsNoThreads()
 
 void WindowTests::coloursOfWindowAndGroupBoxes()
 {
-    Program program;
+    Program program(Program::Window::WithMenu);
     program.start();
     PinboardPanel& f = program.f();
     // Beneath the background picture the window has the highlight colour.
@@ -172,7 +178,7 @@ void WindowTests::coloursOfWindowAndGroupBoxes()
 
 void WindowTests::textBoxScrollBarLooksAsTheStyleDrawsIt()
 {
-    Program program;
+    Program program(Program::Window::WithMenu);
     program.start();
     QScrollBar* bar = program.f().RichEdit1->verticalScrollBar();
     QVERIFY(bar->height() > 100); // tall enough to be drawn in bands
@@ -187,7 +193,7 @@ void WindowTests::textBoxScrollBarLooksAsTheStyleDrawsIt()
 
 void WindowTests::boardShowsTheWindowWhereItsBitmapEnds()
 {
-    Program program;
+    Program program(Program::Window::WithMenu);
     program.start();
     PinboardPanel& f = program.f();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
@@ -218,7 +224,7 @@ void WindowTests::boardShowsTheWindowWhereItsBitmapEnds()
 // stretched over the whole window.
 void WindowTests::boardPictureRepaintsWhatTheBoardChanged()
 {
-    Program program;
+    Program program(Program::Window::WithMenu);
     program.start();
     PinboardPanel& f = program.f();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
@@ -247,7 +253,7 @@ void WindowTests::boardPictureRepaintsWhatTheBoardChanged()
 
 void WindowTests::backgroundShowsBetweenTheControls()
 {
-    Program program;
+    Program program(Program::Window::WithMenu);
     program.start();
     PinboardPanel& f = program.f();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
@@ -305,7 +311,7 @@ void WindowTests::groupBoxLooksAsTheStyleDrawsIt()
 void WindowTests::controlsUseTheWindowFontAndDialogsTheDesktops()
 {
     const QFont desktop = QApplication::font();
-    Program program;
+    Program program(Program::Window::WithMenu);
     program.start();
     PinboardPanel& f = program.f();
     QCOMPARE(QApplication::font(), desktop);
@@ -315,39 +321,49 @@ void WindowTests::controlsUseTheWindowFontAndDialogsTheDesktops()
     QVERIFY(f.SpinEdit1->font().bold());
 }
 
-void WindowTests::resizeStretchesOnlyBackgroundAndSpinEdit()
+void WindowTests::resizeScalesTheContentAndStretchesTheBackground()
 {
-    Program program;
+    Program program(Program::Window::WithMenu);
     program.start();
     PinboardPanel& f = program.f();
-    const QRect button = f.Button25->geometry();
-    const QRect board = f.Image1->geometry();
-    f.resize(1216, 735);
-    QCOMPARE(f.Image4->geometry(), QRect(0, 0, 1216, 735));
+    MainWindow& window = program.menu();
+    const int bar = window.height() - f.height();
+    // Half as large again in height, twice as wide: the content grows by
+    // half, centred across.
+    window.resize(2232, 953 + bar);
+    QTRY_COMPARE(f.size(), QSize(2232, 953));
+    QCOMPARE(f.Image4->geometry(), QRect(0, 0, 2232, 953));
     // The background shows the picture stretched over the whole window
     // (where the board does not hide it).
     f.Image1->hide();
     const QImage background = f.Image4->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QImage whole(1216, 735, QImage::Format_RGB32);
+    QImage whole(2232, 953, QImage::Format_RGB32);
     {
         QPainter painter(&whole);
         painter.drawImage(whole.rect(), Pictures::background());
     }
     QCOMPARE(background, whole);
-    const QImage& picture = Pictures::background();
-    QCOMPARE(background.pixel(0, 0), picture.pixel(0, 0));
-    QCOMPARE(background.pixel(1215, 734), picture.pixel(picture.width() - 1, picture.height() - 1));
-    QCOMPARE(f.SpinEdit1->geometry(), QRect(715, 125, 162, 126));
-    QCOMPARE(f.Button25->geometry(), button);
-    QCOMPARE(f.Image1->geometry(), board);
     f.Image1->show();
-    f.resize(1116, 635);
+    const int left = (2232 - 1674) / 2;
+    QCOMPARE(f.Image1->geometry(), QRect(left + 12, 24, 902, 902));
+    // The stroke-width field keeps its size to the rest: no white box over
+    // "1 X rückgängig", the drawing-mode box and the language box.
+    QCOMPARE(f.SpinEdit1->geometry(), QRect(left + 1073, 188, 93, 39));
+    for (QWidget* neighbour :
+         {static_cast<QWidget*>(f.Button16), static_cast<QWidget*>(f.GroupBox1),
+          static_cast<QWidget*>(f.GroupBox2)})
+        QVERIFY(!f.SpinEdit1->geometry().intersects(neighbour->geometry()));
+    QCOMPARE(f.Button25->mapTo(&f, QPoint(0, 0)), QPoint(left + 1120, 648));
+
+    window.resize(1116, 635 + bar);
+    QTRY_COMPARE(f.size(), QSize(1116, 635));
     QCOMPARE(f.SpinEdit1->geometry(), QRect(715, 125, 62, 26));
+    QCOMPARE(f.Image1->geometry(), QRect(8, 16, 601, 601));
 }
 
 void WindowTests::shortcutsWorkTheirButtonsFromTheKeyboard()
 {
-    Program program;
+    Program program(Program::Window::WithMenu);
     program.start();
     PinboardPanel& f = program.f();
     f.activateWindow();
@@ -380,7 +396,7 @@ void WindowTests::shortcutsWorkTheirButtonsFromTheKeyboard()
 
 void WindowTests::tabReachesEveryControl()
 {
-    Program program;
+    Program program(Program::Window::WithMenu);
     program.start();
     PinboardPanel& f = program.f();
     f.activateWindow();
@@ -431,7 +447,7 @@ void WindowTests::tabReachesEveryControl()
 
 void WindowTests::focusFrameMarksTheKeyboardFocus()
 {
-    Program program;
+    Program program(Program::Window::WithMenu);
     program.start();
     PinboardPanel& f = program.f();
     f.activateWindow();
@@ -481,7 +497,7 @@ void WindowTests::focusFrameMarksTheKeyboardFocus()
 void WindowTests::qtDialogsSpeakTheWindowsLanguage()
 {
     QtDialogs dialogs;
-    Program program;
+    Program program(Program::Window::WithMenu);
     program.services.dialogs = &dialogs;
     program.start();
     PinboardPanel& f = program.f();
@@ -508,7 +524,7 @@ void WindowTests::qtDialogsSpeakTheWindowsLanguage()
 
 void WindowTests::everyControlHasAnAccessibleName()
 {
-    Program program;
+    Program program(Program::Window::WithMenu);
     program.start();
     PinboardPanel& f = program.f();
     QTest::mouseClick(f.RadioButton2, Qt::LeftButton);

@@ -232,24 +232,24 @@ Der Protokollbogen hat 24 leere Bretter für deine Lösungen. „Druck des Proto
 في ورقة العمل ٢٤ لوحًا فارغًا لحلولك. «طباعة ورقة العمل» يطبعها فورًا. «ملف ← طباعة ورقة العمل» (Ctrl+P) يتيح لك اختيار الطابعة أولًا. يمكنك أيضًا حفظها كملف PDF.</translation>
     </message>
     <message>
-        <source>Bänder bearbeiten
-
-Kreuze „Bänder bearbeiten“ an und tippe auf ein Band: Es ist gewählt und seine Ecken sind markiert. Ziehe eine Ecke auf einen anderen Nagel, fülle das Band („füllen“) oder entferne es („entfernen“, Entf).
-
-Das ganze Band ziehst du an seiner Linie oder schiebst es mit Strg und den Pfeiltasten. Unter „Bearbeiten → Ganzes Band“ drehst du es (Strg+R, Strg+Umschalt+R; um den Nagel, den du mit Umschalt antippst, sonst um seine Mitte), spiegelst es (Strg+M, Strg+Umschalt+M; die Spiegelachse wird gezeigt), verdoppelst es (Strg+D) oder kopierst es und fügst es ein (Strg+C, Strg+V). Rechte Winkel sind mit einem kleinen Quadrat markiert, gleich lange Seiten mit Strichen; „messen“ nennt die Form, ihre Seiten, Winkel und Nägel. Mit Strg tippst du ein zweites Band an und erfährst, ob die beiden deckungsgleich oder ähnlich sind.</source>
-        <translation>تحرير الأشرطة
-
-ضع علامة على «تحرير الأشرطة» والمس شريطًا. الآن هو مختار وزواياه معلّمة. اسحب زاوية إلى مسمار آخر. يمكنك تلوين الشريط («تلوين») أو حذفه («حذف»، Del).
-
-اسحب الشريط كله من خطه، أو حرّكه بـ Ctrl والأسهم. في «تحرير ← الشريط كله» تدوّره (Ctrl+R، Ctrl+Shift+R)، أو تعكسه (Ctrl+M، Ctrl+Shift+M)، أو تضاعفه (Ctrl+D)، أو تنسخه وتلصقه (Ctrl+C، Ctrl+V). الزوايا القائمة عليها مربع صغير، والأضلاع المتساوية عليها خطوط. «قياس» يسمّي الشكل وأضلاعه وزواياه ومساميره. المس شريطًا ثانيًا مع Ctrl لتعرف هل هما متطابقان أو متشابهان.</translation>
-    </message>
-    <message>
         <source>Rückgängig
 
 Strg+Z nimmt Schritt für Schritt zurück, was auf dem Brett geschehen ist, Strg+Umschalt+Z oder Strg+Y stellt es wieder her. „1 X rückgängig“ geht wie bisher einen Schritt zurück und wieder vor. „löschen“ leert das Brett, „löschen rückgängig“ holt es zurück. Pinnwerk merkt sich die letzten 2000 Schritte (weniger nach vielen geöffneten Bildern), ältere vergisst es.</source>
         <translation>التراجع
 
 Ctrl+Z يتراجع خطوة بعد خطوة عمّا حدث على اللوح. Ctrl+Shift+Z أو Ctrl+Y يعيده. «تراجع مرة» يرجع خطوة ثم يتقدم مرة أخرى. «مسح» يفرغ اللوح، و«إلغاء المسح» يعيده. يتذكر Pinnwerk آخر ٢٠٠٠ خطوة.</translation>
+    </message>
+    <message>
+        <source>Bänder bearbeiten
+
+Kreuze „Bänder bearbeiten“ an und tippe auf ein Band: Es ist gewählt und seine Ecken sind markiert. Ziehe eine Ecke auf einen anderen Nagel, fülle das Band („füllen“) oder entferne es („entfernen“, Entf).
+
+Das ganze Band ziehst du an seiner Linie oder schiebst es mit Strg und den Pfeiltasten. Unter „Bearbeiten → Ganzes Band“ drehst du es (Strg+R, Strg+Umschalt+R; um den Nagel, den du mit Umschalt antippst, sonst um seine Mitte), spiegelst es (Strg+M, Strg+Umschalt+M; die Spiegelachse wird gezeigt), verdoppelst es (Strg+D) oder kopierst es und fügst es ein (Strg+C, Strg+V). Rechte Winkel sind mit einem kleinen Quadrat markiert, gleich lange Seiten mit Strichen; „messen“ nennt die Form, ihre Seiten, Winkel und Nägel. Mit Strg tippst du ein zweites Band an und erfährst, ob die beiden deckungsgleich oder ähnlich sind. Ohne Umschalt und Strg: „Drehpunkt hier“ (Strg+Umschalt+P) nimmt den Nagel unter dem Ring der Tastatur oder den, den du danach antippst, „Mit Band vergleichen“ (Strg+K) das Band, das du danach antippst oder mit der Leertaste wählst; Esc bricht ab.</source>
+        <translation>تحرير الأشرطة
+
+ضع علامة على «تحرير الأشرطة» والمس شريطًا. الآن هو مختار وزواياه معلّمة. اسحب زاوية إلى مسمار آخر. يمكنك تلوين الشريط («تلوين») أو حذفه («حذف»، Del).
+
+اسحب الشريط كله من خطه، أو حرّكه بـ Ctrl والأسهم. في «تحرير ← الشريط كله» تدوّره (Ctrl+R، Ctrl+Shift+R)، أو تعكسه (Ctrl+M، Ctrl+Shift+M)، أو تضاعفه (Ctrl+D)، أو تنسخه وتلصقه (Ctrl+C، Ctrl+V). الزوايا القائمة عليها مربع صغير، والأضلاع المتساوية عليها خطوط. «قياس» يسمّي الشكل وأضلاعه وزواياه ومساميره. المس شريطًا ثانيًا مع Ctrl لتعرف هل هما متطابقان أو متشابهان. بدون Shift وCtrl: «نقطة الدوران هنا» (Ctrl+Shift+P) تأخذ المسمار تحت حلقة لوحة المفاتيح أو الذي تلمسه بعد ذلك. «مقارنة بشريط» (Ctrl+K) تأخذ الشريط الذي تلمسه بعد ذلك أو تختاره بمفتاح المسافة. Esc يلغي.</translation>
     </message>
 </context>
 <context>
@@ -415,10 +415,6 @@ Umfang: </source>
         <translation>لا يمكن حفظ الصورة «%1»: %2.</translation>
     </message>
     <message>
-        <source>Die Fenstergröße %1 % gilt ab dem nächsten Start von Pinnwerk.</source>
-        <translation>حجم النافذة %1 % يبدأ عند التشغيل القادم لـ Pinnwerk.</translation>
-    </message>
-    <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
@@ -562,6 +558,22 @@ Velkorund Pinnwerk الرقمي: لوح مسامير للهندسة والكسو
         <source>Band einfügen</source>
         <translation>لصق الشريط</translation>
     </message>
+    <message>
+        <source>Dreh&amp;punkt hier</source>
+        <translation>&amp;نقطة الدوران هنا</translation>
+    </message>
+    <message>
+        <source>Mit Band ver&amp;gleichen</source>
+        <translation>م&amp;قارنة بشريط</translation>
+    </message>
+    <message>
+        <source>&amp;Vollbild</source>
+        <translation>&amp;ملء الشاشة</translation>
+    </message>
+    <message>
+        <source>&amp;Ergebnisse groß neben dem Brett</source>
+        <translation>ال&amp;نتائج كبيرة بجانب اللوح</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -634,6 +646,62 @@ Nicht angehakt: Die Bänder bleiben Bänder, die man wieder bewegen und messen k
         <source>Die Bänder in „%1“ konnten nicht gelesen werden. Das Bild ist da, aber seine Bänder lassen sich nicht mehr bewegen.</source>
         <translation>تعذرت قراءة الأشرطة في «%1». الصورة موجودة، لكن لم يعد ممكنًا تحريك أشرطتها.</translation>
     </message>
+    <message>
+        <source>Fläche:</source>
+        <translation>المساحة:</translation>
+    </message>
+    <message>
+        <source>Einheiten</source>
+        <translation>وحدات</translation>
+    </message>
+    <message>
+        <source>Anteil des Bretts</source>
+        <translation>جزء من اللوح</translation>
+    </message>
+    <message>
+        <source>Was die Aufgabe fragt, zum Beispiel 4 oder 2,5 Einheiten oder 3/8 des Bretts; leer: nicht gefragt.</source>
+        <translation>ما تسأل عنه المهمة، مثلًا 4 أو 2.5 وحدة أو 3/8 اللوح. فارغ: لا تسأل.</translation>
+    </message>
+    <message>
+        <source>Umfang:</source>
+        <translation>المحيط:</translation>
+    </message>
+    <message>
+        <source>Zum Beispiel 8 oder 2 + 2·√2; leer: nicht gefragt.</source>
+        <translation>مثلًا 8 أو 2 + 2·√2. فارغ: لا تسأل.</translation>
+    </message>
+    <message>
+        <source>Ecken:</source>
+        <translation>الزوايا:</translation>
+    </message>
+    <message>
+        <source>egal</source>
+        <translation>أي عدد</translation>
+    </message>
+    <message>
+        <source>geschlossenes Band</source>
+        <translation>شريط مغلق</translation>
+    </message>
+    <message>
+        <source>vorige Aufgabe</source>
+        <translation>المهمة السابقة</translation>
+    </message>
+    <message>
+        <source>nächste Aufgabe</source>
+        <translation>المهمة التالية</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1 von %2</source>
+        <translation>المهمة %1 من %2</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt drucken</source>
+        <translation>اطبع الورقة</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt als PDF</source>
+        <translation>الورقة كملف PDF</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>
@@ -668,6 +736,10 @@ Nicht angehakt: Die Bänder bleiben Bänder, die man wieder bewegen und messen k
     <message>
         <source>Die Datei „%1“ kann nicht gespeichert werden: %2.</source>
         <translation>لا يمكن حفظ الملف «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt.pdf</source>
+        <translation>ورقة المهام.pdf</translation>
     </message>
 </context>
 <context>
@@ -865,6 +937,56 @@ Nicht angehakt: Die Bänder bleiben Bänder, die man wieder bewegen und messen k
     </message>
 </context>
 <context>
+    <name>TaskTarget</name>
+    <message>
+        <source>Die Fläche ist %1, gesucht sind %2 Einheiten.</source>
+        <translation>المساحة %1، والمطلوب %2 وحدة.</translation>
+    </message>
+    <message>
+        <source>Die Fläche ist %1, gesucht ist 1 Einheit.</source>
+        <translation>المساحة %1، والمطلوب وحدة واحدة.</translation>
+    </message>
+    <message>
+        <source>Die Fläche ist %1 des Bretts, gesucht sind %2.</source>
+        <translation>المساحة %1 من اللوح، والمطلوب %2.</translation>
+    </message>
+    <message>
+        <source>Der Umfang ist %1, gesucht sind %2 Einheiten.</source>
+        <translation>المحيط %1، والمطلوب %2 وحدة.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Das Band hat %n Ecken, gesucht sind %1.</source>
+        <translation>
+            <numerusform>للشريط %n زاوية، والمطلوب %1.</numerusform>
+            <numerusform>للشريط زاوية واحدة، والمطلوب %1.</numerusform>
+            <numerusform>للشريط زاويتان، والمطلوب %1.</numerusform>
+            <numerusform>للشريط %n زوايا، والمطلوب %1.</numerusform>
+            <numerusform>للشريط %n زاوية، والمطلوب %1.</numerusform>
+            <numerusform>للشريط %n زاوية، والمطلوب %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Das Band ist nicht geschlossen.</source>
+        <translation>الشريط غير مغلق.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Fläche. Schreibe eine Zahl größer als 0, zum Beispiel 4, 2,5 oder 3/8.</source>
+        <translation>«%1» ليست مساحة. اكتب عددًا أكبر من 0، مثلًا 4 أو 2.5 أو 3/8.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Anteil des Bretts. Schreibe einen Bruch bis 1, zum Beispiel 3/8.</source>
+        <translation>«%1» ليس جزءًا من اللوح. اكتب كسرًا حتى 1، مثلًا 3/8.</translation>
+    </message>
+    <message>
+        <source>Die Fläche %1 ist größer als das ganze Brett (%2 Einheiten).</source>
+        <translation>المساحة %1 أكبر من اللوح كله (%2 وحدة).</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Umfang. Schreibe eine Zahl größer als 0 oder eine Summe von Wurzeln, zum Beispiel 4 oder 2 + 2·√2.</source>
+        <translation>«%1» ليس محيطًا. اكتب عددًا أكبر من 0 أو مجموع جذور، مثلًا 4 أو 2 + 2·√2.</translation>
+    </message>
+</context>
+<context>
     <name>Tasks</name>
     <message>
         <source>Das Feld stellt das Ganze dar.
@@ -982,6 +1104,10 @@ PS. Deine Lehrkraft kann dir Aufgaben mit richtiger Feldzahl vorgeben!
     <message>
         <source>Aufgaben</source>
         <translation>المهام</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>النتيجة</translation>
     </message>
 </context>
 </TS>

@@ -232,24 +232,24 @@ Der Protokollbogen hat 24 leere Bretter für deine Lösungen. „Druck des Proto
 The protocol sheet has 24 empty boards for your solutions. “print protocol” prints it at once, “File → Print protocol sheet” (Ctrl+P) after you have chosen the printer. It can also be saved as a PDF file.</translation>
     </message>
     <message>
-        <source>Bänder bearbeiten
-
-Kreuze „Bänder bearbeiten“ an und tippe auf ein Band: Es ist gewählt und seine Ecken sind markiert. Ziehe eine Ecke auf einen anderen Nagel, fülle das Band („füllen“) oder entferne es („entfernen“, Entf).
-
-Das ganze Band ziehst du an seiner Linie oder schiebst es mit Strg und den Pfeiltasten. Unter „Bearbeiten → Ganzes Band“ drehst du es (Strg+R, Strg+Umschalt+R; um den Nagel, den du mit Umschalt antippst, sonst um seine Mitte), spiegelst es (Strg+M, Strg+Umschalt+M; die Spiegelachse wird gezeigt), verdoppelst es (Strg+D) oder kopierst es und fügst es ein (Strg+C, Strg+V). Rechte Winkel sind mit einem kleinen Quadrat markiert, gleich lange Seiten mit Strichen; „messen“ nennt die Form, ihre Seiten, Winkel und Nägel. Mit Strg tippst du ein zweites Band an und erfährst, ob die beiden deckungsgleich oder ähnlich sind.</source>
-        <translation>Editing bands
-
-Tick “edit bands” and tap a band: it is picked and its corners are marked. Drag a corner to another pin, fill the band (“fill”) or remove it (“remove”, Del).
-
-Drag the whole band by its line, or move it with Ctrl and the arrow keys. “Edit → Whole band” turns it (Ctrl+R, Ctrl+Shift+R; around the pin tapped with Shift, or else its middle), mirrors it (Ctrl+M, Ctrl+Shift+M; the mirror line is shown), duplicates it (Ctrl+D) or copies and pastes it (Ctrl+C, Ctrl+V). Right angles are marked with a small square, equal sides with ticks; “measure” names the shape, its sides, angles and pins. Ctrl and a tap on a second band tell whether the two are congruent or similar.</translation>
-    </message>
-    <message>
         <source>Rückgängig
 
 Strg+Z nimmt Schritt für Schritt zurück, was auf dem Brett geschehen ist, Strg+Umschalt+Z oder Strg+Y stellt es wieder her. „1 X rückgängig“ geht wie bisher einen Schritt zurück und wieder vor. „löschen“ leert das Brett, „löschen rückgängig“ holt es zurück. Pinnwerk merkt sich die letzten 2000 Schritte (weniger nach vielen geöffneten Bildern), ältere vergisst es.</source>
         <translation>Undo
 
 Ctrl+Z takes back step by step what happened on the board, Ctrl+Shift+Z or Ctrl+Y brings it back. “back” goes one step back and forth as before. “delete” clears the board, “undelete” brings it back. Pinnwerk keeps the last 2,000 steps (fewer after many opened pictures) and forgets older ones.</translation>
+    </message>
+    <message>
+        <source>Bänder bearbeiten
+
+Kreuze „Bänder bearbeiten“ an und tippe auf ein Band: Es ist gewählt und seine Ecken sind markiert. Ziehe eine Ecke auf einen anderen Nagel, fülle das Band („füllen“) oder entferne es („entfernen“, Entf).
+
+Das ganze Band ziehst du an seiner Linie oder schiebst es mit Strg und den Pfeiltasten. Unter „Bearbeiten → Ganzes Band“ drehst du es (Strg+R, Strg+Umschalt+R; um den Nagel, den du mit Umschalt antippst, sonst um seine Mitte), spiegelst es (Strg+M, Strg+Umschalt+M; die Spiegelachse wird gezeigt), verdoppelst es (Strg+D) oder kopierst es und fügst es ein (Strg+C, Strg+V). Rechte Winkel sind mit einem kleinen Quadrat markiert, gleich lange Seiten mit Strichen; „messen“ nennt die Form, ihre Seiten, Winkel und Nägel. Mit Strg tippst du ein zweites Band an und erfährst, ob die beiden deckungsgleich oder ähnlich sind. Ohne Umschalt und Strg: „Drehpunkt hier“ (Strg+Umschalt+P) nimmt den Nagel unter dem Ring der Tastatur oder den, den du danach antippst, „Mit Band vergleichen“ (Strg+K) das Band, das du danach antippst oder mit der Leertaste wählst; Esc bricht ab.</source>
+        <translation>Editing bands
+
+Tick “edit bands” and tap a band: it is picked and its corners are marked. Drag a corner to another pin, fill the band (“fill”) or remove it (“remove”, Del).
+
+Drag the whole band by its line, or move it with Ctrl and the arrow keys. “Edit → Whole band” turns it (Ctrl+R, Ctrl+Shift+R; around the pin tapped with Shift, or else its middle), mirrors it (Ctrl+M, Ctrl+Shift+M; the mirror line is shown), duplicates it (Ctrl+D) or copies and pastes it (Ctrl+C, Ctrl+V). Right angles are marked with a small square, equal sides with ticks; “measure” names the shape, its sides, angles and pins. Ctrl and a tap on a second band tell whether the two are congruent or similar. Without Shift and Ctrl: “Pivot here” (Ctrl+Shift+P) takes the pin under the keyboard&apos;s ring, or the pin you tap next; “Compare with band” (Ctrl+K) takes the band you tap next or choose with Space; Esc cancels.</translation>
     </message>
 </context>
 <context>
@@ -411,10 +411,6 @@ Perimeter: </translation>
         <translation>The picture “%1” cannot be saved: %2.</translation>
     </message>
     <message>
-        <source>Die Fenstergröße %1 % gilt ab dem nächsten Start von Pinnwerk.</source>
-        <translation>The window size %1% takes effect the next time Pinnwerk starts.</translation>
-    </message>
-    <message>
         <source>%1 %</source>
         <translation>%1%</translation>
     </message>
@@ -558,6 +554,22 @@ Qt version: %2</translation>
         <source>Band einfügen</source>
         <translation>Paste band</translation>
     </message>
+    <message>
+        <source>Dreh&amp;punkt hier</source>
+        <translation>Pi&amp;vot here</translation>
+    </message>
+    <message>
+        <source>Mit Band ver&amp;gleichen</source>
+        <translation>C&amp;ompare with band</translation>
+    </message>
+    <message>
+        <source>&amp;Vollbild</source>
+        <translation>&amp;Full screen</translation>
+    </message>
+    <message>
+        <source>&amp;Ergebnisse groß neben dem Brett</source>
+        <translation>&amp;Results large beside the board</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -630,6 +642,62 @@ Not ticked: the bands stay bands that can be moved and measured again.</translat
         <source>Die Bänder in „%1“ konnten nicht gelesen werden. Das Bild ist da, aber seine Bänder lassen sich nicht mehr bewegen.</source>
         <translation>The bands in “%1” could not be read. The picture is there, but its bands cannot be moved any more.</translation>
     </message>
+    <message>
+        <source>Fläche:</source>
+        <translation>Area:</translation>
+    </message>
+    <message>
+        <source>Einheiten</source>
+        <translation>units</translation>
+    </message>
+    <message>
+        <source>Anteil des Bretts</source>
+        <translation>share of the board</translation>
+    </message>
+    <message>
+        <source>Was die Aufgabe fragt, zum Beispiel 4 oder 2,5 Einheiten oder 3/8 des Bretts; leer: nicht gefragt.</source>
+        <translation>What the task asks, for example 4 or 2.5 units or 3/8 of the board; empty: not asked.</translation>
+    </message>
+    <message>
+        <source>Umfang:</source>
+        <translation>Perimeter:</translation>
+    </message>
+    <message>
+        <source>Zum Beispiel 8 oder 2 + 2·√2; leer: nicht gefragt.</source>
+        <translation>For example 8 or 2 + 2·√2; empty: not asked.</translation>
+    </message>
+    <message>
+        <source>Ecken:</source>
+        <translation>Corners:</translation>
+    </message>
+    <message>
+        <source>egal</source>
+        <translation>any</translation>
+    </message>
+    <message>
+        <source>geschlossenes Band</source>
+        <translation>closed band</translation>
+    </message>
+    <message>
+        <source>vorige Aufgabe</source>
+        <translation>previous task</translation>
+    </message>
+    <message>
+        <source>nächste Aufgabe</source>
+        <translation>next task</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1 von %2</source>
+        <translation>Task %1 of %2</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt drucken</source>
+        <translation>print worksheet</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt als PDF</source>
+        <translation>worksheet as PDF</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>
@@ -664,6 +732,10 @@ Not ticked: the bands stay bands that can be moved and measured again.</translat
     <message>
         <source>Die Datei „%1“ kann nicht gespeichert werden: %2.</source>
         <translation>The file “%1” cannot be saved: %2.</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt.pdf</source>
+        <translation>Worksheet.pdf</translation>
     </message>
 </context>
 <context>
@@ -861,6 +933,52 @@ Not ticked: the bands stay bands that can be moved and measured again.</translat
     </message>
 </context>
 <context>
+    <name>TaskTarget</name>
+    <message>
+        <source>Die Fläche ist %1, gesucht sind %2 Einheiten.</source>
+        <translation>The area is %1, the task asks for %2 units.</translation>
+    </message>
+    <message>
+        <source>Die Fläche ist %1, gesucht ist 1 Einheit.</source>
+        <translation>The area is %1, the task asks for 1 unit.</translation>
+    </message>
+    <message>
+        <source>Die Fläche ist %1 des Bretts, gesucht sind %2.</source>
+        <translation>The area is %1 of the board, the task asks for %2.</translation>
+    </message>
+    <message>
+        <source>Der Umfang ist %1, gesucht sind %2 Einheiten.</source>
+        <translation>The perimeter is %1, the task asks for %2 units.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Das Band hat %n Ecken, gesucht sind %1.</source>
+        <translation>
+            <numerusform>The band has %n corners, the task asks for %1.</numerusform>
+            <numerusform>The band has %n corners, the task asks for %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Das Band ist nicht geschlossen.</source>
+        <translation>The band is not closed.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Fläche. Schreibe eine Zahl größer als 0, zum Beispiel 4, 2,5 oder 3/8.</source>
+        <translation>“%1” is no area. Write a number above 0, for example 4, 2.5 or 3/8.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Anteil des Bretts. Schreibe einen Bruch bis 1, zum Beispiel 3/8.</source>
+        <translation>“%1” is no share of the board. Write a fraction up to 1, for example 3/8.</translation>
+    </message>
+    <message>
+        <source>Die Fläche %1 ist größer als das ganze Brett (%2 Einheiten).</source>
+        <translation>The area %1 is larger than the whole board (%2 units).</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Umfang. Schreibe eine Zahl größer als 0 oder eine Summe von Wurzeln, zum Beispiel 4 oder 2 + 2·√2.</source>
+        <translation>“%1” is no perimeter. Write a number above 0 or a sum of roots, for example 4 or 2 + 2·√2.</translation>
+    </message>
+</context>
+<context>
     <name>Tasks</name>
     <message>
         <source>Das Feld stellt das Ganze dar.
@@ -976,6 +1094,10 @@ Then click  [check it?] to check your task!
     <message>
         <source>Aufgaben</source>
         <translation>Aufgaben</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Ergebnis</translation>
     </message>
 </context>
 </TS>

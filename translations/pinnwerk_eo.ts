@@ -232,24 +232,24 @@ Der Protokollbogen hat 24 leere Bretter für deine Lösungen. „Druck des Proto
 La laborfolio havas 24 malplenajn tabulojn por viaj solvoj. “presi la folion” presas ĝin tuj. “Dosiero → Presi la laborfolion” (Ctrl+P) unue lasas vin elekti la presilon. Vi ankaŭ povas konservi ĝin kiel PDF-dosieron.</translation>
     </message>
     <message>
-        <source>Bänder bearbeiten
-
-Kreuze „Bänder bearbeiten“ an und tippe auf ein Band: Es ist gewählt und seine Ecken sind markiert. Ziehe eine Ecke auf einen anderen Nagel, fülle das Band („füllen“) oder entferne es („entfernen“, Entf).
-
-Das ganze Band ziehst du an seiner Linie oder schiebst es mit Strg und den Pfeiltasten. Unter „Bearbeiten → Ganzes Band“ drehst du es (Strg+R, Strg+Umschalt+R; um den Nagel, den du mit Umschalt antippst, sonst um seine Mitte), spiegelst es (Strg+M, Strg+Umschalt+M; die Spiegelachse wird gezeigt), verdoppelst es (Strg+D) oder kopierst es und fügst es ein (Strg+C, Strg+V). Rechte Winkel sind mit einem kleinen Quadrat markiert, gleich lange Seiten mit Strichen; „messen“ nennt die Form, ihre Seiten, Winkel und Nägel. Mit Strg tippst du ein zweites Band an und erfährst, ob die beiden deckungsgleich oder ähnlich sind.</source>
-        <translation>Redakti bendojn
-
-Marku “redakti bendojn” kaj tuŝu bendon. Nun ĝi estas elektita kaj ĝiaj anguloj estas markitaj. Trenu angulon al alia najlo. Vi povas plenigi la bendon (“plenigi”) aŭ forigi ĝin (“forigi”, Del).
-
-Trenu la tutan bendon per ĝia linio, aŭ movu ĝin per Ctrl kaj la sagoklavoj. Per “Redakti → Tuta bendo” vi turnas ĝin (Ctrl+R, Ctrl+Shift+R), spegulas ĝin (Ctrl+M, Ctrl+Shift+M), duobligas ĝin (Ctrl+D) aŭ kopias kaj algluas ĝin (Ctrl+C, Ctrl+V). Ortaj anguloj havas malgrandan kvadraton, egale longaj lateroj havas strekojn. “mezuri” nomas la formon, la laterojn, angulojn kaj najlojn. Tuŝu duan bendon kun Ctrl por scii, ĉu ambaŭ estas kongruaj aŭ similaj.</translation>
-    </message>
-    <message>
         <source>Rückgängig
 
 Strg+Z nimmt Schritt für Schritt zurück, was auf dem Brett geschehen ist, Strg+Umschalt+Z oder Strg+Y stellt es wieder her. „1 X rückgängig“ geht wie bisher einen Schritt zurück und wieder vor. „löschen“ leert das Brett, „löschen rückgängig“ holt es zurück. Pinnwerk merkt sich die letzten 2000 Schritte (weniger nach vielen geöffneten Bildern), ältere vergisst es.</source>
         <translation>Malfari
 
 Ctrl+Z malfaras paŝon post paŝo, kio okazis sur la tabulo. Ctrl+Shift+Z aŭ Ctrl+Y refaras ĝin. “malfari 1 fojon” iras unu paŝon reen kaj denove antaŭen. “forigi” malplenigas la tabulon, “malfari forigon” redonas ĝin. Pinnwerk memoras la lastajn 2000 paŝojn.</translation>
+    </message>
+    <message>
+        <source>Bänder bearbeiten
+
+Kreuze „Bänder bearbeiten“ an und tippe auf ein Band: Es ist gewählt und seine Ecken sind markiert. Ziehe eine Ecke auf einen anderen Nagel, fülle das Band („füllen“) oder entferne es („entfernen“, Entf).
+
+Das ganze Band ziehst du an seiner Linie oder schiebst es mit Strg und den Pfeiltasten. Unter „Bearbeiten → Ganzes Band“ drehst du es (Strg+R, Strg+Umschalt+R; um den Nagel, den du mit Umschalt antippst, sonst um seine Mitte), spiegelst es (Strg+M, Strg+Umschalt+M; die Spiegelachse wird gezeigt), verdoppelst es (Strg+D) oder kopierst es und fügst es ein (Strg+C, Strg+V). Rechte Winkel sind mit einem kleinen Quadrat markiert, gleich lange Seiten mit Strichen; „messen“ nennt die Form, ihre Seiten, Winkel und Nägel. Mit Strg tippst du ein zweites Band an und erfährst, ob die beiden deckungsgleich oder ähnlich sind. Ohne Umschalt und Strg: „Drehpunkt hier“ (Strg+Umschalt+P) nimmt den Nagel unter dem Ring der Tastatur oder den, den du danach antippst, „Mit Band vergleichen“ (Strg+K) das Band, das du danach antippst oder mit der Leertaste wählst; Esc bricht ab.</source>
+        <translation>Redakti bendojn
+
+Marku “redakti bendojn” kaj tuŝu bendon. Nun ĝi estas elektita kaj ĝiaj anguloj estas markitaj. Trenu angulon al alia najlo. Vi povas plenigi la bendon (“plenigi”) aŭ forigi ĝin (“forigi”, Del).
+
+Trenu la tutan bendon per ĝia linio, aŭ movu ĝin per Ctrl kaj la sagoklavoj. Per “Redakti → Tuta bendo” vi turnas ĝin (Ctrl+R, Ctrl+Shift+R), spegulas ĝin (Ctrl+M, Ctrl+Shift+M), duobligas ĝin (Ctrl+D) aŭ kopias kaj algluas ĝin (Ctrl+C, Ctrl+V). Ortaj anguloj havas malgrandan kvadraton, egale longaj lateroj havas strekojn. “mezuri” nomas la formon, la laterojn, angulojn kaj najlojn. Tuŝu duan bendon kun Ctrl por scii, ĉu ambaŭ estas kongruaj aŭ similaj. Sen Shift kaj Ctrl: “Turnopunkto ĉi tie” (Ctrl+Shift+P) prenas la najlon sub la ringo de la klavaro aŭ tiun, kiun vi poste tuŝas. “Kompari kun bendo” (Ctrl+K) prenas la bendon, kiun vi poste tuŝas aŭ elektas per la spacoklavo. Esc nuligas.</translation>
     </message>
 </context>
 <context>
@@ -411,10 +411,6 @@ Perimetro: </translation>
         <translation>La bildo “%1” ne povas esti konservita: %2.</translation>
     </message>
     <message>
-        <source>Die Fenstergröße %1 % gilt ab dem nächsten Start von Pinnwerk.</source>
-        <translation>La fenestra grando %1 % validas ekde la sekva starto de Pinnwerk.</translation>
-    </message>
-    <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
@@ -558,6 +554,22 @@ Qt-versio: %2</translation>
         <source>Band einfügen</source>
         <translation>Alglui bendon</translation>
     </message>
+    <message>
+        <source>Dreh&amp;punkt hier</source>
+        <translation>T&amp;urnopunkto ĉi tie</translation>
+    </message>
+    <message>
+        <source>Mit Band ver&amp;gleichen</source>
+        <translation>&amp;Kompari kun bendo</translation>
+    </message>
+    <message>
+        <source>&amp;Vollbild</source>
+        <translation>&amp;Plena ekrano</translation>
+    </message>
+    <message>
+        <source>&amp;Ergebnisse groß neben dem Brett</source>
+        <translation>&amp;Rezultoj grandaj apud la tabulo</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -630,6 +642,62 @@ Ne markita: la bendoj restas bendoj, kiujn oni povas denove movi kaj mezuri.</tr
         <source>Die Bänder in „%1“ konnten nicht gelesen werden. Das Bild ist da, aber seine Bänder lassen sich nicht mehr bewegen.</source>
         <translation>La bendoj en “%1” ne estis legeblaj. La bildo estas tie, sed ĝiajn bendojn oni ne plu povas movi.</translation>
     </message>
+    <message>
+        <source>Fläche:</source>
+        <translation>Areo:</translation>
+    </message>
+    <message>
+        <source>Einheiten</source>
+        <translation>unuoj</translation>
+    </message>
+    <message>
+        <source>Anteil des Bretts</source>
+        <translation>parto de la tabulo</translation>
+    </message>
+    <message>
+        <source>Was die Aufgabe fragt, zum Beispiel 4 oder 2,5 Einheiten oder 3/8 des Bretts; leer: nicht gefragt.</source>
+        <translation>Kion la tasko demandas, ekzemple 4 aŭ 2,5 unuoj aŭ 3/8 de la tabulo. Malplena: ne demandita.</translation>
+    </message>
+    <message>
+        <source>Umfang:</source>
+        <translation>Perimetro:</translation>
+    </message>
+    <message>
+        <source>Zum Beispiel 8 oder 2 + 2·√2; leer: nicht gefragt.</source>
+        <translation>Ekzemple 8 aŭ 2 + 2·√2. Malplena: ne demandita.</translation>
+    </message>
+    <message>
+        <source>Ecken:</source>
+        <translation>Anguloj:</translation>
+    </message>
+    <message>
+        <source>egal</source>
+        <translation>ajna</translation>
+    </message>
+    <message>
+        <source>geschlossenes Band</source>
+        <translation>fermita bendo</translation>
+    </message>
+    <message>
+        <source>vorige Aufgabe</source>
+        <translation>antaŭa tasko</translation>
+    </message>
+    <message>
+        <source>nächste Aufgabe</source>
+        <translation>sekva tasko</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1 von %2</source>
+        <translation>Tasko %1 el %2</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt drucken</source>
+        <translation>presi la folion</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt als PDF</source>
+        <translation>folio kiel PDF</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>
@@ -664,6 +732,10 @@ Ne markita: la bendoj restas bendoj, kiujn oni povas denove movi kaj mezuri.</tr
     <message>
         <source>Die Datei „%1“ kann nicht gespeichert werden: %2.</source>
         <translation>La dosiero “%1” ne povas esti konservita: %2.</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt.pdf</source>
+        <translation>Taskofolio.pdf</translation>
     </message>
 </context>
 <context>
@@ -861,6 +933,52 @@ Ne markita: la bendoj restas bendoj, kiujn oni povas denove movi kaj mezuri.</tr
     </message>
 </context>
 <context>
+    <name>TaskTarget</name>
+    <message>
+        <source>Die Fläche ist %1, gesucht sind %2 Einheiten.</source>
+        <translation>La areo estas %1, la tasko petas %2 unuojn.</translation>
+    </message>
+    <message>
+        <source>Die Fläche ist %1, gesucht ist 1 Einheit.</source>
+        <translation>La areo estas %1, la tasko petas 1 unuon.</translation>
+    </message>
+    <message>
+        <source>Die Fläche ist %1 des Bretts, gesucht sind %2.</source>
+        <translation>La areo estas %1 de la tabulo, la tasko petas %2.</translation>
+    </message>
+    <message>
+        <source>Der Umfang ist %1, gesucht sind %2 Einheiten.</source>
+        <translation>La perimetro estas %1, la tasko petas %2 unuojn.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Das Band hat %n Ecken, gesucht sind %1.</source>
+        <translation>
+            <numerusform>La bendo havas %n angulon, la tasko petas %1.</numerusform>
+            <numerusform>La bendo havas %n angulojn, la tasko petas %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Das Band ist nicht geschlossen.</source>
+        <translation>La bendo ne estas fermita.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Fläche. Schreibe eine Zahl größer als 0, zum Beispiel 4, 2,5 oder 3/8.</source>
+        <translation>“%1” ne estas areo. Skribu nombron pli grandan ol 0, ekzemple 4, 2,5 aŭ 3/8.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Anteil des Bretts. Schreibe einen Bruch bis 1, zum Beispiel 3/8.</source>
+        <translation>“%1” ne estas parto de la tabulo. Skribu frakcion ĝis 1, ekzemple 3/8.</translation>
+    </message>
+    <message>
+        <source>Die Fläche %1 ist größer als das ganze Brett (%2 Einheiten).</source>
+        <translation>La areo %1 estas pli granda ol la tuta tabulo (%2 unuoj).</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Umfang. Schreibe eine Zahl größer als 0 oder eine Summe von Wurzeln, zum Beispiel 4 oder 2 + 2·√2.</source>
+        <translation>“%1” ne estas perimetro. Skribu nombron pli grandan ol 0 aŭ sumon de radikoj, ekzemple 4 aŭ 2 + 2·√2.</translation>
+    </message>
+</context>
+<context>
     <name>Tasks</name>
     <message>
         <source>Das Feld stellt das Ganze dar.
@@ -978,6 +1096,10 @@ Bonŝancon!</translation>
     <message>
         <source>Aufgaben</source>
         <translation>Taskoj</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Rezulto</translation>
     </message>
 </context>
 </TS>

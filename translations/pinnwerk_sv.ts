@@ -232,24 +232,24 @@ Der Protokollbogen hat 24 leere Bretter für deine Lösungen. „Druck des Proto
 Arbetsbladet har 24 tomma brädor för dina lösningar. ”skriv ut arbetsblad” skriver ut det direkt. ”Arkiv → Skriv ut arbetsblad” (Ctrl+P) låter dig först välja skrivare. Du kan också spara bladet som PDF-fil.</translation>
     </message>
     <message>
-        <source>Bänder bearbeiten
-
-Kreuze „Bänder bearbeiten“ an und tippe auf ein Band: Es ist gewählt und seine Ecken sind markiert. Ziehe eine Ecke auf einen anderen Nagel, fülle das Band („füllen“) oder entferne es („entfernen“, Entf).
-
-Das ganze Band ziehst du an seiner Linie oder schiebst es mit Strg und den Pfeiltasten. Unter „Bearbeiten → Ganzes Band“ drehst du es (Strg+R, Strg+Umschalt+R; um den Nagel, den du mit Umschalt antippst, sonst um seine Mitte), spiegelst es (Strg+M, Strg+Umschalt+M; die Spiegelachse wird gezeigt), verdoppelst es (Strg+D) oder kopierst es und fügst es ein (Strg+C, Strg+V). Rechte Winkel sind mit einem kleinen Quadrat markiert, gleich lange Seiten mit Strichen; „messen“ nennt die Form, ihre Seiten, Winkel und Nägel. Mit Strg tippst du ein zweites Band an und erfährst, ob die beiden deckungsgleich oder ähnlich sind.</source>
-        <translation>Redigera band
-
-Kryssa i ”redigera band” och tryck på ett band. Nu är det valt och hörnen är markerade. Dra ett hörn till en annan spik. Du kan fylla bandet (”fyll”) eller ta bort det (”ta bort”, Del).
-
-Dra hela bandet i linjen, eller flytta det med Ctrl och piltangenterna. Under ”Redigera → Hela bandet” vrider du det (Ctrl+R, Ctrl+Skift+R), spegelvänder det (Ctrl+M, Ctrl+Skift+M), dubblerar det (Ctrl+D) eller kopierar och klistrar in det (Ctrl+C, Ctrl+V). Räta vinklar har en liten kvadrat, lika långa sidor har streck. ”mät” säger formen, sidorna, vinklarna och spikarna. Tryck med Ctrl på ett andra band, så får du veta om de är lika stora eller likformiga.</translation>
-    </message>
-    <message>
         <source>Rückgängig
 
 Strg+Z nimmt Schritt für Schritt zurück, was auf dem Brett geschehen ist, Strg+Umschalt+Z oder Strg+Y stellt es wieder her. „1 X rückgängig“ geht wie bisher einen Schritt zurück und wieder vor. „löschen“ leert das Brett, „löschen rückgängig“ holt es zurück. Pinnwerk merkt sich die letzten 2000 Schritte (weniger nach vielen geöffneten Bildern), ältere vergisst es.</source>
         <translation>Ångra
 
 Ctrl+Z tar tillbaka det du gjort på brädet, ett steg i taget. Ctrl+Skift+Z eller Ctrl+Y gör om det. ”ångra 1 gång” går ett steg bakåt och framåt igen. ”radera” tömmer brädet, ”ångra radera” tar tillbaka det. Pinnwerk minns de senaste 2000 stegen.</translation>
+    </message>
+    <message>
+        <source>Bänder bearbeiten
+
+Kreuze „Bänder bearbeiten“ an und tippe auf ein Band: Es ist gewählt und seine Ecken sind markiert. Ziehe eine Ecke auf einen anderen Nagel, fülle das Band („füllen“) oder entferne es („entfernen“, Entf).
+
+Das ganze Band ziehst du an seiner Linie oder schiebst es mit Strg und den Pfeiltasten. Unter „Bearbeiten → Ganzes Band“ drehst du es (Strg+R, Strg+Umschalt+R; um den Nagel, den du mit Umschalt antippst, sonst um seine Mitte), spiegelst es (Strg+M, Strg+Umschalt+M; die Spiegelachse wird gezeigt), verdoppelst es (Strg+D) oder kopierst es und fügst es ein (Strg+C, Strg+V). Rechte Winkel sind mit einem kleinen Quadrat markiert, gleich lange Seiten mit Strichen; „messen“ nennt die Form, ihre Seiten, Winkel und Nägel. Mit Strg tippst du ein zweites Band an und erfährst, ob die beiden deckungsgleich oder ähnlich sind. Ohne Umschalt und Strg: „Drehpunkt hier“ (Strg+Umschalt+P) nimmt den Nagel unter dem Ring der Tastatur oder den, den du danach antippst, „Mit Band vergleichen“ (Strg+K) das Band, das du danach antippst oder mit der Leertaste wählst; Esc bricht ab.</source>
+        <translation>Redigera band
+
+Kryssa i ”redigera band” och tryck på ett band. Nu är det valt och hörnen är markerade. Dra ett hörn till en annan spik. Du kan fylla bandet (”fyll”) eller ta bort det (”ta bort”, Del).
+
+Dra hela bandet i linjen, eller flytta det med Ctrl och piltangenterna. Under ”Redigera → Hela bandet” vrider du det (Ctrl+R, Ctrl+Skift+R), spegelvänder det (Ctrl+M, Ctrl+Skift+M), dubblerar det (Ctrl+D) eller kopierar och klistrar in det (Ctrl+C, Ctrl+V). Räta vinklar har en liten kvadrat, lika långa sidor har streck. ”mät” säger formen, sidorna, vinklarna och spikarna. Tryck med Ctrl på ett andra band, så får du veta om de är lika stora eller likformiga. Utan Skift och Ctrl: ”Vridpunkt här” (Ctrl+Skift+P) tar spiken under tangentbordets ring eller den du trycker på sedan. ”Jämför med band” (Ctrl+K) tar bandet du trycker på sedan eller väljer med mellanslag. Esc avbryter.</translation>
     </message>
 </context>
 <context>
@@ -411,10 +411,6 @@ Omkrets: </translation>
         <translation>Bilden ”%1” kan inte sparas: %2.</translation>
     </message>
     <message>
-        <source>Die Fenstergröße %1 % gilt ab dem nächsten Start von Pinnwerk.</source>
-        <translation>Fönsterstorleken %1 % gäller när du startar Pinnwerk nästa gång.</translation>
-    </message>
-    <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
@@ -558,6 +554,22 @@ Qt-version: %2</translation>
         <source>Band einfügen</source>
         <translation>Klistra in band</translation>
     </message>
+    <message>
+        <source>Dreh&amp;punkt hier</source>
+        <translation>&amp;Vridpunkt här</translation>
+    </message>
+    <message>
+        <source>Mit Band ver&amp;gleichen</source>
+        <translation>&amp;Jämför med band</translation>
+    </message>
+    <message>
+        <source>&amp;Vollbild</source>
+        <translation>&amp;Helskärm</translation>
+    </message>
+    <message>
+        <source>&amp;Ergebnisse groß neben dem Brett</source>
+        <translation>&amp;Resultat stort bredvid brädet</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -630,6 +642,62 @@ Inte ikryssad: banden är kvar som band som du kan flytta och mäta igen.</trans
         <source>Die Bänder in „%1“ konnten nicht gelesen werden. Das Bild ist da, aber seine Bänder lassen sich nicht mehr bewegen.</source>
         <translation>Banden i ”%1” kunde inte läsas. Bilden finns, men banden går inte att flytta längre.</translation>
     </message>
+    <message>
+        <source>Fläche:</source>
+        <translation>Yta:</translation>
+    </message>
+    <message>
+        <source>Einheiten</source>
+        <translation>enheter</translation>
+    </message>
+    <message>
+        <source>Anteil des Bretts</source>
+        <translation>del av brädet</translation>
+    </message>
+    <message>
+        <source>Was die Aufgabe fragt, zum Beispiel 4 oder 2,5 Einheiten oder 3/8 des Bretts; leer: nicht gefragt.</source>
+        <translation>Det uppgiften frågar, till exempel 4 eller 2,5 enheter eller 3/8 av brädet. Tomt: frågas inte.</translation>
+    </message>
+    <message>
+        <source>Umfang:</source>
+        <translation>Omkrets:</translation>
+    </message>
+    <message>
+        <source>Zum Beispiel 8 oder 2 + 2·√2; leer: nicht gefragt.</source>
+        <translation>Till exempel 8 eller 2 + 2·√2. Tomt: frågas inte.</translation>
+    </message>
+    <message>
+        <source>Ecken:</source>
+        <translation>Hörn:</translation>
+    </message>
+    <message>
+        <source>egal</source>
+        <translation>spelar ingen roll</translation>
+    </message>
+    <message>
+        <source>geschlossenes Band</source>
+        <translation>slutet band</translation>
+    </message>
+    <message>
+        <source>vorige Aufgabe</source>
+        <translation>förra uppgiften</translation>
+    </message>
+    <message>
+        <source>nächste Aufgabe</source>
+        <translation>nästa uppgift</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1 von %2</source>
+        <translation>Uppgift %1 av %2</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt drucken</source>
+        <translation>skriv ut bladet</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt als PDF</source>
+        <translation>bladet som PDF</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>
@@ -664,6 +732,10 @@ Inte ikryssad: banden är kvar som band som du kan flytta och mäta igen.</trans
     <message>
         <source>Die Datei „%1“ kann nicht gespeichert werden: %2.</source>
         <translation>Filen ”%1” kan inte sparas: %2.</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt.pdf</source>
+        <translation>Uppgiftsblad.pdf</translation>
     </message>
 </context>
 <context>
@@ -861,6 +933,52 @@ Inte ikryssad: banden är kvar som band som du kan flytta och mäta igen.</trans
     </message>
 </context>
 <context>
+    <name>TaskTarget</name>
+    <message>
+        <source>Die Fläche ist %1, gesucht sind %2 Einheiten.</source>
+        <translation>Ytan är %1, uppgiften vill ha %2 enheter.</translation>
+    </message>
+    <message>
+        <source>Die Fläche ist %1, gesucht ist 1 Einheit.</source>
+        <translation>Ytan är %1, uppgiften vill ha 1 enhet.</translation>
+    </message>
+    <message>
+        <source>Die Fläche ist %1 des Bretts, gesucht sind %2.</source>
+        <translation>Ytan är %1 av brädet, uppgiften vill ha %2.</translation>
+    </message>
+    <message>
+        <source>Der Umfang ist %1, gesucht sind %2 Einheiten.</source>
+        <translation>Omkretsen är %1, uppgiften vill ha %2 enheter.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Das Band hat %n Ecken, gesucht sind %1.</source>
+        <translation>
+            <numerusform>Bandet har %n hörn, uppgiften vill ha %1.</numerusform>
+            <numerusform>Bandet har %n hörn, uppgiften vill ha %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Das Band ist nicht geschlossen.</source>
+        <translation>Bandet är inte slutet.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Fläche. Schreibe eine Zahl größer als 0, zum Beispiel 4, 2,5 oder 3/8.</source>
+        <translation>”%1” är ingen yta. Skriv ett tal större än 0, till exempel 4, 2,5 eller 3/8.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Anteil des Bretts. Schreibe einen Bruch bis 1, zum Beispiel 3/8.</source>
+        <translation>”%1” är ingen del av brädet. Skriv ett bråk upp till 1, till exempel 3/8.</translation>
+    </message>
+    <message>
+        <source>Die Fläche %1 ist größer als das ganze Brett (%2 Einheiten).</source>
+        <translation>Ytan %1 är större än hela brädet (%2 enheter).</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Umfang. Schreibe eine Zahl größer als 0 oder eine Summe von Wurzeln, zum Beispiel 4 oder 2 + 2·√2.</source>
+        <translation>”%1” är ingen omkrets. Skriv ett tal större än 0 eller en summa av rötter, till exempel 4 eller 2 + 2·√2.</translation>
+    </message>
+</context>
+<context>
     <name>Tasks</name>
     <message>
         <source>Das Feld stellt das Ganze dar.
@@ -978,6 +1096,10 @@ Lycka till!</translation>
     <message>
         <source>Aufgaben</source>
         <translation>Uppgifter</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Resultat</translation>
     </message>
 </context>
 </TS>

@@ -232,24 +232,24 @@ Der Protokollbogen hat 24 leere Bretter für deine Lösungen. „Druck des Proto
 Çalışma kağıdında çözümlerin için 24 boş tahta var. “çalışma kağıdını yazdır” onu hemen yazdırır. “Dosya → Çalışma kağıdını yazdır” (Ctrl+P) önce yazıcıyı seçmeni sağlar. Kağıdı PDF dosyası olarak da kaydedebilirsin.</translation>
     </message>
     <message>
-        <source>Bänder bearbeiten
-
-Kreuze „Bänder bearbeiten“ an und tippe auf ein Band: Es ist gewählt und seine Ecken sind markiert. Ziehe eine Ecke auf einen anderen Nagel, fülle das Band („füllen“) oder entferne es („entfernen“, Entf).
-
-Das ganze Band ziehst du an seiner Linie oder schiebst es mit Strg und den Pfeiltasten. Unter „Bearbeiten → Ganzes Band“ drehst du es (Strg+R, Strg+Umschalt+R; um den Nagel, den du mit Umschalt antippst, sonst um seine Mitte), spiegelst es (Strg+M, Strg+Umschalt+M; die Spiegelachse wird gezeigt), verdoppelst es (Strg+D) oder kopierst es und fügst es ein (Strg+C, Strg+V). Rechte Winkel sind mit einem kleinen Quadrat markiert, gleich lange Seiten mit Strichen; „messen“ nennt die Form, ihre Seiten, Winkel und Nägel. Mit Strg tippst du ein zweites Band an und erfährst, ob die beiden deckungsgleich oder ähnlich sind.</source>
-        <translation>Lastikleri düzenlemek
-
-“lastikleri düzenle” kutusunu işaretle ve bir lastiğe dokun. Lastik seçilir ve köşeleri işaretlenir. Bir köşeyi başka bir çiviye sürükle. Lastiği boyayabilirsin (“boya”) ya da silebilirsin (“sil”, Del).
-
-Bütün lastiği çizgisinden sürükle ya da Ctrl ve ok tuşlarıyla kaydır. “Düzen → Bütün lastik” ile onu döndürürsün (Ctrl+R, Ctrl+Shift+R), yansıtırsın (Ctrl+M, Ctrl+Shift+M), çoğaltırsın (Ctrl+D) ya da kopyalayıp yapıştırırsın (Ctrl+C, Ctrl+V). Dik açılarda küçük bir kare, eşit kenarlarda çizgiler vardır. “ölç” şekli, kenarlarını, açılarını ve çivilerini söyler. Ctrl ile ikinci bir lastiğe dokun: ikisinin eş mi yoksa benzer mi olduğunu öğrenirsin.</translation>
-    </message>
-    <message>
         <source>Rückgängig
 
 Strg+Z nimmt Schritt für Schritt zurück, was auf dem Brett geschehen ist, Strg+Umschalt+Z oder Strg+Y stellt es wieder her. „1 X rückgängig“ geht wie bisher einen Schritt zurück und wieder vor. „löschen“ leert das Brett, „löschen rückgängig“ holt es zurück. Pinnwerk merkt sich die letzten 2000 Schritte (weniger nach vielen geöffneten Bildern), ältere vergisst es.</source>
         <translation>Geri almak
 
 Ctrl+Z tahtada yaptıklarını adım adım geri alır. Ctrl+Shift+Z veya Ctrl+Y onları geri getirir. “1 kez geri al” bir adım geri ve yine ileri gider. “sil” tahtayı boşaltır, “silmeyi geri al” onu geri getirir. Pinnwerk son 2000 adımı hatırlar.</translation>
+    </message>
+    <message>
+        <source>Bänder bearbeiten
+
+Kreuze „Bänder bearbeiten“ an und tippe auf ein Band: Es ist gewählt und seine Ecken sind markiert. Ziehe eine Ecke auf einen anderen Nagel, fülle das Band („füllen“) oder entferne es („entfernen“, Entf).
+
+Das ganze Band ziehst du an seiner Linie oder schiebst es mit Strg und den Pfeiltasten. Unter „Bearbeiten → Ganzes Band“ drehst du es (Strg+R, Strg+Umschalt+R; um den Nagel, den du mit Umschalt antippst, sonst um seine Mitte), spiegelst es (Strg+M, Strg+Umschalt+M; die Spiegelachse wird gezeigt), verdoppelst es (Strg+D) oder kopierst es und fügst es ein (Strg+C, Strg+V). Rechte Winkel sind mit einem kleinen Quadrat markiert, gleich lange Seiten mit Strichen; „messen“ nennt die Form, ihre Seiten, Winkel und Nägel. Mit Strg tippst du ein zweites Band an und erfährst, ob die beiden deckungsgleich oder ähnlich sind. Ohne Umschalt und Strg: „Drehpunkt hier“ (Strg+Umschalt+P) nimmt den Nagel unter dem Ring der Tastatur oder den, den du danach antippst, „Mit Band vergleichen“ (Strg+K) das Band, das du danach antippst oder mit der Leertaste wählst; Esc bricht ab.</source>
+        <translation>Lastikleri düzenlemek
+
+“lastikleri düzenle” kutusunu işaretle ve bir lastiğe dokun. Lastik seçilir ve köşeleri işaretlenir. Bir köşeyi başka bir çiviye sürükle. Lastiği boyayabilirsin (“boya”) ya da silebilirsin (“sil”, Del).
+
+Bütün lastiği çizgisinden sürükle ya da Ctrl ve ok tuşlarıyla kaydır. “Düzen → Bütün lastik” ile onu döndürürsün (Ctrl+R, Ctrl+Shift+R), yansıtırsın (Ctrl+M, Ctrl+Shift+M), çoğaltırsın (Ctrl+D) ya da kopyalayıp yapıştırırsın (Ctrl+C, Ctrl+V). Dik açılarda küçük bir kare, eşit kenarlarda çizgiler vardır. “ölç” şekli, kenarlarını, açılarını ve çivilerini söyler. Ctrl ile ikinci bir lastiğe dokun: ikisinin eş mi yoksa benzer mi olduğunu öğrenirsin. Shift ve Ctrl olmadan: “Dönme noktası burası” (Ctrl+Shift+P) klavye halkasının altındaki çiviyi ya da sonra dokunduğun çiviyi alır. “Lastikle karşılaştır” (Ctrl+K) sonra dokunduğun ya da boşluk tuşuyla seçtiğin lastiği alır. Esc vazgeçer.</translation>
     </message>
 </context>
 <context>
@@ -410,10 +410,6 @@ Umfang: </source>
         <translation>“%1” resmi kaydedilemiyor: %2.</translation>
     </message>
     <message>
-        <source>Die Fenstergröße %1 % gilt ab dem nächsten Start von Pinnwerk.</source>
-        <translation>%1 % pencere boyutu Pinnwerk bir sonraki açılışta geçerli olur.</translation>
-    </message>
-    <message>
         <source>%1 %</source>
         <translation>%%1</translation>
     </message>
@@ -557,6 +553,22 @@ Qt sürümü: %2</translation>
         <source>Band einfügen</source>
         <translation>Lastiği yapıştır</translation>
     </message>
+    <message>
+        <source>Dreh&amp;punkt hier</source>
+        <translation>Dönme &amp;noktası burası</translation>
+    </message>
+    <message>
+        <source>Mit Band ver&amp;gleichen</source>
+        <translation>Lastikle &amp;karşılaştır</translation>
+    </message>
+    <message>
+        <source>&amp;Vollbild</source>
+        <translation>&amp;Tam ekran</translation>
+    </message>
+    <message>
+        <source>&amp;Ergebnisse groß neben dem Brett</source>
+        <translation>&amp;Sonuçlar tahtanın yanında büyük</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -629,6 +641,62 @@ Nicht angehakt: Die Bänder bleiben Bänder, die man wieder bewegen und messen k
         <source>Die Bänder in „%1“ konnten nicht gelesen werden. Das Bild ist da, aber seine Bänder lassen sich nicht mehr bewegen.</source>
         <translation>“%1” içindeki lastikler okunamadı. Resim var, ama lastikler artık taşınamaz.</translation>
     </message>
+    <message>
+        <source>Fläche:</source>
+        <translation>Alan:</translation>
+    </message>
+    <message>
+        <source>Einheiten</source>
+        <translation>birim</translation>
+    </message>
+    <message>
+        <source>Anteil des Bretts</source>
+        <translation>tahtanın payı</translation>
+    </message>
+    <message>
+        <source>Was die Aufgabe fragt, zum Beispiel 4 oder 2,5 Einheiten oder 3/8 des Bretts; leer: nicht gefragt.</source>
+        <translation>Görevin sorduğu, örneğin 4 ya da 2,5 birim ya da tahtanın 3/8 kadarı. Boş: sorulmuyor.</translation>
+    </message>
+    <message>
+        <source>Umfang:</source>
+        <translation>Çevre:</translation>
+    </message>
+    <message>
+        <source>Zum Beispiel 8 oder 2 + 2·√2; leer: nicht gefragt.</source>
+        <translation>Örneğin 8 ya da 2 + 2·√2. Boş: sorulmuyor.</translation>
+    </message>
+    <message>
+        <source>Ecken:</source>
+        <translation>Köşe:</translation>
+    </message>
+    <message>
+        <source>egal</source>
+        <translation>fark etmez</translation>
+    </message>
+    <message>
+        <source>geschlossenes Band</source>
+        <translation>kapalı lastik</translation>
+    </message>
+    <message>
+        <source>vorige Aufgabe</source>
+        <translation>önceki görev</translation>
+    </message>
+    <message>
+        <source>nächste Aufgabe</source>
+        <translation>sonraki görev</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1 von %2</source>
+        <translation>Görev %1 / %2</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt drucken</source>
+        <translation>kağıdı yazdır</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt als PDF</source>
+        <translation>kağıt PDF olarak</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>
@@ -663,6 +731,10 @@ Nicht angehakt: Die Bänder bleiben Bänder, die man wieder bewegen und messen k
     <message>
         <source>Die Datei „%1“ kann nicht gespeichert werden: %2.</source>
         <translation>“%1” dosyası kaydedilemiyor: %2.</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt.pdf</source>
+        <translation>Görev kağıdı.pdf</translation>
     </message>
 </context>
 <context>
@@ -860,6 +932,51 @@ Nicht angehakt: Die Bänder bleiben Bänder, die man wieder bewegen und messen k
     </message>
 </context>
 <context>
+    <name>TaskTarget</name>
+    <message>
+        <source>Die Fläche ist %1, gesucht sind %2 Einheiten.</source>
+        <translation>Alan %1, görev %2 birim istiyor.</translation>
+    </message>
+    <message>
+        <source>Die Fläche ist %1, gesucht ist 1 Einheit.</source>
+        <translation>Alan %1, görev 1 birim istiyor.</translation>
+    </message>
+    <message>
+        <source>Die Fläche ist %1 des Bretts, gesucht sind %2.</source>
+        <translation>Alan tahtanın %1 kadarı, görev %2 istiyor.</translation>
+    </message>
+    <message>
+        <source>Der Umfang ist %1, gesucht sind %2 Einheiten.</source>
+        <translation>Çevre %1, görev %2 birim istiyor.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Das Band hat %n Ecken, gesucht sind %1.</source>
+        <translation>
+            <numerusform>Lastiğin %n köşesi var, görev %1 istiyor.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Das Band ist nicht geschlossen.</source>
+        <translation>Lastik kapalı değil.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Fläche. Schreibe eine Zahl größer als 0, zum Beispiel 4, 2,5 oder 3/8.</source>
+        <translation>“%1” bir alan değil. 0’dan büyük bir sayı yaz, örneğin 4, 2,5 ya da 3/8.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Anteil des Bretts. Schreibe einen Bruch bis 1, zum Beispiel 3/8.</source>
+        <translation>“%1” tahtanın bir payı değil. 1’e kadar bir kesir yaz, örneğin 3/8.</translation>
+    </message>
+    <message>
+        <source>Die Fläche %1 ist größer als das ganze Brett (%2 Einheiten).</source>
+        <translation>%1 alanı bütün tahtadan büyük (%2 birim).</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Umfang. Schreibe eine Zahl größer als 0 oder eine Summe von Wurzeln, zum Beispiel 4 oder 2 + 2·√2.</source>
+        <translation>“%1” bir çevre değil. 0’dan büyük bir sayı ya da köklerin toplamını yaz, örneğin 4 ya da 2 + 2·√2.</translation>
+    </message>
+</context>
+<context>
     <name>Tasks</name>
     <message>
         <source>Das Feld stellt das Ganze dar.
@@ -977,6 +1094,10 @@ Başarılar!</translation>
     <message>
         <source>Aufgaben</source>
         <translation>Görevler</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Sonuç</translation>
     </message>
 </context>
 </TS>

@@ -232,24 +232,24 @@ Der Protokollbogen hat 24 leere Bretter für deine Lösungen. „Druck des Proto
 Робочий аркуш має 24 порожні дошки для твоїх відповідей. «друк аркуша» друкує його одразу. «Файл → Друкувати аркуш» (Ctrl+P) спершу дає вибрати принтер. Аркуш можна також зберегти як PDF-файл.</translation>
     </message>
     <message>
-        <source>Bänder bearbeiten
-
-Kreuze „Bänder bearbeiten“ an und tippe auf ein Band: Es ist gewählt und seine Ecken sind markiert. Ziehe eine Ecke auf einen anderen Nagel, fülle das Band („füllen“) oder entferne es („entfernen“, Entf).
-
-Das ganze Band ziehst du an seiner Linie oder schiebst es mit Strg und den Pfeiltasten. Unter „Bearbeiten → Ganzes Band“ drehst du es (Strg+R, Strg+Umschalt+R; um den Nagel, den du mit Umschalt antippst, sonst um seine Mitte), spiegelst es (Strg+M, Strg+Umschalt+M; die Spiegelachse wird gezeigt), verdoppelst es (Strg+D) oder kopierst es und fügst es ein (Strg+C, Strg+V). Rechte Winkel sind mit einem kleinen Quadrat markiert, gleich lange Seiten mit Strichen; „messen“ nennt die Form, ihre Seiten, Winkel und Nägel. Mit Strg tippst du ein zweites Band an und erfährst, ob die beiden deckungsgleich oder ähnlich sind.</source>
-        <translation>Редагувати гумки
-
-Постав позначку «редагувати гумки» і торкнися гумки. Тепер її вибрано, а кути позначено. Перетягни кут на інший цвях. Гумку можна залити («залити») або видалити («видалити», Del).
-
-Цілу гумку тягни за лінію або зсувай за допомогою Ctrl і стрілок. У «Редагування → Ціла гумка» ти її повертаєш (Ctrl+R, Ctrl+Shift+R), віддзеркалюєш (Ctrl+M, Ctrl+Shift+M), подвоюєш (Ctrl+D) або копіюєш і вставляєш (Ctrl+C, Ctrl+V). Прямі кути позначено маленьким квадратом, рівні сторони – рисками. «виміряти» називає фігуру, її сторони, кути й цвяхи. Торкнися з Ctrl другої гумки – і дізнаєшся, чи вони рівні або подібні.</translation>
-    </message>
-    <message>
         <source>Rückgängig
 
 Strg+Z nimmt Schritt für Schritt zurück, was auf dem Brett geschehen ist, Strg+Umschalt+Z oder Strg+Y stellt es wieder her. „1 X rückgängig“ geht wie bisher einen Schritt zurück und wieder vor. „löschen“ leert das Brett, „löschen rückgängig“ holt es zurück. Pinnwerk merkt sich die letzten 2000 Schritte (weniger nach vielen geöffneten Bildern), ältere vergisst es.</source>
         <translation>Скасувати
 
 Ctrl+Z крок за кроком скасовує те, що було на дошці. Ctrl+Shift+Z або Ctrl+Y повертає це. «назад 1 раз» іде на крок назад і знову вперед. «стерти» очищає дошку, «повернути стерте» повертає її. Pinnwerk пам&apos;ятає останні 2000 кроків.</translation>
+    </message>
+    <message>
+        <source>Bänder bearbeiten
+
+Kreuze „Bänder bearbeiten“ an und tippe auf ein Band: Es ist gewählt und seine Ecken sind markiert. Ziehe eine Ecke auf einen anderen Nagel, fülle das Band („füllen“) oder entferne es („entfernen“, Entf).
+
+Das ganze Band ziehst du an seiner Linie oder schiebst es mit Strg und den Pfeiltasten. Unter „Bearbeiten → Ganzes Band“ drehst du es (Strg+R, Strg+Umschalt+R; um den Nagel, den du mit Umschalt antippst, sonst um seine Mitte), spiegelst es (Strg+M, Strg+Umschalt+M; die Spiegelachse wird gezeigt), verdoppelst es (Strg+D) oder kopierst es und fügst es ein (Strg+C, Strg+V). Rechte Winkel sind mit einem kleinen Quadrat markiert, gleich lange Seiten mit Strichen; „messen“ nennt die Form, ihre Seiten, Winkel und Nägel. Mit Strg tippst du ein zweites Band an und erfährst, ob die beiden deckungsgleich oder ähnlich sind. Ohne Umschalt und Strg: „Drehpunkt hier“ (Strg+Umschalt+P) nimmt den Nagel unter dem Ring der Tastatur oder den, den du danach antippst, „Mit Band vergleichen“ (Strg+K) das Band, das du danach antippst oder mit der Leertaste wählst; Esc bricht ab.</source>
+        <translation>Редагувати гумки
+
+Постав позначку «редагувати гумки» і торкнися гумки. Тепер її вибрано, а кути позначено. Перетягни кут на інший цвях. Гумку можна залити («залити») або видалити («видалити», Del).
+
+Цілу гумку тягни за лінію або зсувай за допомогою Ctrl і стрілок. У «Редагування → Ціла гумка» ти її повертаєш (Ctrl+R, Ctrl+Shift+R), віддзеркалюєш (Ctrl+M, Ctrl+Shift+M), подвоюєш (Ctrl+D) або копіюєш і вставляєш (Ctrl+C, Ctrl+V). Прямі кути позначено маленьким квадратом, рівні сторони – рисками. «виміряти» називає фігуру, її сторони, кути й цвяхи. Торкнися з Ctrl другої гумки – і дізнаєшся, чи вони рівні або подібні. Без Shift і Ctrl: «Точка повороту тут» (Ctrl+Shift+P) бере цвях під кільцем клавіатури або той, якого ти торкнешся потім. «Порівняти з гумкою» (Ctrl+K) бере гумку, якої ти торкнешся потім або яку вибереш пробілом. Esc скасовує.</translation>
     </message>
 </context>
 <context>
@@ -412,10 +412,6 @@ Umfang: </source>
         <translation>Малюнок «%1» не вдається зберегти: %2.</translation>
     </message>
     <message>
-        <source>Die Fenstergröße %1 % gilt ab dem nächsten Start von Pinnwerk.</source>
-        <translation>Розмір вікна %1 % діятиме після наступного запуску Pinnwerk.</translation>
-    </message>
-    <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
@@ -559,6 +555,22 @@ Velkorund цифровий Pinnwerk: дошка з цвяхами для гео�
         <source>Band einfügen</source>
         <translation>Вставити гумку</translation>
     </message>
+    <message>
+        <source>Dreh&amp;punkt hier</source>
+        <translation>&amp;Точка повороту тут</translation>
+    </message>
+    <message>
+        <source>Mit Band ver&amp;gleichen</source>
+        <translation>Порів&amp;няти з гумкою</translation>
+    </message>
+    <message>
+        <source>&amp;Vollbild</source>
+        <translation>&amp;На весь екран</translation>
+    </message>
+    <message>
+        <source>&amp;Ergebnisse groß neben dem Brett</source>
+        <translation>&amp;Результати великі біля дошки</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -631,6 +643,62 @@ Nicht angehakt: Die Bänder bleiben Bänder, die man wieder bewegen und messen k
         <source>Die Bänder in „%1“ konnten nicht gelesen werden. Das Bild ist da, aber seine Bänder lassen sich nicht mehr bewegen.</source>
         <translation>Гумки в «%1» не вдалося прочитати. Малюнок є, але гумки вже не можна рухати.</translation>
     </message>
+    <message>
+        <source>Fläche:</source>
+        <translation>Площа:</translation>
+    </message>
+    <message>
+        <source>Einheiten</source>
+        <translation>одиниці</translation>
+    </message>
+    <message>
+        <source>Anteil des Bretts</source>
+        <translation>частка дошки</translation>
+    </message>
+    <message>
+        <source>Was die Aufgabe fragt, zum Beispiel 4 oder 2,5 Einheiten oder 3/8 des Bretts; leer: nicht gefragt.</source>
+        <translation>Що питає задача, наприклад 4 або 2,5 одиниці або 3/8 дошки. Порожньо: не питає.</translation>
+    </message>
+    <message>
+        <source>Umfang:</source>
+        <translation>Периметр:</translation>
+    </message>
+    <message>
+        <source>Zum Beispiel 8 oder 2 + 2·√2; leer: nicht gefragt.</source>
+        <translation>Наприклад 8 або 2 + 2·√2. Порожньо: не питає.</translation>
+    </message>
+    <message>
+        <source>Ecken:</source>
+        <translation>Кути:</translation>
+    </message>
+    <message>
+        <source>egal</source>
+        <translation>будь-скільки</translation>
+    </message>
+    <message>
+        <source>geschlossenes Band</source>
+        <translation>замкнена гумка</translation>
+    </message>
+    <message>
+        <source>vorige Aufgabe</source>
+        <translation>попередня</translation>
+    </message>
+    <message>
+        <source>nächste Aufgabe</source>
+        <translation>наступна</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1 von %2</source>
+        <translation>Задача %1 з %2</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt drucken</source>
+        <translation>друкувати аркуш</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt als PDF</source>
+        <translation>аркуш як PDF</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>
@@ -665,6 +733,10 @@ Nicht angehakt: Die Bänder bleiben Bänder, die man wieder bewegen und messen k
     <message>
         <source>Die Datei „%1“ kann nicht gespeichert werden: %2.</source>
         <translation>Файл «%1» не вдається зберегти: %2.</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt.pdf</source>
+        <translation>Аркуш завдань.pdf</translation>
     </message>
 </context>
 <context>
@@ -862,6 +934,53 @@ Nicht angehakt: Die Bänder bleiben Bänder, die man wieder bewegen und messen k
     </message>
 </context>
 <context>
+    <name>TaskTarget</name>
+    <message>
+        <source>Die Fläche ist %1, gesucht sind %2 Einheiten.</source>
+        <translation>Площа %1, а треба %2 одиниці.</translation>
+    </message>
+    <message>
+        <source>Die Fläche ist %1, gesucht ist 1 Einheit.</source>
+        <translation>Площа %1, а треба 1 одиниця.</translation>
+    </message>
+    <message>
+        <source>Die Fläche ist %1 des Bretts, gesucht sind %2.</source>
+        <translation>Площа – %1 дошки, а треба %2.</translation>
+    </message>
+    <message>
+        <source>Der Umfang ist %1, gesucht sind %2 Einheiten.</source>
+        <translation>Периметр %1, а треба %2 одиниці.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Das Band hat %n Ecken, gesucht sind %1.</source>
+        <translation>
+            <numerusform>У гумки %n кут, а треба %1.</numerusform>
+            <numerusform>У гумки %n кути, а треба %1.</numerusform>
+            <numerusform>У гумки %n кутів, а треба %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Das Band ist nicht geschlossen.</source>
+        <translation>Гумка не замкнена.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Fläche. Schreibe eine Zahl größer als 0, zum Beispiel 4, 2,5 oder 3/8.</source>
+        <translation>«%1» – це не площа. Напиши число, більше за 0, наприклад 4, 2,5 або 3/8.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Anteil des Bretts. Schreibe einen Bruch bis 1, zum Beispiel 3/8.</source>
+        <translation>«%1» – це не частка дошки. Напиши дріб до 1, наприклад 3/8.</translation>
+    </message>
+    <message>
+        <source>Die Fläche %1 ist größer als das ganze Brett (%2 Einheiten).</source>
+        <translation>Площа %1 більша за всю дошку (%2 одиниць).</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Umfang. Schreibe eine Zahl größer als 0 oder eine Summe von Wurzeln, zum Beispiel 4 oder 2 + 2·√2.</source>
+        <translation>«%1» – це не периметр. Напиши число, більше за 0, або суму коренів, наприклад 4 або 2 + 2·√2.</translation>
+    </message>
+</context>
+<context>
     <name>Tasks</name>
     <message>
         <source>Das Feld stellt das Ganze dar.
@@ -979,6 +1098,10 @@ P.S. Твій учитель може дати тобі завдання з пр
     <message>
         <source>Aufgaben</source>
         <translation>Завдання</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Результат</translation>
     </message>
 </context>
 </TS>

@@ -120,8 +120,8 @@ int main(int argc, char** argv)
     if (writingPdf && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
-    // The window's size, as the user chose it; Qt takes it only at the start.
-    WindowScale::AtStart scale(!writingPdf);
+    // Qt takes the environment's scale factor only at the start.
+    WindowScale::AtStart scale;
     QApplication app(argc, argv);
     g_starting = false;
     scale.restoreEnvironment();

@@ -2,6 +2,7 @@
 
 #include "app/manual.h"
 #include "app/menu_host.h"
+#include "app/pinboard_panel_ui.h"
 #include "app/window_scale.h"
 #include "model/board/board_history.h"
 #include "model/board/board_kind.h"
@@ -10,6 +11,7 @@
 #include "widgets/dialogs.h"
 #include "widgets/messages.h"
 #include "widgets/services.h"
+#include "widgets/window_font.h"
 
 #include <QActionGroup>
 #include <QBuffer>
@@ -21,9 +23,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <functional>
 
 MainWindow::MainWindow(MenuHost* host, QWidget* parent)
@@ -34,19 +38,18 @@ MainWindow::MainWindow(MenuHost* host, QWidget* parent)
     // The title and icon are the window's own; they belong on the frame.
     setWindowTitle(form->windowTitle());
     setWindowIcon(form->windowIcon());
-    const QSize client = form->size();
     // The control the window starts with keeps the focus in its new frame.
     QWidget* focus = form->focusWidget();
     setCentralWidget(form);
     if (focus)
         focus->setFocus();
-    m_scaleAtStart = WindowScale::stored();
+    m_scale = WindowScale::stored();
     // In the window's font, which start-up has loaded already: another font
     // for the menu bar alone would cost the first frame its loading.
     menuBar()->setFont(form->font());
     buildMenus();
     takeOverShortcuts();
-    resize(client.width(), client.height() + menuBar()->sizeHint().height());
+    applyScale(m_scale);
 
     // The window's own handler has applied a new language by the time the
     // menus follow it. What can be done follows the history, the band
@@ -176,6 +179,10 @@ void MainWindow::buildMenus()
     bandAction("actionMoveBandRight", {QKeySequence(Qt::CTRL | Qt::Key_Right)}, Band::MoveRight);
     bandAction("actionMoveBandUp", {QKeySequence(Qt::CTRL | Qt::Key_Up)}, Band::MoveUp);
     bandAction("actionMoveBandDown", {QKeySequence(Qt::CTRL | Qt::Key_Down)}, Band::MoveDown);
+    band->addSeparator();
+    bandAction("actionPivotHere", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)},
+               Band::PivotHere);
+    bandAction("actionCompareBand", {QKeySequence(Qt::CTRL | Qt::Key_K)}, Band::CompareWith);
 
     QMenu* measure = addMenu("menuMeasure");
     addAction(measure, "actionArea", {}, [f] { f->clickControl(MenuHost::Control::Area); });
@@ -198,10 +205,26 @@ void MainWindow::buildMenus()
         QAction* choice =
             addAction(scale, name.constData(), {}, [this, percent] { ScaleClick(percent); });
         choice->setCheckable(true);
-        choice->setChecked(percent == m_scaleAtStart);
+        choice->setChecked(percent == m_scale);
         choice->setData(percent);
         m_scales->addAction(choice);
     }
+    QAction* fullScreen = addAction(view, "actionFullScreen", {QKeySequence(Qt::Key_F11)},
+                                    [this] { FullScreenClick(); });
+    fullScreen->setCheckable(true);
+    // Esc leaves full screen, and only then is it taken from the controls.
+    m_leaveFullScreen = new QAction(this);
+    m_leaveFullScreen->setObjectName(QStringLiteral("actionLeaveFullScreen"));
+    m_leaveFullScreen->setShortcut(QKeySequence(Qt::Key_Escape));
+    m_leaveFullScreen->setEnabled(false);
+    QWidget::addAction(m_leaveFullScreen);
+    connect(m_leaveFullScreen, &QAction::triggered, this, [this] {
+        if (isFullScreen())
+            FullScreenClick();
+    });
+    view->addSeparator();
+    QAction* results = addAction(view, "actionResultsPanel", {}, [this] { ResultsPanelClick(); });
+    results->setCheckable(true);
 
     // The boards, each once; the one on the board is checked.
     QMenu* boards = addMenu("menuBoard");
@@ -300,10 +323,12 @@ void MainWindow::updateStates()
           "actionDuplicateBand", "actionTurnAnticlockwise", "actionTurnClockwise",
           "actionMirrorVertical", "actionMirrorHorizontal", "actionMirrorRising",
           "actionMirrorFalling", "actionMoveBandLeft", "actionMoveBandRight", "actionMoveBandUp",
-          "actionMoveBandDown"})
+          "actionMoveBandDown", "actionPivotHere", "actionCompareBand"})
         action(name)->setEnabled(picked);
     action("actionPasteBand")->setEnabled(f->canPasteBand());
     action("actionEditBands")->setChecked(f->editingBands());
+    action("actionFullScreen")->setChecked(isFullScreen());
+    action("actionResultsPanel")->setChecked(f->resultsBesideBoard());
     action("actionEditBands")->setEnabled(f->controlEnabled(MenuHost::Control::EditBands));
     action("actionHalfDiagonals")->setEnabled(f->controlEnabled(MenuHost::Control::HalfDiagonals));
     action("actionClear")->setText(f->controlText(MenuHost::Control::Clear));
@@ -367,8 +392,70 @@ void MainWindow::ScaleClick(int percent)
         throw;
     }
     showStored();
-    if (percent != m_scaleAtStart)
-        m_host->services().messages->message(menuText("scaleLater", language()).arg(percent));
+    if (isFullScreen() || isMaximized())
+        showNormal();
+    applyScale(percent);
+}
+
+void MainWindow::applyScale(int percent)
+{
+    m_scale = percent;
+    // The menu bar and its menus grow with the window; the content follows
+    // the window's size.
+    const QFont font = windowFont(13 * percent / 100);
+    menuBar()->setFont(font);
+    for (QMenu* menu : std::as_const(m_menus))
+        menu->setFont(font);
+    if (isFullScreen() || isMaximized())
+        return;
+    QSize client = PinboardPanelUi::contentSize(m_host->resultsBesideBoard()) * (percent / 100.0);
+    // A window larger than its screen is fitted to it by the window manager,
+    // and the content to the window.
+    resize(client.width(), client.height() + menuBar()->sizeHint().height());
+}
+
+void MainWindow::FullScreenClick()
+{
+    if (isFullScreen()) {
+        if (m_wasMaximized)
+            showMaximized();
+        else
+            showNormal();
+    } else {
+        m_wasMaximized = isMaximized();
+        showFullScreen();
+    }
+    updateStates();
+}
+
+void MainWindow::ResultsPanelClick()
+{
+    const bool beside = !m_host->resultsBesideBoard();
+    // A window of its own size grows by the panel, so the content keeps its scale.
+    const double scale = PinboardPanelUi::scaleFor(m_form->size(), !beside);
+    m_host->setResultsBesideBoard(beside);
+    if (!isFullScreen() && !isMaximized()) {
+        int grown = beside ? width() + qRound(PinboardPanelUi::kResultsShift * scale)
+                           : width() - m_grownForResults;
+        // Not beyond the screen it is on: there the content shrinks to fit.
+        if (QScreen* shown = screen(); beside && shown)
+            grown = std::min(grown, std::max(width(), shown->availableGeometry().width()));
+        m_grownForResults = beside ? grown - width() : 0;
+        resize(grown, height());
+    } else {
+        m_grownForResults = 0;
+    }
+    updateStates();
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        m_leaveFullScreen->setEnabled(isFullScreen());
+        if (action("actionFullScreen"))
+            action("actionFullScreen")->setChecked(isFullScreen());
+    }
 }
 
 void MainWindow::ManualClick()

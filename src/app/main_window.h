@@ -37,15 +37,23 @@ public:
 
     // The entries' handlers beside those of the window's controls.
     void ExportPngClick();
+    // The window size applies at once: the window shows at that size, its
+    // content scaled to it.
     void ScaleClick(int percent);
+    // Full screen on and off (F11; Esc leaves it).
+    void FullScreenClick();
+    void ResultsPanelClick();
     void ManualClick();
     void AboutClick();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildMenus();
+    // The window at its size for `percent`, the menus' text with it.
+    void applyScale(int percent);
     void takeOverShortcuts();
     Language language() const;
 
@@ -59,5 +67,10 @@ private:
     // the states are brought up to date at every change of the window.
     QHash<QByteArray, QAction*> m_actions;
     QHash<QByteArray, QMenu*> m_menus;
-    int m_scaleAtStart = 100;
+    int m_scale = 100;
+    // Full screen was entered from a maximised window.
+    bool m_wasMaximized = false;
+    // How much wider the window became for the results beside the board.
+    int m_grownForResults = 0;
+    QAction* m_leaveFullScreen = nullptr;
 };

@@ -47,6 +47,10 @@ public:
         MoveRight,
         MoveUp,
         MoveDown,
+        // The pin the band turns and mirrors around, and the band it is
+        // compared with: chosen on the board.
+        PivotHere,
+        CompareWith,
     };
 
     virtual ~MenuHost() = default;
@@ -82,6 +86,10 @@ public:
     virtual void saveOwnTask() = 0;
     virtual void printSheet() = 0;
     virtual void saveSheetPdf() = 0;
+
+    // Whether results are shown large beside the board instead of in boxes.
+    virtual bool resultsBesideBoard() const = 0;
+    virtual void setResultsBesideBoard(bool beside) = 0;
 
     virtual BoardHistory& history() = 0;
     virtual void UndoStep() = 0;

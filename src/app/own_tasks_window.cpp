@@ -4,6 +4,7 @@
 #include "model/board/pictures.h"
 #include "model/errors.h"
 #include "model/image/bitmap_file.h"
+#include "model/tasks/task_target.h"
 #include "model/texts/catalogue.h"
 #include "widgets/dialogs.h"
 #include "widgets/focus_frame.h"
@@ -11,6 +12,7 @@
 #include "widgets/window_font.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -18,6 +20,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -71,6 +74,47 @@ const WindowTexts kWindowTexts = {
                       "Aufgabe 1 bis 3.\n"
                       "Nicht angehakt: Die Bänder bleiben Bänder, die man wieder bewegen und "
                       "messen kann.")};
+
+// The target's fields and the series' row.
+struct TargetTexts {
+    const char* area;
+    const char* units;
+    const char* share;
+    const char* areaTip;
+    const char* perimeter;
+    const char* perimeterTip;
+    const char* corners;
+    const char* anyCorners;
+    const char* closed;
+    const char* previous;
+    const char* next;
+    const char* position; // %1 the task, %2 the series' tasks
+    const char* printWorksheet;
+    const char* worksheetPdf;
+};
+// In German; context "OwnTasks".
+const TargetTexts kTargetTexts = {
+    QT_TRANSLATE_NOOP("OwnTasks", "Fläche:"),
+    QT_TRANSLATE_NOOP("OwnTasks", "Einheiten"),
+    QT_TRANSLATE_NOOP("OwnTasks", "Anteil des Bretts"),
+    QT_TRANSLATE_NOOP("OwnTasks", "Was die Aufgabe fragt, zum Beispiel 4 oder 2,5 Einheiten oder "
+                                  "3/8 des Bretts; leer: nicht gefragt."),
+    QT_TRANSLATE_NOOP("OwnTasks", "Umfang:"),
+    QT_TRANSLATE_NOOP("OwnTasks", "Zum Beispiel 8 oder 2 + 2·√2; leer: nicht gefragt."),
+    QT_TRANSLATE_NOOP("OwnTasks", "Ecken:"),
+    QT_TRANSLATE_NOOP("OwnTasks", "egal"),
+    QT_TRANSLATE_NOOP("OwnTasks", "geschlossenes Band"),
+    QT_TRANSLATE_NOOP("OwnTasks", "vorige Aufgabe"),
+    QT_TRANSLATE_NOOP("OwnTasks", "nächste Aufgabe"),
+    QT_TRANSLATE_NOOP("OwnTasks", "Aufgabe %1 von %2"),
+    QT_TRANSLATE_NOOP("OwnTasks", "Arbeitsblatt drucken"),
+    QT_TRANSLATE_NOOP("OwnTasks", "Arbeitsblatt als PDF"),
+};
+// The window's height with nothing below its buttons, and what each of the
+// lower parts adds.
+constexpr int kBaseHeight = 178;
+constexpr int kTargetHeight = 86;
+constexpr int kSeriesHeight = 60;
 
 // What a failed open tells, in each language; %1 is the file.
 struct OpenFailureTexts {
@@ -223,17 +267,77 @@ void OwnTasksWindow::ensureControls()
     CheckBox1->setPalette(face);
     CheckBox1->setToolTip(QString::fromUtf8(kWindowTexts.teacherTip));
 
+    // Below the buttons, while "Lehrer" is ticked: what the task asks.
+    const auto label = [this](const char* name, QRect where) {
+        auto* text = new QLabel(this);
+        text->setObjectName(QString::fromLatin1(name));
+        text->setGeometry(where);
+        text->setAutoFillBackground(true);
+        QPalette face = text->palette();
+        face.setColor(QPalette::Window, face.color(QPalette::Button));
+        text->setPalette(face);
+        return text;
+    };
+    AreaLabel = label("AreaLabel", QRect(8, 184, 64, 23));
+    AreaEdit = new QLineEdit(this);
+    AreaEdit->setObjectName(QStringLiteral("AreaEdit"));
+    AreaEdit->setGeometry(76, 184, 70, 23);
+    AreaKindBox = new QComboBox(this);
+    AreaKindBox->setObjectName(QStringLiteral("AreaKindBox"));
+    AreaKindBox->setGeometry(150, 184, 157, 23);
+    AreaKindBox->addItems({QString(), QString()});
+    PerimeterLabel = label("PerimeterLabel", QRect(8, 211, 64, 23));
+    PerimeterEdit = new QLineEdit(this);
+    PerimeterEdit->setObjectName(QStringLiteral("PerimeterEdit"));
+    PerimeterEdit->setGeometry(76, 211, 110, 23);
+    CornersLabel = label("CornersLabel", QRect(190, 211, 56, 23));
+    CornersBox = new QSpinBox(this);
+    CornersBox->setObjectName(QStringLiteral("CornersBox"));
+    CornersBox->setGeometry(248, 211, 59, 23);
+    CornersBox->setRange(0, 99);
+    ClosedBox = new QCheckBox(this);
+    ClosedBox->setObjectName(QStringLiteral("ClosedBox"));
+    ClosedBox->setGeometry(76, 238, 231, 21);
+    AreaLabel->setBuddy(AreaEdit);
+    PerimeterLabel->setBuddy(PerimeterEdit);
+    CornersLabel->setBuddy(CornersBox);
+
+    // Below those, the series of the task opened or saved last.
+    PreviousButton = button("PreviousButton", 8, 100, "vorige Aufgabe");
+    SeriesLabel = label("SeriesLabel", QRect(110, 0, 95, 25));
+    SeriesLabel->setAlignment(Qt::AlignCenter);
+    NextButton = button("NextButton", 207, 100, "nächste Aufgabe");
+    PrintWorksheetButton = button("PrintWorksheetButton", 8, 148, "Arbeitsblatt drucken");
+    WorksheetPdfButton = button("WorksheetPdfButton", 159, 148, "Arbeitsblatt als PDF");
+    applyTargetTexts(Language::German);
+    connect(CheckBox1, &QCheckBox::toggled, this, [this] { arrangeRows(); });
+    arrangeRows();
+
     new FocusFrame(this); // over the controls, so made after them
     setTabOrder(Button1, Button2);
     setTabOrder(Button2, Memo1);
     setTabOrder(Memo1, Button3);
     setTabOrder(Button3, Memo2);
     setTabOrder(Memo2, CheckBox1);
+    setTabOrder(CheckBox1, AreaEdit);
+    setTabOrder(AreaEdit, AreaKindBox);
+    setTabOrder(AreaKindBox, PerimeterEdit);
+    setTabOrder(PerimeterEdit, CornersBox);
+    setTabOrder(CornersBox, ClosedBox);
+    setTabOrder(ClosedBox, PreviousButton);
+    setTabOrder(PreviousButton, NextButton);
+    setTabOrder(NextButton, PrintWorksheetButton);
+    setTabOrder(PrintWorksheetButton, WorksheetPdfButton);
 
     using Handler = void (OwnTasksWindow::*)();
-    for (auto [control, handler] : {std::pair{Button1, &OwnTasksWindow::Button1Click},
-                                    std::pair{Button2, &OwnTasksWindow::Button2Click},
-                                    std::pair{Button3, &OwnTasksWindow::Button3Click}}) {
+    for (auto [control, handler] :
+         {std::pair{Button1, &OwnTasksWindow::Button1Click},
+          std::pair{Button2, &OwnTasksWindow::Button2Click},
+          std::pair{Button3, &OwnTasksWindow::Button3Click},
+          std::pair{PreviousButton, &OwnTasksWindow::PreviousButtonClick},
+          std::pair{NextButton, &OwnTasksWindow::NextButtonClick},
+          std::pair{PrintWorksheetButton, &OwnTasksWindow::PrintWorksheetButtonClick},
+          std::pair{WorksheetPdfButton, &OwnTasksWindow::WorksheetPdfButtonClick}}) {
         const Handler run = handler;
         connect(control, &QPushButton::clicked, this,
                 [this, run] { Form1->runGuarded([this, run] { (this->*run)(); }); });
@@ -259,6 +363,7 @@ void OwnTasksWindow::FormActivate()
         Button2->setText(texts.translate("OwnTasks", kWindowTexts.open));
         CheckBox1->setText(texts.translate("OwnTasks", kWindowTexts.teacher));
         CheckBox1->setToolTip(texts.translate("OwnTasks", kWindowTexts.teacherTip));
+        applyTargetTexts(language);
     };
     if (language == Language::German)
         apply(Memo1);
@@ -292,6 +397,26 @@ QString OwnTasksWindow::taskFolder() const
 
 void OwnTasksWindow::Button1Click()
 {
+    // What a teacher's task asks is read first: entries that make no target
+    // say why, and nothing is saved.
+    std::optional<OwnTaskFile::Target> target;
+    const bool teacher = CheckBox1 && CheckBox1->isChecked();
+    if (teacher) {
+        const Language language = Form1->language();
+        TaskTarget::Entries entries;
+        entries.area = AreaEdit->text();
+        entries.share = AreaKindBox->currentIndex() == 1;
+        entries.perimeter = PerimeterEdit->text();
+        entries.corners = CornersBox->value();
+        entries.closed = ClosedBox->isChecked();
+        const TaskTarget::Reading reading =
+            TaskTarget::read(entries, Form1->ownTaskBoard(), language);
+        if (!reading.problem.isEmpty()) {
+            m_services.messages->message(reading.problem);
+            return;
+        }
+        target = reading.target;
+    }
     const QString folder = taskFolder();
     const QString name = m_services.dialogs->saveFileName(
         this, {folder, QStringLiteral("bmp"), qtFilter(kSaveFilter), QString(), false});
@@ -302,11 +427,15 @@ void OwnTasksWindow::Button1Click()
         QByteArray file = BitmapFile::encodeBmp24(Form1->boardPicture());
         BoardKind::markBitmapFile(file, Form1->ownTaskBoard());
         OwnTaskFile::Task task = Form1->ownTask();
-        task.role = CheckBox1 && CheckBox1->isChecked() ? OwnTaskFile::Role::TeachersFigure
-                                                        : OwnTaskFile::Role::PupilsBands;
+        task.role = teacher ? OwnTaskFile::Role::TeachersFigure : OwnTaskFile::Role::PupilsBands;
+        // A teacher sets the target; a pupil's own work keeps the one of the
+        // task it answers.
+        if (teacher)
+            task.target = target;
         if (OwnTaskFile::needsBlock(task))
             file = OwnTaskFile::write(file, task);
         BitmapFile::saveFile(file, name);
+        followSeries(name);
     }
     hide();
 }
@@ -327,10 +456,22 @@ void OwnTasksWindow::Button2Click()
 {
     const QString folder = taskFolder();
     QString name;
-    OwnTaskFile::Reading reading;
     try {
         name = m_services.dialogs->openFileName(
             this, {folder, QStringLiteral("bmp"), qtFilter(kOpenFilter), QString(), false});
+    } catch (...) {
+        // Any other error ends the open quietly; the text box is cleared all
+        // the same, as after a cancelled dialog.
+        Form1->clearTextBox();
+        return;
+    }
+    openFile(name);
+}
+
+void OwnTasksWindow::openFile(const QString& name)
+{
+    OwnTaskFile::Reading reading;
+    try {
         if (!name.isEmpty()) {
             auto failure = BitmapFile::OpenFailure::NotAPicture;
             const std::optional<QImage> picture = BitmapFile::open(name, &failure);
@@ -352,6 +493,8 @@ void OwnTasksWindow::Button2Click()
                 Form1->openTaskOntoBoard(*reading.task);
             else
                 Form1->openOntoBoard(*picture, boardOfFile(name));
+            showTarget(reading.task ? reading.task->target : std::nullopt);
+            followSeries(name);
         }
         Form1->endBandForOwnTask();
         hide();
@@ -370,6 +513,104 @@ void OwnTasksWindow::Button2Click()
             m_services.messages->message(
                 OwnTaskFile::problemMessage(reading.problem, Form1->language()).arg(file));
     }
+}
+
+void OwnTasksWindow::PreviousButtonClick()
+{
+    if (m_series.index > 0)
+        openFile(m_series.tasks[m_series.index - 1]);
+}
+
+void OwnTasksWindow::NextButtonClick()
+{
+    if (m_series.index >= 0 && m_series.index + 1 < m_series.tasks.size())
+        openFile(m_series.tasks[m_series.index + 1]);
+}
+
+void OwnTasksWindow::PrintWorksheetButtonClick()
+{
+    // The folder as it is now: tasks added or renamed since count.
+    if (m_series.isSeries())
+        Form1->printWorksheet(TaskSeries::positionOf(m_series.tasks[m_series.index]).tasks);
+}
+
+void OwnTasksWindow::WorksheetPdfButtonClick()
+{
+    if (m_series.isSeries())
+        Form1->saveWorksheetPdf(TaskSeries::positionOf(m_series.tasks[m_series.index]).tasks);
+}
+
+void OwnTasksWindow::followSeries(const QString& file)
+{
+    m_series = TaskSeries::positionOf(file);
+    arrangeRows();
+}
+
+void OwnTasksWindow::showTarget(const std::optional<OwnTaskFile::Target>& target)
+{
+    if (!AreaEdit)
+        return;
+    // The task's target fills the fields, so that a teacher who opens the
+    // task to change it saves it with its target again.
+    const Language language = Form1->language();
+    const TaskTarget::Entries entries =
+        target ? TaskTarget::entriesOf(*target, language) : TaskTarget::Entries();
+    AreaEdit->setText(entries.area);
+    AreaKindBox->setCurrentIndex(entries.share ? 1 : 0);
+    PerimeterEdit->setText(entries.perimeter);
+    CornersBox->setValue(entries.corners);
+    ClosedBox->setChecked(entries.closed);
+}
+
+void OwnTasksWindow::applyTargetTexts(Language language)
+{
+    const TargetTexts& t = kTargetTexts;
+    const Texts texts = textsIn(language);
+    const auto u = [&texts](const char* text) { return texts.translate("OwnTasks", text); };
+    AreaLabel->setText(u(t.area));
+    AreaKindBox->setItemText(0, u(t.units));
+    AreaKindBox->setItemText(1, u(t.share));
+    AreaEdit->setToolTip(u(t.areaTip));
+    PerimeterLabel->setText(u(t.perimeter));
+    PerimeterEdit->setToolTip(u(t.perimeterTip));
+    CornersLabel->setText(u(t.corners));
+    CornersBox->setSpecialValueText(u(t.anyCorners));
+    ClosedBox->setText(u(t.closed));
+    PreviousButton->setText(u(t.previous));
+    NextButton->setText(u(t.next));
+    PrintWorksheetButton->setText(u(t.printWorksheet));
+    WorksheetPdfButton->setText(u(t.worksheetPdf));
+    if (m_series.isSeries())
+        SeriesLabel->setText(u(t.position)
+                                 .arg(texts.number(m_series.index + 1),
+                                      texts.number(qlonglong(m_series.tasks.size()))));
+}
+
+void OwnTasksWindow::arrangeRows()
+{
+    if (!CheckBox1)
+        return;
+    const bool target = CheckBox1->isChecked();
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{AreaLabel, AreaEdit, AreaKindBox, PerimeterLabel,
+                                         PerimeterEdit, CornersLabel, CornersBox, ClosedBox})
+        control->setVisible(target);
+    const bool series = m_series.isSeries();
+    const int top = kBaseHeight + (target ? kTargetHeight : 0);
+    PreviousButton->move(PreviousButton->x(), top + 2);
+    SeriesLabel->move(SeriesLabel->x(), top + 2);
+    NextButton->move(NextButton->x(), top + 2);
+    PrintWorksheetButton->move(PrintWorksheetButton->x(), top + 30);
+    WorksheetPdfButton->move(WorksheetPdfButton->x(), top + 30);
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             PreviousButton, SeriesLabel, NextButton, PrintWorksheetButton, WorksheetPdfButton})
+        control->setVisible(series);
+    if (series) {
+        PreviousButton->setEnabled(m_series.index > 0);
+        NextButton->setEnabled(m_series.index + 1 < m_series.tasks.size());
+        applyTargetTexts(Form1->language());
+    }
+    resize(width(), top + (series ? kSeriesHeight : 0));
 }
 
 void OwnTasksWindow::Button3Click()

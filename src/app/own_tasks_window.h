@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "model/tasks/own_task_file.h"
+#include "model/tasks/task_series.h"
 #include "model/texts/language.h"
 #include "widgets/services.h"
 
@@ -38,11 +39,18 @@ public:
     virtual void runGuarded(const std::function<void()>& handler) = 0;
     // The screen the main window is on, if any.
     virtual QScreen* hostScreen() const = 0;
+    // The worksheet of a series (its own-task files in order): printed on
+    // the default printer, or saved as a PDF file through the save dialog.
+    virtual void printWorksheet(const QStringList& tasks) = 0;
+    virtual void saveWorksheetPdf(const QStringList& tasks) = 0;
 };
 class QCheckBox;
+class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QSpinBox;
 
 // The folder for own tasks: "meineAufgaben" inside the first of the given
 // folders where it exists or can be created, and can be written. A program
@@ -73,6 +81,29 @@ public:
     // Ticked: the bands saved are the task's figure, as a teacher sets a task.
     QCheckBox* CheckBox1 = nullptr;
 
+    // What a teacher's task asks, shown below while "Lehrer" is ticked: the
+    // area (in units, or as a share of the board), the perimeter, the
+    // number of corners (0: not asked) and a closed band. Empty fields ask
+    // nothing.
+    QLabel* AreaLabel = nullptr;
+    QLineEdit* AreaEdit = nullptr;
+    QComboBox* AreaKindBox = nullptr; // 0 units, 1 a share of the board
+    QLabel* PerimeterLabel = nullptr;
+    QLineEdit* PerimeterEdit = nullptr;
+    QLabel* CornersLabel = nullptr;
+    QSpinBox* CornersBox = nullptr;
+    QCheckBox* ClosedBox = nullptr;
+
+    // The series the task opened or saved last belongs to (the own tasks of
+    // its folder, in the order of their names), shown below when it has
+    // two tasks or more.
+    QPushButton* PreviousButton = nullptr;
+    QLabel* SeriesLabel = nullptr;
+    QPushButton* NextButton = nullptr;
+    QPushButton* PrintWorksheetButton = nullptr;
+    QPushButton* WorksheetPdfButton = nullptr;
+    const TaskSeries::Position& series() const { return m_series; }
+
     void setVisible(bool visible) override;
 
     void FormCreate();
@@ -85,6 +116,13 @@ public:
     void Button1Click();
     void Button2Click();
     void Button3Click();
+    // "vorige Aufgabe", "nächste Aufgabe": opens the series' task before or
+    // after the one opened last, as "öffnen" opens a file.
+    void PreviousButtonClick();
+    void NextButtonClick();
+    // The series' worksheet printed, or saved as PDF.
+    void PrintWorksheetButtonClick();
+    void WorksheetPdfButtonClick();
 
 protected:
     bool event(QEvent* event) override;
@@ -96,6 +134,16 @@ private:
     // Makes the controls if they are not made yet; showing the window does.
     void ensureControls();
     QString taskFolder() const;
+    // Opens a chosen file onto the board, as "öffnen" does after its dialog.
+    void openFile(const QString& name);
+    // The series of a file opened or saved; the window's lower rows follow.
+    void followSeries(const QString& file);
+    // Shows the target's fields and the series' row as far as they apply.
+    void arrangeRows();
+    void applyTargetTexts(Language language);
+    void showTarget(const std::optional<OwnTaskFile::Target>& target);
+
+    TaskSeries::Position m_series;
 
     OwnTasksHost* Form1;
     Services m_services;

@@ -7,6 +7,7 @@
 #include "widgets/banded_style.h"
 #include "widgets/focus_frame.h"
 #include "widgets/group_box.h"
+#include "widgets/results_panel.h"
 #include "widgets/window_font.h"
 
 #include <QApplication>
@@ -22,16 +23,6 @@
 #include <QShortcut>
 #include <QSpinBox>
 #include <QTextEdit>
-
-namespace {
-// SpinEdit1 keeps its distances to the window's right and bottom edges.
-constexpr int kSpinEditRight = PinboardPanelUi::kClientSize.width() -
-                               PinboardPanelUi::kSpinEditRect.x() -
-                               PinboardPanelUi::kSpinEditRect.width();
-constexpr int kSpinEditBottom = PinboardPanelUi::kClientSize.height() -
-                                PinboardPanelUi::kSpinEditRect.y() -
-                                PinboardPanelUi::kSpinEditRect.height();
-} // namespace
 
 PinboardPanel::PinboardPanel(const Services& services, QWidget* parent)
     : QWidget(parent), m_services(services), m_guard(*services.messages),
@@ -74,8 +65,13 @@ void PinboardPanel::paintEvent(QPaintEvent* event)
     // and not set in the window's palette: a palette set on the window is
     // resolved afresh for every control in it, and the style then draws each
     // button's face anew instead of reusing the face of one of the same size.
+    // Beneath the board's bitmap nothing of it would show.
+    QRegion region = event->region();
+    if (Image1->isVisible())
+        region -= Image1->coveredArea();
     QPainter painter(this);
-    painter.fillRect(event->rect(), palette().color(QPalette::Highlight));
+    for (const QRect& area : region)
+        painter.fillRect(area, palette().color(QPalette::Highlight));
 }
 
 void PinboardPanel::buildControls()
@@ -85,13 +81,60 @@ void PinboardPanel::buildControls()
     Image1->setBoard(&m_board);
     // The board's bitmap hides the background; beside a smaller bitmap (the
     // board's is a column narrower than its place) the background shows.
-    Image4->setCovered([this] {
-        return Image1->isVisible() ? QRegion(m_board.bitmap()
-                                                 .rect()
-                                                 .intersected(Image1->rect())
-                                                 .translated(Image1->pos()))
-                                   : QRegion();
+    Image4->setCovered(
+        [this] { return Image1->isVisible() ? QRegion(Image1->coveredArea()) : QRegion(); });
+    // Beside a smaller bitmap, the window's colour and the background, as
+    // they paint themselves.
+    Image1->setBackdrop([this](QPainter& painter, const QRegion& region) {
+        for (const QRect& area : region) {
+            painter.fillRect(area, palette().color(QPalette::Highlight));
+            if (Image4->isVisible()) {
+                painter.setClipRect(area);
+                painter.drawImage(Image4->geometry(), Pictures::background());
+            }
+        }
     });
+    // Results shown beside the board, when chosen, instead of in boxes.
+    m_results = std::make_unique<ResultsMessages>(*m_services.messages, *resultsPanel);
+    m_services.messages = m_results.get();
+    setMinimumSize(leastSize(false));
+}
+
+bool PinboardPanel::resultsBesideBoard() const
+{
+    return m_results->panelChosen();
+}
+
+void PinboardPanel::setResultsBesideBoard(bool beside)
+{
+    if (beside == resultsBesideBoard())
+        return;
+    m_results->setPanelChosen(beside);
+    resultsPanel->clear();
+    setMinimumSize(leastSize(beside));
+    arrangeControls();
+}
+
+void PinboardPanel::arrangeControls()
+{
+    layOut(this, resultsBesideBoard());
+    // The controls are laid out at their places for left to right; for a
+    // language written from right to left each is mirrored within its parent.
+    if (m_mirrored)
+        mirrorControls();
+}
+
+void PinboardPanel::mirrorControls()
+{
+    for (QWidget* parent : {static_cast<QWidget*>(this), static_cast<QWidget*>(GroupBox1),
+                            static_cast<QWidget*>(GroupBox2), static_cast<QWidget*>(GroupBox3)})
+        for (QWidget* control : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (control->isWindow() || control == static_cast<QWidget*>(focusFrame))
+                continue;
+            QRect place = control->geometry();
+            place.moveLeft(parent->width() - place.right() - 1);
+            control->setGeometry(place);
+        }
 }
 
 void PinboardPanel::wireHandlers()
@@ -141,7 +184,14 @@ void PinboardPanel::wireHandlers()
     Image1->setOverlay([this](QPainter& painter) { paintBandOverlay(painter); });
     connect(EditBandsBox, &QCheckBox::toggled, this,
             [this] { runGuarded([this] { EditBandsBoxClick(); }); });
-    onClick(MeasureBandButton, &PinboardPanel::MeasureBandClick);
+    // What these show is a result, shown beside the board when so chosen.
+    const auto onResult = [this](QAbstractButton* control, Handler handler) {
+        connect(control, &QAbstractButton::clicked, this, [this, handler] {
+            const ResultsMessages::Result result(*m_results);
+            runGuarded([this, handler] { (this->*handler)(); });
+        });
+    };
+    onResult(MeasureBandButton, &PinboardPanel::MeasureBandClick);
     onClick(FillBandButton, &PinboardPanel::FillBandClick);
     onClick(RemoveBandButton, &PinboardPanel::RemoveBandClick);
 
@@ -177,8 +227,8 @@ void PinboardPanel::wireHandlers()
         onRelease(control);
     }
     onClick(Button26, &PinboardPanel::Button26Click);
-    onClick(Button29, &PinboardPanel::Button29Click);
-    onClick(Button25, &PinboardPanel::Button25Click);
+    onResult(Button29, &PinboardPanel::Button29Click);
+    onResult(Button25, &PinboardPanel::Button25Click);
     connect(Button14, &PushButton::mouseDown, this, [this](Qt::MouseButton button, int x, int y) {
         m_bands.holdingHighlight = true;
         runGuarded([=] { Button14MouseDown(button, x, y); });
@@ -271,15 +321,7 @@ void PinboardPanel::endBand()
 void PinboardPanel::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    const QSize size = event->size();
-    Image4->setGeometry(rect());
-    QRect spinEdit(kSpinEditRect.x(), kSpinEditRect.y(),
-                   std::max(0, size.width() - kSpinEditRect.x() - kSpinEditRight),
-                   std::max(0, size.height() - kSpinEditRect.y() - kSpinEditBottom));
-    // Mirrored, for a language written from right to left.
-    if (m_mirrored)
-        spinEdit.moveLeft(size.width() - spinEdit.right() - 1);
-    SpinEdit1->setGeometry(spinEdit);
+    arrangeControls();
 }
 
 void PinboardPanel::closeEvent(QCloseEvent* event)

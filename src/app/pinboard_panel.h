@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QShortcut>
 #include <QWidget>
 
 #include <memory>
@@ -26,6 +27,7 @@ class QAbstractButton;
 class QPainter;
 class QRadioButton;
 class OwnTasksWindow;
+class ResultsMessages;
 
 // The main window. Its controls (PinboardPanelUi) and handlers carry the
 // names of the window definition, which the stored language and the other
@@ -77,6 +79,8 @@ public:
     Language language() const override;
     void clearTextBox() override;
     QScreen* hostScreen() const override { return screen(); }
+    void printWorksheet(const QStringList& tasks) override;
+    void saveWorksheetPdf(const QStringList& tasks) override;
 
     // Working controls from code, as the window's handlers do. Each runs the
     // control's handler at once and to its end; an error it raises ends the
@@ -193,6 +197,15 @@ public:
     QImage sharePicture(const std::vector<QPoint>& corners) const override;
     void measureOtherBoard(const std::vector<QPoint>& recorded);
 
+    // The results of "wie groß?", "stimmt es?" and "messen" large beside
+    // the board instead of in boxes.
+    bool resultsBesideBoard() const override;
+    void setResultsBesideBoard(bool beside) override;
+    // Lays the controls out for the window's size, mirrored where the
+    // language is written from right to left.
+    void arrangeControls();
+    void mirrorControls();
+
     // Many-step undo and redo through everything done to the board.
     void UndoStep() override;
     void RedoStep() override;
@@ -263,6 +276,10 @@ private:
     void bandAction(BandAction action) override;
     bool canPasteBand() const override;
     void showMirrorAxis(std::optional<BandAction> mirror) override;
+    // What the next press, tap or Space on the board chooses instead of
+    // picking, until Esc.
+    enum class Awaiting { Nothing, Pivot, SecondBand };
+    void awaitOnBoard(Awaiting what);
     bool hasOwnTasks() const override;
     void openOwnTask() override;
     void saveOwnTask() override;
@@ -292,14 +309,21 @@ private:
     void addShortcuts();
 
     Services m_services;
+    std::unique_ptr<ResultsMessages> m_results;
     Board m_board;
     HandlerGuard m_guard;
     BandTools m_bands;
     BandDrawTool m_drawTool{*this};
     BandEditTool m_editTool{*this};
+    Awaiting m_awaiting = Awaiting::Nothing;
+    QShortcut* m_stopAwaiting = nullptr;
     // The name the event being handled gives its step, if a tool named it.
     QString m_stepName;
     BoardHistory m_history;
     const BoardKind* m_kind = &BoardKind::standard();
     int m_pixelsPerInch = 96;
+    // What the own task opened last asks; "stimmt es?" judges against it
+    // while the task code says that task is on the board.
+    static constexpr std::int32_t kOwnTaskCode = 7;
+    std::optional<OwnTaskFile::Target> m_ownTarget;
 };

@@ -12,8 +12,14 @@ void PinboardPanel::Image1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int 
     if (RadioButton3->isChecked()) {
         ++state.ClickCount;
         const auto pin = m_kind->snap(QPoint(X, Y));
-        if (!pin)
+        if (!pin) {
+            // Between the pins of another board a press is none of the
+            // band's: counted, the next pin would be joined to wherever the
+            // pen last was.
+            if (!m_kind->isStandard())
+                --state.ClickCount;
             return;
+        }
         if (state.ClickCount == 1) {
             // The band begins with a line of length zero to its first pin.
             canvas().moveTo(*pin);

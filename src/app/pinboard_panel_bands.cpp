@@ -63,9 +63,15 @@ void PinboardPanel::Image1Press(Qt::MouseButton button, Qt::KeyboardModifiers sh
     if (editingBands()) {
         // With Ctrl a second band is picked beside the first, to compare.
         // With Shift the pin the picked band turns and mirrors around.
-        if (button == Qt::LeftButton && (shift & Qt::ControlModifier))
+        // The menu's entries wait for the next press to say the same.
+        const Awaiting awaited = button == Qt::LeftButton ? m_awaiting : Awaiting::Nothing;
+        if (awaited != Awaiting::Nothing)
+            awaitOnBoard(Awaiting::Nothing);
+        if (button == Qt::LeftButton &&
+            (awaited == Awaiting::SecondBand || (shift & Qt::ControlModifier)))
             m_editTool.compareWith(QPoint(X, Y));
-        else if (button == Qt::LeftButton && (shift & Qt::ShiftModifier))
+        else if (button == Qt::LeftButton &&
+                 (awaited == Awaiting::Pivot || (shift & Qt::ShiftModifier)))
             m_editTool.choosePivot(QPoint(X, Y));
         else
             Image1EditPress(button, X, Y);
@@ -122,9 +128,26 @@ int PinboardPanel::selectedBand() const
 void PinboardPanel::EditBandsBoxClick()
 {
     // Whatever was being drawn ends; picking starts with nothing picked.
+    awaitOnBoard(Awaiting::Nothing);
     endBand();
     cancelTools();
     selectBand(0);
+}
+
+void PinboardPanel::awaitOnBoard(Awaiting what)
+{
+    const bool before = m_awaiting != Awaiting::Nothing;
+    m_awaiting = editingBands() ? what : Awaiting::Nothing;
+    const bool now = m_awaiting != Awaiting::Nothing;
+    // Esc is the window's own only while something is awaited.
+    if (!m_stopAwaiting) {
+        m_stopAwaiting = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+        connect(m_stopAwaiting, &QShortcut::activated, this,
+                [this] { awaitOnBoard(Awaiting::Nothing); });
+    }
+    m_stopAwaiting->setEnabled(now);
+    if (now != before)
+        Image1->setCursor(now ? Qt::CrossCursor : Qt::ArrowCursor);
 }
 
 void PinboardPanel::MeasureBandClick()
@@ -151,7 +174,7 @@ void PinboardPanel::cancelTools()
 // What the tools ask of the window.
 QRect PinboardPanel::boardArea() const
 {
-    return Image1->rect();
+    return Image1->boardRect();
 }
 
 bool PinboardPanel::pressedByKey() const
@@ -183,7 +206,7 @@ void PinboardPanel::pressBoardAt(QPoint at)
 
 void PinboardPanel::overlayChanged()
 {
-    Image1->update();
+    Image1->overlayChanged();
 }
 
 void PinboardPanel::nameStep(const char* name)

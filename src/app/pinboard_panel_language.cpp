@@ -118,20 +118,12 @@ void PinboardPanel::applyLanguageEverywhere(Language language)
     // The direction is changed only into and out of a language written from
     // right to left, so that Qt's own -reverse stays as it was asked for.
     // The controls stand at places of their own, which no layout mirrors:
-    // they are mirrored here, each within its parent, the board with them.
+    // they are mirrored, each within its parent, the board with them.
     // The board's picture is not mirrored, so a press lands on its pin.
     if (m_mirrored != rightToLeft(language)) {
         m_mirrored = !m_mirrored;
         QGuiApplication::setLayoutDirection(m_mirrored ? Qt::RightToLeft : Qt::LeftToRight);
-        for (QWidget* parent : {static_cast<QWidget*>(this), static_cast<QWidget*>(GroupBox1),
-                                static_cast<QWidget*>(GroupBox2), static_cast<QWidget*>(GroupBox3)})
-            for (QWidget* control : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-                if (control->isWindow() || control == static_cast<QWidget*>(focusFrame))
-                    continue;
-                QRect place = control->geometry();
-                place.moveLeft(parent->width() - place.right() - 1);
-                control->setGeometry(place);
-            }
+        arrangeControls();
     }
 }
 

@@ -135,6 +135,14 @@ void PinboardPanel::bandAction(BandAction action)
         return m_editTool.step(Arrow::Up);
     case BandAction::MoveDown:
         return m_editTool.step(Arrow::Down);
+    case BandAction::PivotHere:
+        // From the keyboard the pin under the ring; otherwise the pin
+        // pressed or tapped next.
+        if (Image1->hasFocus())
+            return m_editTool.choosePivot(Image1->cursorPoint());
+        return awaitOnBoard(Awaiting::Pivot);
+    case BandAction::CompareWith:
+        return awaitOnBoard(Awaiting::SecondBand);
     }
 }
 

@@ -21,7 +21,7 @@ QImage PinboardPanel::boardPicture() const
 {
     // A bitmap of the board image's size: where the board's own bitmap is
     // narrower (the photograph), it is white.
-    QImage picture(Image1->size(), Canvas::kFormat);
+    QImage picture(Image1->boardRect().size(), Canvas::kFormat);
     canvas().copyInto(picture);
     return picture;
 }
@@ -44,6 +44,7 @@ void PinboardPanel::openOntoBoard(const QImage& picture, const BoardKind& kind)
     if (otherKind)
         adoptBoardKind(kind);
     canvas().setBitmap(picture);
+    m_ownTarget.reset();
     if (otherKind)
         keepOpenedBoardKind(kind);
 }
@@ -54,6 +55,8 @@ OwnTaskFile::Task PinboardPanel::ownTask() const
     task.kind = m_kind;
     task.text = RichEdit1->toPlainText();
     task.document = canvas().document();
+    if (state.TaskCode == kOwnTaskCode)
+        task.target = m_ownTarget;
     return task;
 }
 
@@ -68,6 +71,11 @@ void PinboardPanel::openTaskOntoBoard(const OwnTaskFile::Task& task)
                       ? OwnTaskFile::asTaskFigure(task.document)
                       : task.document);
     canvas().startRecording();
+    // A task that asks something is judged by "stimmt es?"; any other
+    // leaves the task code as opening always did.
+    m_ownTarget = task.target;
+    if (task.target)
+        state.TaskCode = kOwnTaskCode;
     if (otherKind)
         keepOpenedBoardKind(*task.kind);
 }

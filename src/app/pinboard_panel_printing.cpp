@@ -1,6 +1,7 @@
 #include "app/pinboard_panel.h"
 #include "model/errors.h"
 #include "model/sheet/protocol_sheet.h"
+#include "model/tasks/task_series.h"
 #include "model/texts/catalogue.h"
 #include "widgets/dialogs.h"
 #include "widgets/messages.h"
@@ -24,7 +25,8 @@ struct PrintTexts {
     const char* quoted; // the printer's name in quotation marks
     const char* offerPdf;
     const char* pdfName;
-    const char* saveFailed; // %1 the file, %2 the reason
+    const char* worksheetName; // a series' worksheet
+    const char* saveFailed;    // %1 the file, %2 the reason
 };
 const PrintTexts kPrint = {
     QT_TRANSLATE_NOOP(
@@ -42,6 +44,7 @@ const PrintTexts kPrint = {
     QT_TRANSLATE_NOOP("Printing", " „%1“"),
     QT_TRANSLATE_NOOP("Printing", "Soll der Bogen stattdessen als PDF-Datei gespeichert werden?"),
     QT_TRANSLATE_NOOP("Printing", "Protokollbogen.pdf"),
+    QT_TRANSLATE_NOOP("Printing", "Arbeitsblatt.pdf"),
     QT_TRANSLATE_NOOP("Printing", "Die Datei „%1“ kann nicht gespeichert werden: %2."),
 };
 
@@ -68,29 +71,31 @@ QString causeText(const Texts& texts, PrintError::Cause cause, const QString& pr
 }
 
 // Written whole or not at all: a file of that name stays as it was until
-// the new one is complete.
-void saveSheetPdf(const QString& fileName, Language language)
+// the new one is complete. With tasks, the sheet is a series' worksheet.
+void saveSheetPdf(const QString& fileName, Language language,
+                  const std::vector<ProtocolSheet::Task>& tasks)
 {
-    const QString reason = ProtocolSheet::savePdf(fileName, language);
+    const QString reason = ProtocolSheet::savePdf(fileName, language, tasks);
     if (!reason.isEmpty())
         throw PinnwerkError(reason);
 }
 
 // The save dialog for the sheet as a PDF file, and the file written; a
 // failure is named in a box.
-void saveSheetThroughDialog(const Services& services, QWidget* parent, const Texts& texts)
+void saveSheetThroughDialog(const Services& services, QWidget* parent, const Texts& texts,
+                            const std::vector<ProtocolSheet::Task>& tasks = {})
 {
     FileDialogOptions options;
     options.initialDir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     options.defaultExt = QStringLiteral("pdf");
     options.filter = QStringLiteral("PDF (*.pdf)");
-    options.fileName = tr8(texts, kPrint.pdfName);
+    options.fileName = tr8(texts, tasks.empty() ? kPrint.pdfName : kPrint.worksheetName);
     options.confirmOverwrite = true;
     const QString fileName = services.dialogs->saveFileName(parent, options);
     if (fileName.isEmpty())
         return;
     try {
-        saveSheetPdf(fileName, texts.language());
+        saveSheetPdf(fileName, texts.language(), tasks);
     } catch (const PinnwerkError& e) {
         services.messages->error(
             tr8(texts, kPrint.saveFailed).arg(QDir::toNativeSeparators(fileName), e.message()));
@@ -106,7 +111,8 @@ Texts printTexts(Language language)
 // Prints through `print`; when there is no printer to be had here, or it
 // will not print, the sheet can still be had as a file.
 void printOrOfferPdf(const Services& services, QWidget* parent, Language language,
-                     const std::function<void(SheetPrinter&)>& print)
+                     const std::function<void(SheetPrinter&)>& print,
+                     const std::vector<ProtocolSheet::Task>& tasks = {})
 {
     PrintError::Cause cause = PrintError::Cause::Refused;
     QString printer;
@@ -127,7 +133,7 @@ void printOrOfferPdf(const Services& services, QWidget* parent, Language languag
     if (!services.messages->ask(causeText(texts, cause, printer) + QStringLiteral("\n\n") +
                                 tr8(texts, kPrint.offerPdf)))
         return;
-    saveSheetThroughDialog(services, parent, texts);
+    saveSheetThroughDialog(services, parent, texts, tasks);
 }
 
 void paintSheet(QPagedPaintDevice& device)
@@ -151,4 +157,21 @@ void PinboardPanel::PrintWithDialogClick()
 void PinboardPanel::SavePdfClick()
 {
     saveSheetThroughDialog(m_services, this, printTexts(language()));
+}
+
+void PinboardPanel::printWorksheet(const QStringList& tasks)
+{
+    const std::vector<ProtocolSheet::Task> cells = TaskSeries::worksheet(tasks);
+    printOrOfferPdf(
+        m_services, this, language(),
+        [&cells](SheetPrinter& printer) {
+            printer.print(
+                [&cells](QPagedPaintDevice& device) { ProtocolSheet::printPage(device, cells); });
+        },
+        cells);
+}
+
+void PinboardPanel::saveWorksheetPdf(const QStringList& tasks)
+{
+    saveSheetThroughDialog(m_services, this, printTexts(language()), TaskSeries::worksheet(tasks));
 }

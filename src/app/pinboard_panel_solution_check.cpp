@@ -2,6 +2,7 @@
 
 #include "model/measure/area.h"
 #include "model/tasks/task_catalogue.h"
+#include "model/tasks/task_target.h"
 #include "model/texts/catalogue.h"
 #include "widgets/messages.h"
 
@@ -16,12 +17,29 @@ const char* const kWrong =
 
 void PinboardPanel::Button29Click()
 {
+    // The figure as the measurement is about to take it, for an own task's
+    // target: the measurement forgets it.
+    const std::vector<QPoint> recorded = recordedBands();
     clickFromCode(Button25);
     // Area texts always carry a decimal comma, so this reads every measured
     // result on every system; every board's measurement writes one.
     const auto area = Area::readAreaText(state.AreaText);
     if (!area || *area < 0.25)
         return; // the measurement has said there is no area
+    // An own task that asks something is judged on its own board, and says
+    // what differs.
+    if (state.TaskCode == kOwnTaskCode && m_ownTarget) {
+        const TaskTarget::Answer answer = TaskTarget::answerOf(recorded, *m_kind);
+        if (language() != Language::Neither) {
+            const QStringList wrong =
+                TaskTarget::differences(*m_ownTarget, answer, *m_kind, language());
+            QStringList lines{
+                textsIn(language()).translate("Messages", wrong.isEmpty() ? kRight : kWrong)};
+            lines += wrong;
+            m_services.messages->message(lines.join(QLatin1Char('\n')));
+        }
+        return;
+    }
     // The tasks are set on the 5 x 5 board; on another board (an own task
     // opened there) there is no task to judge.
     if (!m_kind->isStandard())

@@ -4,12 +4,25 @@
 #include "model/texts/catalogue.h"
 #include "widgets/messages.h"
 
+#include "widgets/window_font.h"
+
 #include <QLocale>
+#include <QTextDocument>
 #include <QTextEdit>
+
+#include <memory>
 
 void PinboardPanel::RichEditToCanvas(QTextEdit* richEdit, Board& board, int pixelsPerInch)
 {
-    drawTextOnBoard(board, *richEdit->document(), richEdit->palette(), pixelsPerInch);
+    // The box shows its text at the window's scale; the board takes it at
+    // the window font's own size, whatever the scale.
+    const QTextDocument* shown = richEdit->document();
+    std::unique_ptr<QTextDocument> atOwnSize;
+    if (shown->defaultFont() != windowFont()) {
+        atOwnSize.reset(shown->clone());
+        atOwnSize->setDefaultFont(windowFont());
+    }
+    drawTextOnBoard(board, atOwnSize ? *atOwnSize : *shown, richEdit->palette(), pixelsPerInch);
 }
 
 void PinboardPanel::Button20Click()

@@ -8,6 +8,7 @@
 #include "widgets/focus_frame.h"
 #include "widgets/group_box.h"
 #include "widgets/push_button.h"
+#include "widgets/results_panel.h"
 #include "widgets/spin_edit.h"
 #include "widgets/text_box.h"
 #include "widgets/window_font.h"
@@ -18,6 +19,8 @@
 #include <QScrollBar>
 #include <QTextEdit>
 
+#include <algorithm>
+#include <cmath>
 #include <variant>
 
 namespace {
@@ -180,6 +183,7 @@ const std::vector<WindowTextRow>& windowTexts()
         {"GroupBox1", What::AccessibleName, QT_TRANSLATE_NOOP("Window", "Zeichenart")},
         {"GroupBox2", What::AccessibleName, QT_TRANSLATE_NOOP("Window", "Sprache")},
         {"GroupBox3", What::AccessibleName, QT_TRANSLATE_NOOP("Window", "Aufgaben")},
+        {"ResultsPanel", What::AccessibleName, QT_TRANSLATE_NOOP("Window", "Ergebnis")},
     };
     return table;
 }
@@ -224,6 +228,9 @@ void PinboardPanelUi::setupUi(QWidget* window)
     }
 
     Image3->setPixmap(QPixmap::fromImage(Pictures::icon()));
+    // The pictures grow with the window's content.
+    Image3->setScaledContents(true);
+    static_cast<QLabel*>(OleContainer1)->setScaledContents(true);
     static_cast<QLabel*>(OleContainer1)
         ->setPixmap(QPixmap::fromImage(ProtocolSheet::pageCorner(QSize(9, 9))));
     Button21->hide();
@@ -254,10 +261,81 @@ void PinboardPanelUi::setupUi(QWidget* window)
     // the board could take the focus for drawing from the keyboard.
     Button13->setFocus();
 
+    resultsPanel = new ResultsPanel(window);
+    resultsPanel->setObjectName(QStringLiteral("ResultsPanel"));
+    resultsPanel->setGeometry(kResultsRect);
+    resultsPanel->hide();
+
     // The tooltips, the names of the controls without a caption, the title.
     for (const WindowTextRow& row : windowTexts())
         setWindowText(window, row, QString::fromUtf8(row.source));
 
     // Last, so that it lies over every control.
     focusFrame = new FocusFrame(window);
+}
+
+QSize PinboardPanelUi::contentSize(bool withResults)
+{
+    return kClientSize + QSize(withResults ? kResultsShift : 0, 0);
+}
+
+QSize PinboardPanelUi::leastSize(bool withResults)
+{
+    const QSize content = contentSize(withResults);
+    return QSize(int(std::ceil(content.width() * kLeastScale)),
+                 int(std::ceil(content.height() * kLeastScale)));
+}
+
+double PinboardPanelUi::scaleFor(QSize size, bool withResults)
+{
+    const QSize content = contentSize(withResults);
+    const double fit =
+        std::min(double(size.width()) / content.width(), double(size.height()) / content.height());
+    return std::max(kLeastScale, fit);
+}
+
+double PinboardPanelUi::layOut(QWidget* window, bool withResults)
+{
+    const double scale = scaleFor(window->size(), withResults);
+    const QSize content = contentSize(withResults);
+    // Centred; where the window is smaller than the least scale, from the corner.
+    const QPoint offset(std::max(0, qRound((window->width() - content.width() * scale) / 2)),
+                        std::max(0, qRound((window->height() - content.height() * scale) / 2)));
+    // Edges are rounded, not sizes, so that controls side by side stay so.
+    const auto place = [scale](const QRect& r, QPoint at) {
+        const auto edge = [scale](int v) { return qRound(v * scale); };
+        return QRect(QPoint(edge(r.left()), edge(r.top())),
+                     QPoint(edge(r.left() + r.width()) - 1, edge(r.top() + r.height()) - 1))
+            .translated(at);
+    };
+    m_scale = scale;
+    // The style draws indicators and scroll bars at the content's scale.
+    window->setProperty("contentScale", scale);
+    // Whole pixels of the font, never more than the scale gives.
+    const int pixels = std::max(1, int(std::floor(13 * scale + 1e-6)));
+    if (pixels != m_fontPixels) {
+        m_fontPixels = pixels;
+        window->setFont(windowFont(pixels));
+        for (QWidget* bold : {static_cast<QWidget*>(Button19), static_cast<QWidget*>(Button15),
+                              static_cast<QWidget*>(SpinEdit1)})
+            bold->setFont(boldFont(window->font()));
+    }
+    for (const ControlRow& row : kControls) {
+        QWidget* control =
+            std::visit([this](auto slot) -> QWidget* { return this->*slot; }, row.slot);
+        if (row.parent) {
+            control->setGeometry(place(row.geometry, QPoint()));
+            continue;
+        }
+        QRect design = row.geometry;
+        if (withResults && control != Image4 && control != Image1)
+            design.translate(kResultsShift, 0);
+        control->setGeometry(place(design, offset));
+    }
+    // The background fills the whole window, whatever its proportions.
+    Image4->setGeometry(window->rect());
+    Image1->setScale(scale);
+    resultsPanel->setGeometry(place(kResultsRect, offset));
+    resultsPanel->setVisible(withResults);
+    return scale;
 }

@@ -17,6 +17,7 @@ class QLabel;
 class QRadioButton;
 class QTextEdit;
 class QWidget;
+class ResultsPanel;
 
 // The main window's controls, made by setupUi from one table of names,
 // places and captions (pinboard_panel_ui.cpp), in the order of the window
@@ -57,10 +58,19 @@ class QWidget;
 // Beside the window's own controls, for working with bands (pinboard_panel_bands):
 // EditBandsBox "Bänder bearbeiten" picks bands instead of drawing; the
 // buttons "messen", "füllen", "entfernen" work on the band picked.
+//
+// The window's content keeps the proportions of the window definition at
+// any size: layOut scales every control's place and the fonts uniformly to
+// fit the window, centred. Below the definition's size it scales down to a
+// legible least scale, and the window cannot be made smaller than that.
 struct PinboardPanelUi {
     static constexpr QSize kClientSize{1116, 635};
-    // SpinEdit1 is anchored to all four sides: it keeps its distances to them.
     static constexpr QRect kSpinEditRect{715, 125, 62, 26};
+    // With the results beside the board, the controls move right by its width.
+    static constexpr QRect kResultsRect{617, 16, 300, 601};
+    static constexpr int kResultsShift = 308;
+    // The window font's 13 pixels become no fewer than 10.
+    static constexpr double kLeastScale = 10.0 / 13.0;
 
     BackgroundImage* Image4 = nullptr;
     BoardImage* Image1 = nullptr;
@@ -108,12 +118,29 @@ struct PinboardPanelUi {
     PushButton* MeasureBandButton = nullptr;
     PushButton* FillBandButton = nullptr;
     PushButton* RemoveBandButton = nullptr;
+    // The results large beside the board, when chosen.
+    ResultsPanel* resultsPanel = nullptr;
     // The mark of the keyboard focus, over the controls.
     FocusFrame* focusFrame = nullptr;
 
     // Makes the controls on `window`, their captions, tips and first states,
     // and the focus on the first control.
     void setupUi(QWidget* window);
+
+    // The size the content is laid out for at scale 1.
+    static QSize contentSize(bool withResults);
+    // The least size of the window's content.
+    static QSize leastSize(bool withResults);
+    // The scale the content takes in a window of `size`.
+    static double scaleFor(QSize size, bool withResults);
+    // Places every control for the window's size and sets the fonts to the
+    // scale; returns the scale.
+    double layOut(QWidget* window, bool withResults);
+    double contentScale() const { return m_scale; }
+
+private:
+    double m_scale = 1;
+    int m_fontPixels = 13;
 };
 
 // The window's texts besides the captions: its title, the tooltips, and the

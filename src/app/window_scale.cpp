@@ -52,36 +52,24 @@ EnvironmentFactor environmentFactor(const QByteArray& value)
     return result;
 }
 
-AtStart::AtStart(bool withWindow) : m_percent(withWindow ? stored() : 100)
+AtStart::AtStart()
 {
-    m_hadFactor = qEnvironmentVariableIsSet("QT_SCALE_FACTOR");
-    m_factor = qgetenv("QT_SCALE_FACTOR");
-    double factor = 1;
-    if (m_hadFactor) {
-        const EnvironmentFactor asked = environmentFactor(m_factor);
-        if (!asked.refusal.isEmpty()) {
-            std::fprintf(stderr, "pinnwerk: %s; the window starts at scale 1\n",
-                         qPrintable(oneLine(asked.refusal)));
-            qunsetenv("QT_SCALE_FACTOR");
-            m_changed = true;
-        }
-        factor = asked.factor;
-    }
-    if (m_percent == 100)
+    if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
         return;
-    qputenv("QT_SCALE_FACTOR",
-            QByteArray::number(std::min(factor * m_percent / 100.0, kLargestFactor)));
+    m_factor = qgetenv("QT_SCALE_FACTOR");
+    const EnvironmentFactor asked = environmentFactor(m_factor);
+    if (asked.refusal.isEmpty())
+        return;
+    std::fprintf(stderr, "pinnwerk: %s; the window starts at scale 1\n",
+                 qPrintable(oneLine(asked.refusal)));
+    qunsetenv("QT_SCALE_FACTOR");
     m_changed = true;
 }
 
 void AtStart::restoreEnvironment()
 {
-    if (!m_changed)
-        return;
-    if (m_hadFactor)
+    if (m_changed)
         qputenv("QT_SCALE_FACTOR", m_factor);
-    else
-        qunsetenv("QT_SCALE_FACTOR");
 }
 
 QPoint placement(QSize frame, const QRect& available)

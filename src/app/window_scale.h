@@ -7,9 +7,9 @@
 
 #include <array>
 
-// The size of the whole window in percent, stored per user beside the
-// language (value `WindowScale`). Qt scales every window by a factor fixed
-// when the application starts, so a new size takes effect at the next start.
+// The size of the main window in percent, stored per user beside the
+// language (value `WindowScale`); the window's content scales with the
+// window, so a new size applies at once.
 namespace WindowScale {
 constexpr std::array<int, 4> kChoices{100, 125, 150, 200};
 // The factors the window is drawn at: below half its size nothing can be
@@ -31,24 +31,18 @@ struct EnvironmentFactor {
 };
 EnvironmentFactor environmentFactor(const QByteArray& value);
 
-// Before the application object is made: asks Qt to scale by the stored
-// size (on top of any factor the environment asks for, the two together
-// at most kLargestFactor), and puts the environment back once the
-// application has read it, so that programs started from Pinnwerk (the
-// browser) are not scaled too. A QT_SCALE_FACTOR out of range is told on
-// stderr and not passed to Qt; withWindow false takes no stored size (the
-// sheet is written without a window).
+// Before the application object is made: a QT_SCALE_FACTOR out of range
+// is told on stderr and not passed to Qt, and the environment is put back
+// once the application has read it, so that programs started from
+// Pinnwerk (the browser) see it as it was.
 class AtStart {
 public:
-    explicit AtStart(bool withWindow = true);
+    AtStart();
     // Call once the application object exists.
     void restoreEnvironment();
-    int percent() const { return m_percent; }
 
 private:
-    int m_percent = 100;
     bool m_changed = false;
-    bool m_hadFactor = false;
     QByteArray m_factor;
 };
 

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QVariant>
+#include <QWidget>
 
 namespace {
 // A standard icon of `style`, asked for when it is first drawn or measured.
@@ -92,5 +94,38 @@ QIcon AppStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
     }
     default:
         return QProxyStyle::standardIcon(icon, option, widget);
+    }
+}
+
+double AppStyle::contentScale(const QWidget* widget)
+{
+    for (; widget; widget = widget->parentWidget()) {
+        const QVariant scale = widget->property("contentScale");
+        if (scale.isValid())
+            return scale.toDouble();
+        if (widget->isWindow())
+            break;
+    }
+    return 1;
+}
+
+int AppStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                          const QWidget* widget) const
+{
+    const int plain = QProxyStyle::pixelMetric(metric, option, widget);
+    switch (metric) {
+    case PM_IndicatorWidth:
+    case PM_IndicatorHeight:
+    case PM_ExclusiveIndicatorWidth:
+    case PM_ExclusiveIndicatorHeight:
+    case PM_CheckBoxLabelSpacing:
+    case PM_RadioButtonLabelSpacing:
+    case PM_ScrollBarExtent:
+    case PM_ScrollBarSliderMin: {
+        const double scale = contentScale(widget);
+        return scale == 1 ? plain : qRound(plain * scale);
+    }
+    default:
+        return plain;
     }
 }

@@ -24,4 +24,10 @@ public:
 
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
+    // Indicators, their spacing and scroll bars grow with the content of a
+    // window that scales it (the property `contentScale` of an ancestor).
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override;
+    // The scale of the content `widget` belongs to; 1 outside any.
+    static double contentScale(const QWidget* widget);
 };

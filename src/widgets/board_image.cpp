@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 
@@ -34,9 +35,74 @@ void BoardImage::setBoard(const Board* board)
             if (area.isEmpty())
                 update();
             else
-                update(area);
+                update(toPicture(area));
         });
     update();
+}
+
+void BoardImage::overlayChanged()
+{
+    update();
+}
+
+void BoardImage::setScale(double scale)
+{
+    if (!(scale > 0) || scale == m_scale)
+        return;
+    m_scale = scale;
+    updateOpaque();
+    update();
+}
+
+QPoint BoardImage::toBoard(QPointF at) const
+{
+    // Board pixel x is drawn over [x, x + 1) times the scale.
+    return QPoint(int(std::floor(at.x() / m_scale)), int(std::floor(at.y() / m_scale)));
+}
+
+QRect BoardImage::boardRect() const
+{
+    return QRect(0, 0, qRound(width() / m_scale), qRound(height() / m_scale));
+}
+
+QRect BoardImage::toPicture(const QRect& board) const
+{
+    if (m_scale == 1)
+        return board;
+    const auto edge = [this](int v) { return int(std::floor(v * m_scale)); };
+    return QRect(QPoint(edge(board.left()), edge(board.top())),
+                 QPoint(int(std::ceil((board.right() + 1) * m_scale)),
+                        int(std::ceil((board.bottom() + 1) * m_scale))))
+        .adjusted(-1, -1, 0, 0);
+}
+
+QRect BoardImage::coveredArea() const
+{
+    if (!m_board)
+        return {};
+    const QRect bitmap = m_board->bitmap().rect();
+    // Only whole screen pixels of the bitmap hide what lies beneath.
+    const QRect shown(0, 0, int(std::floor(bitmap.width() * m_scale)),
+                      int(std::floor(bitmap.height() * m_scale)));
+    return shown.intersected(rect()).translated(pos());
+}
+
+void BoardImage::setBackdrop(std::function<void(QPainter&, const QRegion&)> paint)
+{
+    m_backdrop = std::move(paint);
+    updateOpaque();
+}
+
+void BoardImage::updateOpaque()
+{
+    // Drawn at the window's own size, the picture is cheap to repaint over
+    // the window, and lets it show through as it always did.
+    setAttribute(Qt::WA_OpaquePaintEvent, m_backdrop && drawsAtScale());
+}
+
+bool BoardImage::drawsAtScale() const
+{
+    return m_scale != 1 || devicePixelRatioF() != 1;
 }
 
 namespace {
@@ -56,10 +122,10 @@ void BoardImage::setPins(std::vector<QPoint> pins)
 {
     if (pins.empty())
         return;
-    update(cursorRect());
+    update(toPicture(cursorRect()));
     m_pins = std::move(pins);
     m_cursor = 0;
-    update(cursorRect());
+    update(toPicture(cursorRect()));
     if (hasFocus())
         announcePin();
 }
@@ -86,20 +152,45 @@ void BoardImage::moveCursorTo(std::size_t index)
 {
     if (index == m_cursor || index >= m_pins.size())
         return;
-    update(cursorRect());
+    update(toPicture(cursorRect()));
     m_cursor = index;
-    update(cursorRect());
+    update(toPicture(cursorRect()));
     announcePin();
 }
 
 void BoardImage::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    // On a high-density screen the board is scaled without blurring its pixels.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    const QRect area = m_board ? event->rect() & m_board->bitmap().rect() : QRect();
-    if (!area.isEmpty())
-        painter.drawImage(area.topLeft(), m_board->bitmap(), area);
+    if (m_backdrop && testAttribute(Qt::WA_OpaquePaintEvent)) {
+        const QRegion beside = event->region() - coveredArea().translated(-pos());
+        if (!beside.isEmpty()) {
+            painter.save();
+            painter.translate(-pos());
+            m_backdrop(painter, beside.translated(pos()));
+            painter.restore();
+        }
+    }
+    if (m_board && !drawsAtScale()) {
+        const QRect area = event->rect() & m_board->bitmap().rect();
+        if (!area.isEmpty())
+            painter.drawImage(area.topLeft(), m_board->bitmap(), area);
+    } else if (m_board) {
+        // Drawn at the screen's own resolution, one picture pixel for each
+        // device pixel.
+        const qreal ratio = devicePixelRatioF();
+        m_scaled.setFactor(m_scale * ratio);
+        const QImage& picture = m_scaled.picture(m_board->document(), m_board->bitmap());
+        const QRectF area =
+            QRectF(event->rect()) & QRectF(QPointF(0, 0), QSizeF(picture.size()) / ratio);
+        if (!area.isEmpty())
+            painter.drawImage(area, picture, QRectF(area.topLeft() * ratio, area.size() * ratio));
+    }
+    // The overlay and the pin cursor in board pixels, drawn at the scale.
+    if (m_scale != 1) {
+        painter.scale(m_scale, m_scale);
+        // Lines run through the middle of the pixels they join, as on the board.
+        painter.translate(0.5, 0.5);
+    }
     if (m_overlay) {
         painter.save();
         m_overlay(painter);
@@ -145,15 +236,15 @@ void BoardImage::announcePin()
 void BoardImage::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
-    const QPoint pos = event->position().toPoint();
+    const QPoint pos = toBoard(event->position());
     emit mouseDown(event->button(), event->modifiers(), pos.x(), pos.y());
 }
 
 void BoardImage::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
-    const QPoint pos = event->position().toPoint();
-    const bool over = rect().contains(pos);
+    const bool over = rect().contains(event->position().toPoint());
+    const QPoint pos = toBoard(event->position());
     if (event->button() == Qt::LeftButton) {
         if (over)
             emit clicked();
@@ -166,7 +257,7 @@ void BoardImage::mouseReleaseEvent(QMouseEvent* event)
 void BoardImage::mouseMoveEvent(QMouseEvent* event)
 {
     event->accept();
-    const QPoint pos = event->position().toPoint();
+    const QPoint pos = toBoard(event->position());
     if (event->buttons() != Qt::NoButton)
         emit mouseMove(event->buttons(), pos.x(), pos.y());
 }
@@ -237,12 +328,12 @@ void BoardImage::keyPressEvent(QKeyEvent* event)
 void BoardImage::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
-    update(cursorRect());
+    update(toPicture(cursorRect()));
     announcePin();
 }
 
 void BoardImage::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
-    update(cursorRect());
+    update(toPicture(cursorRect()));
 }

@@ -1,10 +1,14 @@
 #include "widgets/focus_frame.h"
 
+#include "widgets/app_style.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 FocusFrame::FocusFrame(QWidget* window) : QWidget(window)
 {
@@ -21,12 +25,14 @@ void FocusFrame::follow(QWidget* focused)
     if (m_target)
         m_target->removeEventFilter(this);
     m_target = nullptr;
-    // Qt marks a window whose focus was moved by the keyboard, and keeps the
-    // mark; a press of the mouse that moves the focus takes it away here.
+    // Qt marks the top-level window whose focus was moved by the keyboard
+    // (the frame's window may lie inside another), and keeps the mark; a
+    // press of the mouse that moves the focus takes it away here.
+    QWidget* topLevel = window->window();
     if (QGuiApplication::mouseButtons() != Qt::NoButton)
-        window->setAttribute(Qt::WA_KeyboardFocusChange, false);
+        topLevel->setAttribute(Qt::WA_KeyboardFocusChange, false);
     if (!focused || !window->isAncestorOf(focused) ||
-        !window->testAttribute(Qt::WA_KeyboardFocusChange)) {
+        !topLevel->testAttribute(Qt::WA_KeyboardFocusChange)) {
         hide();
         return;
     }
@@ -47,13 +53,16 @@ void FocusFrame::place()
         hide();
         return;
     }
-    const int margin = kWidth + kGap;
+    // As wide as the rest of the window's content is scaled.
+    m_width = std::max(kWidth, qRound(kWidth * AppStyle::contentScale(parentWidget())));
+    const int margin =
+        m_width + std::max(kGap, qRound(kGap * AppStyle::contentScale(parentWidget())));
     const QRect around = QRect(m_target->mapTo(parentWidget(), QPoint(0, 0)), m_target->size())
                              .adjusted(-margin, -margin, margin, margin);
     setGeometry(around);
     // Only the ring is the frame's: the control itself shows through.
     const QRect all(QPoint(0, 0), around.size());
-    setMask(QRegion(all).subtracted(QRegion(all.adjusted(kWidth, kWidth, -kWidth, -kWidth))));
+    setMask(QRegion(all).subtracted(QRegion(all.adjusted(m_width, m_width, -m_width, -m_width))));
     raise();
     show();
 }
@@ -81,7 +90,7 @@ void FocusFrame::paintEvent(QPaintEvent*)
     const QRect all = rect();
     painter.fillRect(all, outerColour());
     // The inner line sets the frame off from a light control.
-    const QRect inner = all.adjusted(kWidth - 1, kWidth - 1, -(kWidth - 1), -(kWidth - 1));
+    const QRect inner = all.adjusted(m_width - 1, m_width - 1, -(m_width - 1), -(m_width - 1));
     painter.setPen(innerColour());
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(inner.adjusted(0, 0, -1, -1));

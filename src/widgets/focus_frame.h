@@ -11,7 +11,8 @@
 class FocusFrame : public QWidget {
     Q_OBJECT
 public:
-    // Pixels of the frame and of the gap between it and its control.
+    // Pixels of the frame and of the gap between it and its control, in a
+    // window of its own size; they grow with the window's content.
     static constexpr int kWidth = 3;
     static constexpr int kGap = 1;
     // Two colours, so that the frame shows on light and on dark ground.
@@ -34,4 +35,5 @@ private:
     void place();
 
     QPointer<QWidget> m_target;
+    int m_width = kWidth;
 };

@@ -15,7 +15,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: check_screenshot SHOT.png [SCALE]\n");
         return 2;
     }
-    // At a device pixel ratio of 2 every board pixel becomes a sharp 2 x 2 block.
+    // At a device pixel ratio of 2 the photograph is drawn at the screen's
+    // resolution, scaled smoothly.
     const int scale = argc == 3 ? std::atoi(argv[2]) : 1;
     const QImage shot =
         QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_RGB32);
@@ -29,16 +30,15 @@ int main(int argc, char** argv)
     if (shot.size() != expected)
         return 1;
 
-    const QImage& board = Pictures::board();
+    const QImage board = scale == 1 ? Pictures::board()
+                                    : Pictures::board()
+                                          .scaled(Pictures::board().size() * scale,
+                                                  Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                          .convertToFormat(QImage::Format_RGB32);
     int differing = 0;
     for (int y = 0; y < board.height(); y += 7)
         for (int x = 0; x < board.width(); x += 7)
-            for (int dy = 0; dy < scale; ++dy)
-                for (int dx = 0; dx < scale; ++dx)
-                    differing +=
-                        shot.pixel((8 + x) * scale + dx, (16 + y) * scale + dy) != board.pixel(x, y)
-                            ? 1
-                            : 0;
+            differing += shot.pixel(8 * scale + x, 16 * scale + y) != board.pixel(x, y) ? 1 : 0;
     expect(differing == 0, "the board photograph stands at (8, 16) pixel for pixel");
 
     // Below the board and between the controls the blue background shows.

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 QStringList RecordingMessages::texts() const
@@ -145,10 +147,26 @@ void Program::choose(const char* entry)
     action->trigger();
 }
 
+int Program::onScreen(int board, double scale)
+{
+    if (scale == 1)
+        return board;
+    // Of the points that lie on the board pixel, the one nearest its middle.
+    const int first = int(std::ceil(board * scale));
+    const int last = std::max(first, int(std::ceil((board + 1) * scale)) - 1);
+    return std::clamp(int(std::round((board + 0.5) * scale - 0.5)), first, last);
+}
+
+QPoint Program::onScreen(int x, int y) const
+{
+    const double scale = form1->Image1->scale();
+    return QPoint(onScreen(x, scale), onScreen(y, scale));
+}
+
 void Program::pressBoard(int x, int y, Qt::MouseButton button)
 {
-    QTest::mousePress(form1->Image1, button, Qt::NoModifier, QPoint(x, y));
-    QTest::mouseRelease(form1->Image1, button, Qt::NoModifier, QPoint(x, y));
+    QTest::mousePress(form1->Image1, button, Qt::NoModifier, onScreen(x, y));
+    QTest::mouseRelease(form1->Image1, button, Qt::NoModifier, onScreen(x, y));
 }
 
 void Program::clickWith(QWidget* control, Qt::MouseButton button)

@@ -121,6 +121,9 @@ public:
     const QImage& board() { return form1->canvas().bitmap(); }
     QRgb boardPixel(int x, int y) { return board().pixel(x, y) & 0xffffff; }
 
+    // Where a board pixel is in the board picture, at the window's scale.
+    QPoint onScreen(int x, int y) const;
+    static int onScreen(int board, double scale);
     // A press and release on the board at a board position.
     void pressBoard(int x, int y, Qt::MouseButton button = Qt::LeftButton);
     // A mouse click with the given button on a control.

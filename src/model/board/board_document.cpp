@@ -137,6 +137,8 @@ void BoardDocument::append(Operation operation)
     node->root = m_head ? m_head->root : node.get();
     node->lastPicture =
         pictureOf(node->operation) ? node.get() : (m_head ? m_head->lastPicture : nullptr);
+    if (const auto* segment = std::get_if<Segment>(&node->operation))
+        m_lastDrawnBand = std::max(m_lastDrawnBand, segment->band);
     m_head = std::move(node);
     changed();
 }
@@ -147,7 +149,8 @@ void BoardDocument::reset(const QImage& base)
     // ids go on counting, so that an id never names two bands.
     m_head.reset();
     m_recordAfter.reset();
-    m_recordedBands = m_lastBand;
+    m_recordedBands = m_lastDrawnBand;
+    m_redrawn.clear();
     m_size = base.size();
     append(Reset{base.format() == Canvas::kFormat ? base : base.convertToFormat(Canvas::kFormat)});
 }
@@ -166,16 +169,21 @@ void BoardDocument::removeLast()
 void BoardDocument::startRecording()
 {
     m_recordAfter = m_head;
-    m_recordedBands = m_lastBand;
+    m_recordedBands = m_lastDrawnBand;
+    m_redrawn.clear();
 }
 
 std::vector<QPoint> BoardDocument::recordedPins(int bandInProgress) const
 {
+    const auto redrawn = [this](int band) {
+        return std::find(m_redrawn.begin(), m_redrawn.end(), band) != m_redrawn.end();
+    };
     std::vector<const Segment*> lines;
     for (const Node* node = m_head.get(); node && node != m_recordAfter.get();
          node = node->previous.get())
         if (const auto* segment = std::get_if<Segment>(&node->operation);
-            segment && segment->kind == Segment::Kind::Band && segment->snapped)
+            segment && segment->kind == Segment::Kind::Band && segment->snapped &&
+            !redrawn(segment->band))
             lines.push_back(segment);
     // Bands begun since the recording began: their first pin, and whether
     // they drew a line away from it.
@@ -195,6 +203,13 @@ std::vector<QPoint> BoardDocument::recordedPins(int bandInProgress) const
     }
     std::vector<QPoint> pins;
     pins.reserve(entries.size());
+    for (const int id : m_redrawn) {
+        const std::optional<Band> band = this->band(id);
+        if (!band || !band->snapped || band->vertices.size() < 2)
+            continue;
+        pins.push_back(band->vertices.front());
+        pins.insert(pins.end(), band->vertices.begin(), band->vertices.end());
+    }
     for (const auto& [band, pin] : entries) {
         const auto found = begun.find(band);
         if (found == begun.end() || found->second.second || band == bandInProgress)
@@ -470,7 +485,7 @@ BoardDocument BoardDocument::withVertexMoved(int band, int vertex, QPoint to) co
     // Walks the band's lines as bands() counts its corners.
     int at = -1;
     QPoint current;
-    return edited([&](Operation& operation, std::vector<Operation>& before) {
+    BoardDocument result = edited([&](Operation& operation, std::vector<Operation>& before) {
         // The band's fill takes its shape from the band's corners: it is
         // made anew with them, so that no picture kept of the old shape is
         // taken for the new one.
@@ -496,6 +511,11 @@ BoardDocument BoardDocument::withVertexMoved(int band, int vertex, QPoint to) co
             segment->to = to;
         return true;
     });
+    // A band measured before, changed now, is measured again.
+    if (band <= m_recordedBands && !result.sameAs(*this) &&
+        std::find(result.m_redrawn.begin(), result.m_redrawn.end(), band) == result.m_redrawn.end())
+        result.m_redrawn.push_back(band);
+    return result;
 }
 
 BoardDocument BoardDocument::withoutBand(int band) const

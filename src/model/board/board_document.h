@@ -115,7 +115,8 @@ public:
     // band's first pin twice (its first press is a line of length zero),
     // then every pin pressed. A band begun since that drew no line (every
     // pin its first) counts nothing, unless it is `bandInProgress`, which
-    // may still go on.
+    // may still go on. A band begun before that whose corners have moved
+    // since counts as drawn anew: its pins come first, as a band's do.
     std::vector<QPoint> recordedPins(int bandInProgress = 0) const;
 
     // The bands on the board, in the order they were begun. Found once for
@@ -185,11 +186,17 @@ private:
     std::shared_ptr<const Node> m_head;
     QSize m_size;
     int m_lastBand = 0;
+    // The newest band that has drawn a line: a band given its id but not
+    // yet drawn when the recording starts is begun after it.
+    int m_lastDrawnBand = 0;
     // The recording began after this operation (none: after the start of
     // the chain), with the bands numbered up to m_recordedBands begun
     // before it.
     std::shared_ptr<const Node> m_recordAfter;
     int m_recordedBands = 0;
+    // Bands begun before the recording whose corners moved since, in the
+    // order they were first changed.
+    std::vector<int> m_redrawn;
     // The bands, once asked for, of this very chain.
     mutable std::shared_ptr<const std::vector<Band>> m_bands;
 };

@@ -171,6 +171,39 @@ void drawExample(QPainter& painter, const Layout& l)
     drawText(painter, l.denominator(), 12, Qt::AlignCenter, QStringLiteral("4"));
 }
 
+// A task's cell: its board at the top, smaller where a text follows, and
+// the text below it, as much as the cell holds.
+constexpr double kTaskBoardSize = 25.5;
+constexpr double kTaskTextPoints = 6;
+
+void drawTask(QPainter& painter, const Layout& l, int cell, const Task& task)
+{
+    const QRectF box = l.pictureCell(cell);
+    const bool hasText = !task.text.trimmed().isEmpty();
+    QRectF board = l.picture(cell);
+    if (hasText)
+        board = QRectF(box.center().x() - kTaskBoardSize / 2, box.top() + 1, kTaskBoardSize,
+                       kTaskBoardSize);
+    if (!task.board.isNull()) {
+        // The board keeps its proportions within the square.
+        const QSizeF size = QSizeF(task.board.size()).scaled(board.size(), Qt::KeepAspectRatio);
+        const QRectF target(board.center() - QPointF(size.width() / 2, size.height() / 2), size);
+        painter.drawImage(target, task.board);
+    } else {
+        painter.drawImage(board, boardPicture(*g_board));
+    }
+    if (!hasText)
+        return;
+    const QRectF text(box.left() + 1, board.bottom() + 0.5, box.width() - 2,
+                      box.bottom() - board.bottom() - 0.8);
+    painter.save();
+    painter.setClipRect(text);
+    painter.setPen(Qt::black);
+    drawText(painter, text, kTaskTextPoints, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+             task.text.simplified());
+    painter.restore();
+}
+
 void begin(QPainter& painter, QPaintDevice& device)
 {
     if (!painter.begin(&device))
@@ -251,7 +284,7 @@ const Layout& layout()
     return sheet;
 }
 
-void paint(QPainter& painter, const Layout& l)
+void paint(QPainter& painter, const Layout& l, const std::vector<Task>& tasks)
 {
     painter.save();
     // What lies outside the device is not painted at all: the window's small
@@ -267,16 +300,21 @@ void paint(QPainter& painter, const Layout& l)
         drawText(painter, l.title, 18, Qt::AlignHCenter | Qt::AlignVCenter, title());
     if (shows(l.nameLine))
         drawText(painter, l.nameLine, 12, Qt::AlignRight | Qt::AlignVCenter, nameLine());
+    const int taskCells = std::min(int(tasks.size()), kCells);
     for (int cell = 1; cell <= kCells; ++cell) {
         const QRectF number = l.numberCell(cell);
         const QRectF picture = l.picture(cell);
-        if (shows(picture))
-            painter.drawImage(picture, boardPicture(boardOfCell(cell)));
+        if (cell <= taskCells) {
+            if (shows(l.pictureCell(cell)))
+                drawTask(painter, l, cell, tasks[size_t(cell - 1)]);
+        } else if (shows(picture)) {
+            painter.drawImage(picture, boardPicture(tasks.empty() ? boardOfCell(cell) : *g_board));
+        }
         const QRectF numberText(picture.left(), number.top(), picture.width(), number.height());
         if (shows(numberText))
             drawText(painter, numberText, 5, Qt::AlignCenter, QString::number(cell));
     }
-    if (shows(l.pictureCell(1)))
+    if (tasks.empty() && shows(l.pictureCell(1)))
         drawExample(painter, l);
     drawGrid(painter, l);
     painter.setPen(Qt::black);
@@ -290,7 +328,7 @@ void setBoard(const BoardKind& kind)
     g_board = &kind;
 }
 
-void printPage(QPagedPaintDevice& device)
+void printPage(QPagedPaintDevice& device, const std::vector<Task>& tasks)
 {
     device.setPageSize(QPageSize(QPageSize::A4));
     device.setPageOrientation(QPageLayout::Portrait);
@@ -305,11 +343,11 @@ void printPage(QPagedPaintDevice& device)
     const QRectF printable = page.paintRect(QPageLayout::Millimeter);
     painter.scale(device.logicalDpiX() / 25.4, device.logicalDpiY() / 25.4);
     painter.translate(-printable.topLeft());
-    paint(painter);
+    paint(painter, layout(), tasks);
     end(painter);
 }
 
-QImage picture(double pixelsPerMm, QSize part)
+QImage picture(double pixelsPerMm, QSize part, const std::vector<Task>& tasks)
 {
     const QSize whole(qRound(kPageWidth * pixelsPerMm), qRound(kPageHeight * pixelsPerMm));
     QImage image(part.isValid() ? part.boundedTo(whole) : whole, QImage::Format_RGB32);
@@ -319,7 +357,7 @@ QImage picture(double pixelsPerMm, QSize part)
     QPainter painter;
     begin(painter, image);
     painter.scale(pixelsPerMm, pixelsPerMm);
-    paint(painter);
+    paint(painter, layout(), tasks);
     end(painter);
     return image;
 }
@@ -346,7 +384,7 @@ QString title()
     return textsIn(sheetLanguage).translate("Sheet", "Protokollbogen für das Pinnwerk");
 }
 
-QByteArray pdf()
+QByteArray pdf(const std::vector<Task>& tasks)
 {
     // Made in memory first: the PDF writer would leave a broken file
     // behind where the disk gives out, and report nothing.
@@ -357,28 +395,28 @@ QByteArray pdf()
         QPdfWriter writer(&buffer);
         writer.setTitle(title());
         writer.setCreator(QStringLiteral("Pinnwerk"));
-        printPage(writer);
+        printPage(writer, tasks);
     }
     return bytes;
 }
 
-QString savePdf(const QByteArray& nativePath, Language language)
+QString savePdf(const QByteArray& nativePath, Language language, const std::vector<Task>& tasks)
 {
     // A path that cannot take the file is told before the page is made.
     if (QString refused = SafeSave::refusal(nativePath, language); !refused.isEmpty())
         return refused;
     QByteArray bytes;
     try {
-        bytes = pdf();
+        bytes = pdf(tasks);
     } catch (const PinnwerkError& e) {
         return e.message();
     }
     return SafeSave::save(nativePath, bytes, language);
 }
 
-QString savePdf(const QString& fileName, Language language)
+QString savePdf(const QString& fileName, Language language, const std::vector<Task>& tasks)
 {
-    return savePdf(QFile::encodeName(fileName), language);
+    return savePdf(QFile::encodeName(fileName), language, tasks);
 }
 
 void writePdf(const QString& fileName)

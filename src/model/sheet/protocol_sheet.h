@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <array>
+#include <vector>
 
 class BoardKind;
 class QPagedPaintDevice;
@@ -61,9 +62,19 @@ struct Layout {
 
 const Layout& layout();
 
+// A task of a series as a worksheet cell shows it: the board as its file
+// shows it, and its text below.
+struct Task {
+    QImage board;
+    QString text;
+};
+
 // The one renderer: paints the whole page on a painter whose coordinates
-// are millimetres of the page.
-void paint(QPainter& painter, const Layout& layout = ProtocolSheet::layout());
+// are millimetres of the page. With tasks, the sheet is a worksheet: its
+// first cells show the tasks (at most kCells) in place of the worked
+// example, the rest empty boards.
+void paint(QPainter& painter, const Layout& layout = ProtocolSheet::layout(),
+           const std::vector<Task>& tasks = {});
 
 // The board the sheet's cells show: the one the learner works on (the 5 x 5
 // board unless another is chosen). The worked example in cell 1 is drawn on
@@ -72,11 +83,11 @@ void setBoard(const BoardKind& kind);
 
 // Sets the device to one A4 portrait page without margins and paints the
 // sheet on it. Throws PinnwerkError when the device cannot be painted on.
-void printPage(QPagedPaintDevice& device);
+void printPage(QPagedPaintDevice& device, const std::vector<Task>& tasks = {});
 
 // The page on white at the given resolution; with a size, only the
 // top-left part of the page of that size in pixels.
-QImage picture(double pixelsPerMm, QSize part = QSize());
+QImage picture(double pixelsPerMm, QSize part = QSize(), const std::vector<Task>& tasks = {});
 
 // The top-left corner of the page's picture at the screen's usual 96 dpi,
 // as the window shows it in its 9 x 9 box.
@@ -84,15 +95,17 @@ QImage pageCorner(QSize size);
 
 // The sheet as a one-page PDF file's bytes. Throws PinnwerkError when the
 // page cannot be painted.
-QByteArray pdf();
+QByteArray pdf(const std::vector<Task>& tasks = {});
 
 // Writes the sheet as a one-page PDF file as a whole: a failure leaves an
 // existing file as it was, and only a regular file is written (see
 // SafeSave). Returns the reason of a failure (the system's where it has
 // one, a refusal in the language given), empty on success. The path is
 // Qt's name of the file or the system's bytes.
-QString savePdf(const QString& fileName, Language language = Language::German);
-QString savePdf(const QByteArray& nativePath, Language language = Language::German);
+QString savePdf(const QString& fileName, Language language = Language::German,
+                const std::vector<Task>& tasks = {});
+QString savePdf(const QByteArray& nativePath, Language language = Language::German,
+                const std::vector<Task>& tasks = {});
 
 // As savePdf, but throws PinnwerkError ("Kann die Datei „…“ nicht schreiben:
 // <reason>").

@@ -33,6 +33,8 @@ const std::vector<MenuTextRow>& menuTextTable()
         {"actionMoveBandRight", QT_TRANSLATE_NOOP("Menus", "Nach &rechts schieben")},
         {"actionMoveBandUp", QT_TRANSLATE_NOOP("Menus", "Nach &oben schieben")},
         {"actionMoveBandDown", QT_TRANSLATE_NOOP("Menus", "Nach &unten schieben")},
+        {"actionPivotHere", QT_TRANSLATE_NOOP("Menus", "Dreh&punkt hier")},
+        {"actionCompareBand", QT_TRANSLATE_NOOP("Menus", "Mit Band ver&gleichen")},
         {"menuMeasure", QT_TRANSLATE_NOOP("Menus", "&Messen")},
         {"actionArea", QT_TRANSLATE_NOOP("Menus", "&Fläche (wie groß?)")},
         {"actionBandMeasure", QT_TRANSLATE_NOOP("Menus", "&Umfang und Fläche des Bandes")},
@@ -40,6 +42,8 @@ const std::vector<MenuTextRow>& menuTextTable()
         {"actionGuideLines", QT_TRANSLATE_NOOP("Menus", "&Hilfslinien")},
         {"actionHalfDiagonals", QT_TRANSLATE_NOOP("Menus", "Halbe &Diagonalen (1/2)")},
         {"menuScale", QT_TRANSLATE_NOOP("Menus", "&Fenstergröße")},
+        {"actionFullScreen", QT_TRANSLATE_NOOP("Menus", "&Vollbild")},
+        {"actionResultsPanel", QT_TRANSLATE_NOOP("Menus", "&Ergebnisse groß neben dem Brett")},
         {"menuBoard", QT_TRANSLATE_NOOP("Menus", "&Brett")},
         // The same in German and English, so that either finds it.
         {"menuLanguage", QT_TRANSLATE_NOOP("Menus", "&Sprache / Language")},
@@ -51,9 +55,6 @@ const std::vector<MenuTextRow>& menuTextTable()
         {"exportName", QT_TRANSLATE_NOOP("Menus", "Pinnwerk.png")},
         {"exportFailed",
          QT_TRANSLATE_NOOP("Menus", "Das Bild „%1“ kann nicht gespeichert werden: %2.")},
-        {"scaleLater",
-         QT_TRANSLATE_NOOP("Menus",
-                           "Die Fenstergröße %1 % gilt ab dem nächsten Start von Pinnwerk.")},
         {"scaleNow", QT_TRANSLATE_NOOP("Menus", "%1 %")},
         // Undo and redo with the name of the step they undo or redo, and the
         // names of the steps the board's tools make.
@@ -143,7 +144,10 @@ const std::vector<ManualPage>& manualPages()
              "oder kopierst es und fügst es ein (Strg+C, Strg+V). Rechte Winkel sind mit einem "
              "kleinen Quadrat markiert, gleich lange Seiten mit Strichen; „messen“ nennt die "
              "Form, ihre Seiten, Winkel und Nägel. Mit Strg tippst du ein zweites Band an und "
-             "erfährst, ob die beiden deckungsgleich oder ähnlich sind.")},
+             "erfährst, ob die beiden deckungsgleich oder ähnlich sind. Ohne Umschalt und Strg: "
+             "„Drehpunkt hier“ (Strg+Umschalt+P) nimmt den Nagel unter dem Ring der Tastatur "
+             "oder den, den du danach antippst, „Mit Band vergleichen“ (Strg+K) das Band, das "
+             "du danach antippst oder mit der Leertaste wählst; Esc bricht ab.")},
         {Picture::Undo,
          QT_TRANSLATE_NOOP(
              "Manual",
