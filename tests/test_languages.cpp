@@ -267,12 +267,17 @@ void LanguageTests::captionsFitTheirControls()
     for (const char* tag : kTags) {
         p.choose((QByteArray("actionLanguage") + tag).constData());
         p.form2->show(); // shown again, in the language
+        // The offscreen platform activates no window; the window takes its
+        // language when activated.
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(p.form2.get(), &activate);
         QList<QAbstractButton*> controls;
         for (const CaptionRow& row : captionTable())
             controls << p.f().findChild<QAbstractButton*>(QString::fromLatin1(row.control));
         controls << p.f().EditBandsBox << p.f().MeasureBandButton << p.f().FillBandButton
                  << p.f().RemoveBandButton;
-        for (const char* name : {"Button1", "Button2"})
+        for (const char* name : {"Button1", "Button2", "PreviousButton", "NextButton",
+                                 "PrintWorksheetButton", "WorksheetPdfButton", "ClosedBox"})
             controls << p.form2->findChild<QAbstractButton*>(QString::fromLatin1(name));
         for (QAbstractButton* control : controls) {
             QVERIFY(control);
