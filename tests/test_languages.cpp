@@ -66,6 +66,7 @@ private slots:
     void numbersFollowTheLanguage();
     void captionsFitTheirControls();
     void arabicMirrorsTheControlsNotTheBoard();
+    void arabicStaysMirroredWhenTheWindowScales();
 };
 
 void LanguageTests::eachLanguageFromTheMenuAndBack_data()
@@ -330,6 +331,38 @@ void LanguageTests::arabicMirrorsTheControlsNotTheBoard()
     QCOMPARE(p.f().Image1->geometry(), board);
     QCOMPARE(p.f().RadioButton3->geometry(), radio);
     QCOMPARE(p.f().SpinEdit1->geometry(), field);
+}
+
+void LanguageTests::arabicStaysMirroredWhenTheWindowScales()
+{
+    // Every resize lays the controls out again from their places for left
+    // to right; in Arabic they stand mirrored after it, also with the
+    // results beside the board.
+    Program p(Program::Window::WithMenu);
+    p.start();
+    const QSize large = p.f().size() * 3 / 2;
+    p.f().resize(large);
+    for (const bool results : {false, true}) {
+        if (results)
+            p.choose("actionResultsPanel");
+        QList<QPair<QWidget*, QRect>> german;
+        for (QWidget* control : {static_cast<QWidget*>(p.f().Button1),
+                                 static_cast<QWidget*>(p.f().Image1),
+                                 static_cast<QWidget*>(p.f().SpinEdit1),
+                                 static_cast<QWidget*>(p.f().RadioButton3)})
+            german << qMakePair(control, control->geometry());
+        p.choose("actionLanguagear");
+        p.f().resize(large - QSize(40, 0));
+        p.f().resize(large);
+        for (const auto& [control, place] : german) {
+            const int width = control->parentWidget()->width();
+            QCOMPARE(control->geometry(), QRect(width - place.right() - 1, place.y(),
+                                                place.width(), place.height()));
+        }
+        p.choose("actionLanguagede");
+        for (const auto& [control, place] : german)
+            QCOMPARE(control->geometry(), place);
+    }
 }
 
 PINNWERK_TEST_MAIN(LanguageTests)
