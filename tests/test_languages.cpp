@@ -346,18 +346,17 @@ void LanguageTests::arabicStaysMirroredWhenTheWindowScales()
         if (results)
             p.choose("actionResultsPanel");
         QList<QPair<QWidget*, QRect>> german;
-        for (QWidget* control : {static_cast<QWidget*>(p.f().Button1),
-                                 static_cast<QWidget*>(p.f().Image1),
-                                 static_cast<QWidget*>(p.f().SpinEdit1),
-                                 static_cast<QWidget*>(p.f().RadioButton3)})
+        for (QWidget* control :
+             {static_cast<QWidget*>(p.f().Button1), static_cast<QWidget*>(p.f().Image1),
+              static_cast<QWidget*>(p.f().SpinEdit1), static_cast<QWidget*>(p.f().RadioButton3)})
             german << qMakePair(control, control->geometry());
         p.choose("actionLanguagear");
         p.f().resize(large - QSize(40, 0));
         p.f().resize(large);
         for (const auto& [control, place] : german) {
             const int width = control->parentWidget()->width();
-            QCOMPARE(control->geometry(), QRect(width - place.right() - 1, place.y(),
-                                                place.width(), place.height()));
+            QCOMPARE(control->geometry(),
+                     QRect(width - place.right() - 1, place.y(), place.width(), place.height()));
         }
         p.choose("actionLanguagede");
         for (const auto& [control, place] : german)
