@@ -9,6 +9,7 @@
 base_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev qt6-translations-l10n
+  qt6-l10n-tools qt6-tools-dev
   libjpeg62-turbo-dev
   fonts-dejavu-core fonts-liberation2
   libbenchmark-dev

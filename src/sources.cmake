@@ -49,6 +49,7 @@ set(pinnwerk_model_sources
   model/tasks/text_on_board.cpp model/tasks/text_on_board.h
   # model/texts/
   model/texts/captions.cpp model/texts/captions.h
+  model/texts/catalogue.cpp model/texts/catalogue.h
   model/texts/language.cpp model/texts/language.h
   model/texts/menu_texts.cpp model/texts/menu_texts.h
   model/texts/user_store.cpp model/texts/user_store.h)

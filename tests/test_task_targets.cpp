@@ -46,6 +46,8 @@ private slots:
     void entriesThatMakeNoTarget();
     void judged_data();
     void judged();
+    void judgedInTheOtherLanguages_data();
+    void judgedInTheOtherLanguages();
     void setSavedOpenedAnsweredAndCorrected_data();
     void setSavedOpenedAnsweredAndCorrected();
     void wrongEntriesSaveNothing();
@@ -268,6 +270,47 @@ void TaskTargetTests::judged()
     const auto answer = TaskTarget::answerOf(points, kind);
     QCOMPARE(TaskTarget::differences(target, answer, kind, Language::German).join('\n'), german);
     QCOMPARE(TaskTarget::differences(target, answer, kind, Language::English).join('\n'), english);
+}
+
+void TaskTargetTests::judgedInTheOtherLanguages_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QList<QPoint>>("pins");
+    QTest::addColumn<Target>("target");
+    QTest::addColumn<QString>("message");
+
+    const auto p = pin;
+    const QList<QPoint> square{p(0, 0), p(2, 0), p(2, 2), p(0, 2), p(0, 0)};
+    const QList<QPoint> pentagon{p(0, 0), p(2, 0), p(3, 1), p(2, 2), p(0, 2), p(0, 0)};
+    Target threeCorners;
+    threeCorners.corners = 3;
+    Target fourCorners;
+    fourCorners.corners = 4;
+    // The count of corners takes the language's plural form and digits.
+    QTest::newRow("uk, 4 corners") << Language::Ukrainian << square << threeCorners
+                                   << QString::fromUtf8("У гумки 4 кути, а треба 3.");
+    QTest::newRow("uk, 5 corners") << Language::Ukrainian << pentagon << fourCorners
+                                   << QString::fromUtf8("У гумки 5 кутів, а треба 4.");
+    QTest::newRow("ar, 4 corners") << Language::Arabic << square << threeCorners
+                                   << QString::fromUtf8("للشريط ٤ زوايا، والمطلوب ٣.");
+    // A decimal comma where the language writes one.
+    QTest::newRow("sv, half units")
+        << Language::Swedish << square << areaTarget(Target::Area::Units, 5, 2)
+        << QString::fromUtf8("Ytan är 4, uppgiften vill ha 2,5 enheter.");
+}
+
+void TaskTargetTests::judgedInTheOtherLanguages()
+{
+    QFETCH(Language, language);
+    QFETCH(QList<QPoint>, pins);
+    QFETCH(Target, target);
+    QFETCH(QString, message);
+    std::vector<QPoint> points{pins.front()};
+    points.insert(points.end(), pins.begin(), pins.end());
+    const BoardKind& kind = BoardKind::standard();
+    QCOMPARE(TaskTarget::differences(target, TaskTarget::answerOf(points, kind), kind, language)
+                 .join('\n'),
+             message);
 }
 
 namespace {

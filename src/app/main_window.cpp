@@ -80,8 +80,10 @@ QMenu* MainWindow::menu(const char* name) const
 
 Language MainWindow::language() const
 {
-    // The menus follow the window's choice; while none is checked they stay German.
-    return m_host->language() == Language::English ? Language::English : Language::German;
+    // The menus follow the window's choice; while none is checked they stay
+    // German, unless a language of the language menu is applied.
+    const Language language = m_host->language();
+    return language == Language::Neither ? Language::German : language;
 }
 
 void MainWindow::buildMenus()
@@ -237,6 +239,24 @@ void MainWindow::buildMenus()
         m_boards->addAction(choice);
     }
 
+    // Every language in its own name; German and English are the radio
+    // buttons, the others are applied beside them. A menu of "Ansicht", as
+    // the window sizes are, so the menu bar keeps its menus.
+    QMenu* languages = view->addMenu(QStringLiteral("menuLanguage"));
+    languages->setObjectName(QStringLiteral("menuLanguage"));
+    m_menus.insert(QByteArrayLiteral("menuLanguage"), languages);
+    m_languages = new QActionGroup(this);
+    m_languages->setExclusive(true);
+    for (const Language language : menuLanguages()) {
+        const QByteArray name = "actionLanguage" + languageTag(language).toLatin1();
+        QAction* choice = addAction(languages, name.constData(), {},
+                                    [f, language] { f->chooseLanguage(language); });
+        choice->setText(nativeName(language));
+        choice->setCheckable(true);
+        choice->setData(int(language));
+        m_languages->addAction(choice);
+    }
+
     QMenu* help = addMenu("menuHelp");
     addAction(help, "actionHint", {QKeySequence(Qt::Key_F1)},
               [f] { f->clickControl(MenuHost::Control::Hint); });
@@ -263,7 +283,7 @@ void MainWindow::applyMenuTexts()
         return; // "svenska" or "Esperanto" for a moment: English follows
     const Language language = this->language();
     for (const MenuTextRow& row : menuTextTable()) {
-        const QString text = language == Language::German ? row.german : row.english;
+        const QString text = menuText(row, language);
         if (QMenu* named = menu(row.name))
             named->setTitle(text);
         else if (QAction* entry = action(row.name))
@@ -284,6 +304,8 @@ void MainWindow::updateStates()
     MenuHost* f = m_host;
     for (QAction* choice : m_boards->actions())
         choice->setChecked(choice->data().toInt() == f->boardKind().number());
+    for (QAction* choice : m_languages->actions())
+        choice->setChecked(choice->data().toInt() == int(f->language()));
     action("actionUndo")->setEnabled(f->history().canUndo());
     action("actionRedo")->setEnabled(f->history().canRedo());
     // "Rückgängig: Ecke verschieben": the step's name in the menus' language.

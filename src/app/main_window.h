@@ -61,6 +61,7 @@ private:
     QWidget* m_form;
     ManualDialog* m_manual = nullptr;
     QActionGroup* m_scales = nullptr;
+    QActionGroup* m_languages = nullptr;
     QActionGroup* m_boards = nullptr;
     // The entries and menus by their object names, kept as they are made:
     // the states are brought up to date at every change of the window.

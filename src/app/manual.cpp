@@ -7,6 +7,7 @@
 #include "model/measure/band_geometry.h"
 #include "model/measure/shape_marks.h"
 #include "model/sheet/protocol_sheet.h"
+#include "model/texts/catalogue.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -99,7 +100,7 @@ void drawArrow(QPainter& painter, QPointF from, QPointF to, const QColor& colour
 
 QImage ManualDialog::illustration(ManualPage::Picture picture, Language language)
 {
-    const bool english = language != Language::German;
+    const Texts texts = textsIn(language);
     using Picture = ManualPage::Picture;
     if (picture == Picture::Printing) {
         // The sheet itself, as it is printed.
@@ -133,14 +134,13 @@ QImage ManualDialog::illustration(ManualPage::Picture picture, Language language
         break;
     case Picture::OwnTasks:
         drawBand(board, QColor(163, 73, 164), kWidth, {{1, 1}, {3, 1}, {3, 3}, {1, 1}});
-        board.paint([english](QPainter& painter) {
+        board.paint([&texts](QPainter& painter) {
             QFont font = painter.font();
             font.setPixelSize(28);
             painter.setFont(font);
             painter.setPen(Qt::black);
             painter.drawText(QRect(40, 440, 520, 120), Qt::AlignCenter | Qt::TextWordWrap,
-                             english ? QStringLiteral("Make the triangle twice as big!")
-                                     : QStringLiteral("Mach das Dreieck doppelt so groß!"));
+                             texts.translate("Manual", "Mach das Dreieck doppelt so groß!"));
         });
         break;
     case Picture::Printing:
@@ -169,8 +169,7 @@ QImage ManualDialog::illustration(ManualPage::Picture picture, Language language
                         BandGeometry::report(*drawn, language, PinGrid::kStep, 16));
         break;
     case Picture::Tasks:
-        drawCaption(painter, image.rect(),
-                    english ? QStringLiteral("check it!") : QStringLiteral("stimmt es?"));
+        drawCaption(painter, image.rect(), texts.translate("Captions", "stimmt es?"));
         break;
     case Picture::EditingBands:
         if (drawn) {
@@ -183,9 +182,7 @@ QImage ManualDialog::illustration(ManualPage::Picture picture, Language language
     case Picture::Undo:
         if (drawn)
             markPicked(painter, *drawn);
-        drawCaption(painter, image.rect(),
-                    english ? QStringLiteral("Ctrl+Z  ↶     ↷  Ctrl+Y")
-                            : QStringLiteral("Strg+Z  ↶     ↷  Strg+Y"));
+        drawCaption(painter, image.rect(), texts.translate("Manual", "Strg+Z  ↶     ↷  Strg+Y"));
         break;
     case Picture::OwnTasks:
     case Picture::Printing:
@@ -264,15 +261,13 @@ void ManualDialog::setLanguage(Language language)
 QString ManualDialog::pageTitle() const
 {
     const ManualPage& page = manualPages()[size_t(m_page)];
-    return (m_language == Language::German ? page.german : page.english)
-        .section(QLatin1Char('\n'), 0, 0);
+    return manualText(page, m_language).section(QLatin1Char('\n'), 0, 0);
 }
 
 QString ManualDialog::pageText() const
 {
     const ManualPage& page = manualPages()[size_t(m_page)];
-    return (m_language == Language::German ? page.german : page.english)
-        .section(QStringLiteral("\n\n"), 1);
+    return manualText(page, m_language).section(QStringLiteral("\n\n"), 1);
 }
 
 void ManualDialog::applyTexts()
@@ -284,8 +279,7 @@ void ManualDialog::applyTexts()
     const QSignalBlocker quiet(contents);
     contents->clear();
     for (const ManualPage& page : manualPages())
-        contents->addItem((m_language == Language::German ? page.german : page.english)
-                              .section(QLatin1Char('\n'), 0, 0));
+        contents->addItem(manualText(page, m_language).section(QLatin1Char('\n'), 0, 0));
     showPage(m_page);
 }
 

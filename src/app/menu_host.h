@@ -61,6 +61,9 @@ public:
     // Runs a handler as the window runs its own.
     virtual void runGuarded(const std::function<void()>& handler) = 0;
     virtual Language language() const = 0;
+    // The language menu's choice: German and English check their radio
+    // buttons; the other languages are applied and kept beside them.
+    virtual void chooseLanguage(Language language) = 0;
 
     // Clicks the control from code; an error of its handler comes out here.
     virtual void clickControl(Control control) = 0;

@@ -5,6 +5,7 @@
 #include "model/errors.h"
 #include "model/image/bitmap_file.h"
 #include "model/tasks/task_target.h"
+#include "model/texts/catalogue.h"
 #include "widgets/dialogs.h"
 #include "widgets/focus_frame.h"
 #include "widgets/messages.h"
@@ -44,6 +45,12 @@ const char* const kMemo1Lines[] = {
     "abgespeichert, so wie die Aufgaben selbst.   ",
     "Viel Erfolg",
 };
+// The memo's text for the other languages, which wrap it in the memo.
+const char* const kMemoText = QT_TRANSLATE_NOOP(
+    "OwnTasks", "Um eigene Aufgaben zu erstellen, zeichne zuerst eine Aufgabe. Schreibe den "
+                "Aufgabentext in das Eingabefeld und füge ihn mit dem Schalter hinzu. Dann hier "
+                "abspeichern! Lösungen gibt es nicht, es sei denn, sie werden mit dem Namen "
+                "\"LöAufg1\" oder ähnlich abgespeichert, so wie die Aufgaben selbst. Viel Erfolg");
 const char* const kMemo2Lines[] = {
     "To create own tasks just draw the lines to the ",
     "canvas, type the text into the textbox and add ",
@@ -58,14 +65,15 @@ struct WindowTexts {
     const char* teacher;
     const char* teacherTip;
 };
-const WindowTexts kGerman = {
-    "eigene Aufgaben", "speichern", "öffnen", "Lehrer",
-    "Angehakt: Die Bänder werden als Figur der Aufgabe gespeichert, wie bei Aufgabe 1 bis 3.\n"
-    "Nicht angehakt: Die Bänder bleiben Bänder, die man wieder bewegen und messen kann."};
-const WindowTexts kEnglish = {
-    "own tasks", "save", "open", "teacher",
-    "Ticked: the bands are saved as the task's figure, as in tasks 1 to 3.\n"
-    "Not ticked: the bands stay bands that can be moved and measured again."};
+// In German; context "OwnTasks".
+const WindowTexts kWindowTexts = {
+    QT_TRANSLATE_NOOP("OwnTasks", "eigene Aufgaben"), QT_TRANSLATE_NOOP("OwnTasks", "speichern"),
+    QT_TRANSLATE_NOOP("OwnTasks", "öffnen"), QT_TRANSLATE_NOOP("OwnTasks", "Lehrer"),
+    QT_TRANSLATE_NOOP("OwnTasks",
+                      "Angehakt: Die Bänder werden als Figur der Aufgabe gespeichert, wie bei "
+                      "Aufgabe 1 bis 3.\n"
+                      "Nicht angehakt: Die Bänder bleiben Bänder, die man wieder bewegen und "
+                      "messen kann.")};
 
 // The target's fields and the series' row.
 struct TargetTexts {
@@ -84,38 +92,23 @@ struct TargetTexts {
     const char* printWorksheet;
     const char* worksheetPdf;
 };
-const TargetTexts kGermanTarget = {
-    "Fläche:",
-    "Einheiten",
-    "Anteil des Bretts",
-    "Was die Aufgabe fragt, zum Beispiel 4 oder 2,5 Einheiten oder 3/8 des Bretts; "
-    "leer: nicht gefragt.",
-    "Umfang:",
-    "Zum Beispiel 8 oder 2 + 2·√2; leer: nicht gefragt.",
-    "Ecken:",
-    "egal",
-    "geschlossenes Band",
-    "vorige Aufgabe",
-    "nächste Aufgabe",
-    "Aufgabe %1 von %2",
-    "Arbeitsblatt drucken",
-    "Arbeitsblatt als PDF",
-};
-const TargetTexts kEnglishTarget = {
-    "Area:",
-    "units",
-    "share of the board",
-    "What the task asks, for example 4 or 2.5 units or 3/8 of the board; empty: not asked.",
-    "Perimeter:",
-    "For example 8 or 2 + 2·√2; empty: not asked.",
-    "Corners:",
-    "any",
-    "closed band",
-    "previous task",
-    "next task",
-    "Task %1 of %2",
-    "print worksheet",
-    "worksheet as PDF",
+// In German; context "OwnTasks".
+const TargetTexts kTargetTexts = {
+    QT_TRANSLATE_NOOP("OwnTasks", "Fläche:"),
+    QT_TRANSLATE_NOOP("OwnTasks", "Einheiten"),
+    QT_TRANSLATE_NOOP("OwnTasks", "Anteil des Bretts"),
+    QT_TRANSLATE_NOOP("OwnTasks", "Was die Aufgabe fragt, zum Beispiel 4 oder 2,5 Einheiten oder "
+                                  "3/8 des Bretts; leer: nicht gefragt."),
+    QT_TRANSLATE_NOOP("OwnTasks", "Umfang:"),
+    QT_TRANSLATE_NOOP("OwnTasks", "Zum Beispiel 8 oder 2 + 2·√2; leer: nicht gefragt."),
+    QT_TRANSLATE_NOOP("OwnTasks", "Ecken:"),
+    QT_TRANSLATE_NOOP("OwnTasks", "egal"),
+    QT_TRANSLATE_NOOP("OwnTasks", "geschlossenes Band"),
+    QT_TRANSLATE_NOOP("OwnTasks", "vorige Aufgabe"),
+    QT_TRANSLATE_NOOP("OwnTasks", "nächste Aufgabe"),
+    QT_TRANSLATE_NOOP("OwnTasks", "Aufgabe %1 von %2"),
+    QT_TRANSLATE_NOOP("OwnTasks", "Arbeitsblatt drucken"),
+    QT_TRANSLATE_NOOP("OwnTasks", "Arbeitsblatt als PDF"),
 };
 // The window's height with nothing below its buttons, and what each of the
 // lower parts adds.
@@ -130,17 +123,11 @@ struct OpenFailureTexts {
     const char* missing;
     const char* unreadable;
 };
-const OpenFailureTexts kGermanFailures = {
-    "Die Datei „%1“ ist kein Bild, das Pinnwerk öffnen kann.",
-    "Das Bild „%1“ ist zu groß, Pinnwerk kann es nicht öffnen.",
-    "Die Datei „%1“ ist nicht mehr da.",
-    "Die Datei „%1“ darf nicht gelesen werden.",
-};
-const OpenFailureTexts kEnglishFailures = {
-    "The file “%1” is not a picture that Pinnwerk can open.",
-    "The picture “%1” is too large for Pinnwerk to open.",
-    "The file “%1” is no longer there.",
-    "The file “%1” may not be read.",
+const OpenFailureTexts kFailures = {
+    QT_TRANSLATE_NOOP("OwnTasks", "Die Datei „%1“ ist kein Bild, das Pinnwerk öffnen kann."),
+    QT_TRANSLATE_NOOP("OwnTasks", "Das Bild „%1“ ist zu groß, Pinnwerk kann es nicht öffnen."),
+    QT_TRANSLATE_NOOP("OwnTasks", "Die Datei „%1“ ist nicht mehr da."),
+    QT_TRANSLATE_NOOP("OwnTasks", "Die Datei „%1“ darf nicht gelesen werden."),
 };
 
 const char* failureText(const OpenFailureTexts& texts, BitmapFile::OpenFailure failure)
@@ -270,7 +257,7 @@ void OwnTasksWindow::ensureControls()
     Button3 = button("Button3", 136, 33, "OK");
     Button2 = button("Button2", 232, 75, "öffnen");
     // In the free space between "OK" and "öffnen".
-    CheckBox1 = new QCheckBox(QString::fromUtf8(kGerman.teacher), this);
+    CheckBox1 = new QCheckBox(QString::fromUtf8(kWindowTexts.teacher), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setGeometry(172, 154, 58, 21);
     // On the face colour of the buttons beside it, legible over the picture.
@@ -278,7 +265,7 @@ void OwnTasksWindow::ensureControls()
     QPalette face = CheckBox1->palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
     CheckBox1->setPalette(face);
-    CheckBox1->setToolTip(QString::fromUtf8(kGerman.teacherTip));
+    CheckBox1->setToolTip(QString::fromUtf8(kWindowTexts.teacherTip));
 
     // Below the buttons, while "Lehrer" is ticked: what the task asks.
     const auto label = [this](const char* name, QRect where) {
@@ -367,21 +354,27 @@ void OwnTasksWindow::FormCreate()
 
 void OwnTasksWindow::FormActivate()
 {
-    const auto apply = [this](const WindowTexts& texts, QPlainTextEdit* memoShown) {
-        setWindowTitle(QString::fromUtf8(texts.caption));
+    const Language language = Form1->language();
+    const auto apply = [this, language](QPlainTextEdit* memoShown) {
+        const Texts texts = textsIn(language);
+        setWindowTitle(texts.translate("OwnTasks", kWindowTexts.caption));
         memoShown->show();
-        Button1->setText(QString::fromUtf8(texts.save));
-        Button2->setText(QString::fromUtf8(texts.open));
-        CheckBox1->setText(QString::fromUtf8(texts.teacher));
-        CheckBox1->setToolTip(QString::fromUtf8(texts.teacherTip));
+        Button1->setText(texts.translate("OwnTasks", kWindowTexts.save));
+        Button2->setText(texts.translate("OwnTasks", kWindowTexts.open));
+        CheckBox1->setText(texts.translate("OwnTasks", kWindowTexts.teacher));
+        CheckBox1->setToolTip(texts.translate("OwnTasks", kWindowTexts.teacherTip));
+        applyTargetTexts(language);
     };
-    if (Form1->language() == Language::German) {
-        apply(kGerman, Memo1);
-        applyTargetTexts(Language::German);
-    }
-    if (Form1->language() == Language::English) {
-        apply(kEnglish, Memo2);
-        applyTargetTexts(Language::English);
+    if (language == Language::German)
+        apply(Memo1);
+    else if (language != Language::Neither) {
+        // The English memo, which wraps its lines, speaks the other languages too.
+        const QString text = language == Language::English
+                                 ? joinLines(kMemo2Lines, std::size(kMemo2Lines))
+                                 : textsIn(language).translate("OwnTasks", kMemoText);
+        if (Memo2->toPlainText() != text)
+            Memo2->setPlainText(text);
+        apply(Memo2);
     }
     Button3->setFocus(Qt::ActiveWindowFocusReason);
 }
@@ -417,8 +410,7 @@ void OwnTasksWindow::Button1Click()
         entries.corners = CornersBox->value();
         entries.closed = ClosedBox->isChecked();
         const TaskTarget::Reading reading =
-            TaskTarget::read(entries, Form1->ownTaskBoard(),
-                             language == Language::German ? Language::German : Language::English);
+            TaskTarget::read(entries, Form1->ownTaskBoard(), language);
         if (!reading.problem.isEmpty()) {
             m_services.messages->message(reading.problem);
             return;
@@ -487,12 +479,11 @@ void OwnTasksWindow::openFile(const QString& name)
             // board, pen, stroke width, text box and this window stay.
             if (!picture) {
                 const QString file = QDir::toNativeSeparators(name);
-                if (Form1->language() == Language::German)
+                if (Form1->language() != Language::Neither)
                     m_services.messages->message(
-                        QString::fromUtf8(failureText(kGermanFailures, failure)).arg(file));
-                else if (Form1->language() == Language::English)
-                    m_services.messages->message(
-                        QString::fromUtf8(failureText(kEnglishFailures, failure)).arg(file));
+                        textsIn(Form1->language())
+                            .translate("OwnTasks", failureText(kFailures, failure))
+                            .arg(file));
                 return;
             }
             // A task that keeps its bands opens with them as bands; any other
@@ -518,12 +509,9 @@ void OwnTasksWindow::openFile(const QString& name)
         const QString file = QDir::toNativeSeparators(name);
         std::fprintf(stderr, "pinnwerk: the bands in '%s' cannot be read: %s\n",
                      qPrintable(oneLine(file)), qPrintable(oneLine(reading.reason)));
-        if (Form1->language() == Language::German)
+        if (Form1->language() != Language::Neither)
             m_services.messages->message(
-                OwnTaskFile::problemMessage(reading.problem, true).arg(file));
-        else if (Form1->language() == Language::English)
-            m_services.messages->message(
-                OwnTaskFile::problemMessage(reading.problem, false).arg(file));
+                OwnTaskFile::problemMessage(reading.problem, Form1->language()).arg(file));
     }
 }
 
@@ -564,8 +552,7 @@ void OwnTasksWindow::showTarget(const std::optional<OwnTaskFile::Target>& target
         return;
     // The task's target fills the fields, so that a teacher who opens the
     // task to change it saves it with its target again.
-    const Language language =
-        Form1->language() == Language::German ? Language::German : Language::English;
+    const Language language = Form1->language();
     const TaskTarget::Entries entries =
         target ? TaskTarget::entriesOf(*target, language) : TaskTarget::Entries();
     AreaEdit->setText(entries.area);
@@ -577,8 +564,9 @@ void OwnTasksWindow::showTarget(const std::optional<OwnTaskFile::Target>& target
 
 void OwnTasksWindow::applyTargetTexts(Language language)
 {
-    const TargetTexts& t = language == Language::German ? kGermanTarget : kEnglishTarget;
-    const auto u = [](const char* text) { return QString::fromUtf8(text); };
+    const TargetTexts& t = kTargetTexts;
+    const Texts texts = textsIn(language);
+    const auto u = [&texts](const char* text) { return texts.translate("OwnTasks", text); };
     AreaLabel->setText(u(t.area));
     AreaKindBox->setItemText(0, u(t.units));
     AreaKindBox->setItemText(1, u(t.share));
@@ -593,7 +581,9 @@ void OwnTasksWindow::applyTargetTexts(Language language)
     PrintWorksheetButton->setText(u(t.printWorksheet));
     WorksheetPdfButton->setText(u(t.worksheetPdf));
     if (m_series.isSeries())
-        SeriesLabel->setText(u(t.position).arg(m_series.index + 1).arg(m_series.tasks.size()));
+        SeriesLabel->setText(u(t.position)
+                                 .arg(texts.number(m_series.index + 1),
+                                      texts.number(qlonglong(m_series.tasks.size()))));
 }
 
 void OwnTasksWindow::arrangeRows()
@@ -618,8 +608,7 @@ void OwnTasksWindow::arrangeRows()
     if (series) {
         PreviousButton->setEnabled(m_series.index > 0);
         NextButton->setEnabled(m_series.index + 1 < m_series.tasks.size());
-        applyTargetTexts(Form1->language() == Language::German ? Language::German
-                                                               : Language::English);
+        applyTargetTexts(Form1->language());
     }
     resize(width(), top + (series ? kSeriesHeight : 0));
 }

@@ -112,7 +112,29 @@ void PinboardPanel::setResultsBesideBoard(bool beside)
     m_results->setPanelChosen(beside);
     resultsPanel->clear();
     setMinimumSize(leastSize(beside));
-    layOut(this, beside);
+    arrangeControls();
+}
+
+void PinboardPanel::arrangeControls()
+{
+    layOut(this, resultsBesideBoard());
+    // The controls are laid out at their places for left to right; for a
+    // language written from right to left each is mirrored within its parent.
+    if (m_mirrored)
+        mirrorControls();
+}
+
+void PinboardPanel::mirrorControls()
+{
+    for (QWidget* parent : {static_cast<QWidget*>(this), static_cast<QWidget*>(GroupBox1),
+                            static_cast<QWidget*>(GroupBox2), static_cast<QWidget*>(GroupBox3)})
+        for (QWidget* control : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (control->isWindow() || control == static_cast<QWidget*>(focusFrame))
+                continue;
+            QRect place = control->geometry();
+            place.moveLeft(parent->width() - place.right() - 1);
+            control->setGeometry(place);
+        }
 }
 
 void PinboardPanel::wireHandlers()
@@ -299,7 +321,7 @@ void PinboardPanel::endBand()
 void PinboardPanel::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    layOut(this, resultsBesideBoard());
+    arrangeControls();
 }
 
 void PinboardPanel::closeEvent(QCloseEvent* event)

@@ -150,7 +150,18 @@ public:
     void RadioButton6Click();
     void Button22Click();
     void Button21Click();
+    // The language menu; German and English are their radio buttons.
+    void chooseLanguage(Language language) override;
+    // A language of the menu besides German and English, applied fully and
+    // kept as "lang" beside "lng"; none of the radio buttons is checked.
+    void applyOtherLanguage(Language language);
+    void applyStoredOtherLanguage();
 
+signals:
+    // A language of the menu besides German and English was applied.
+    void otherLanguageApplied();
+
+public:
     // Home page and protocol sheet (pinboard_panel_home_page.cpp, pinboard_panel_printing.cpp).
     void Button13Click();
     void Button11Click();
@@ -190,6 +201,10 @@ public:
     // the board instead of in boxes.
     bool resultsBesideBoard() const override;
     void setResultsBesideBoard(bool beside) override;
+    // Lays the controls out for the window's size, mirrored where the
+    // language is written from right to left.
+    void arrangeControls();
+    void mirrorControls();
 
     // Many-step undo and redo through everything done to the board.
     void UndoStep() override;
@@ -281,6 +296,13 @@ private:
     // Starts a preset task: a fresh board with its figure and its text.
     void startTask(int taskCode, bool showDelete);
     void applyLanguage(Language language);
+    // What every language's applier does after the captions: Qt's own texts,
+    // the sheet's language, the direction of the layout.
+    void applyLanguageEverywhere(Language language);
+    // The language of the menu besides German and English, while it is applied.
+    std::optional<Language> m_otherLanguage;
+    // Whether the controls stand mirrored, for a language written from right to left.
+    bool m_mirrored = false;
 
     void buildControls();
     void wireHandlers();

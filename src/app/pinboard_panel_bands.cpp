@@ -4,6 +4,7 @@
 #include "model/measure/band_geometry.h"
 #include "model/measure/share_picture.h"
 #include "model/sheet/protocol_sheet.h"
+#include "model/texts/catalogue.h"
 #include "widgets/messages.h"
 
 #include <QApplication>
@@ -29,18 +30,21 @@ void PinboardPanel::applyBandTexts(Language language)
         const char* pin;
         const char* pinOf;
     };
-    static const Texts kGerman{
-        "Bänder bearbeiten",          "messen",         "füllen", "entfernen",
-        "Nagel: Spalte %1, Reihe %2", "Nagel %1 von %2"};
-    static const Texts kEnglish{
-        "edit bands", "measure", "fill", "remove", "Pin: column %1, row %2", "Pin %1 of %2"};
-    const Texts& texts = language == Language::German ? kGerman : kEnglish;
-    EditBandsBox->setText(QString::fromUtf8(texts.edit));
-    MeasureBandButton->setText(QString::fromUtf8(texts.measure));
-    FillBandButton->setText(QString::fromUtf8(texts.fill));
-    RemoveBandButton->setText(QString::fromUtf8(texts.remove));
-    const QString pin = QString::fromUtf8(texts.pin);
-    const QString pinOf = QString::fromUtf8(texts.pinOf);
+    // In German; context "Bands".
+    static const Texts kTexts{QT_TRANSLATE_NOOP("Bands", "Bänder bearbeiten"),
+                              QT_TRANSLATE_NOOP("Bands", "messen"),
+                              QT_TRANSLATE_NOOP("Bands", "füllen"),
+                              QT_TRANSLATE_NOOP("Bands", "entfernen"),
+                              QT_TRANSLATE_NOOP("Bands", "Nagel: Spalte %1, Reihe %2"),
+                              QT_TRANSLATE_NOOP("Bands", "Nagel %1 von %2")};
+    const ::Texts in = textsIn(language);
+    const auto text = [&in](const char* source) { return in.translate("Bands", source); };
+    EditBandsBox->setText(text(kTexts.edit));
+    MeasureBandButton->setText(text(kTexts.measure));
+    FillBandButton->setText(text(kTexts.fill));
+    RemoveBandButton->setText(text(kTexts.remove));
+    const QString pin = text(kTexts.pin);
+    const QString pinOf = text(kTexts.pinOf);
     // On square boards a pin is read out by its column and row; on the others
     // by its place among the pins.
     Image1->setPinName([this, pin, pinOf](int column, int row, int index, int count) {

@@ -11,8 +11,6 @@ void PinboardPanel::Button26Click()
     state.ClickCount = 0;
     RichEdit1->clear();
     Image1->setCursor(Qt::ArrowCursor);
-    if (language() == Language::German)
-        appendLines(RichEdit1, TaskCatalogue::germanHint());
-    if (language() == Language::English)
-        appendLines(RichEdit1, TaskCatalogue::englishHint());
+    if (language() != Language::Neither)
+        appendLines(RichEdit1, TaskCatalogue::hintText(language()));
 }

@@ -1,16 +1,26 @@
 #include "app/pinboard_panel.h"
 
+#include "app/pinboard_panel_ui.h"
+#include "model/errors.h"
+#include "model/sheet/protocol_sheet.h"
+#include "model/tasks/task_catalogue.h"
 #include "model/texts/captions.h"
+#include "model/texts/catalogue.h"
 #include "model/texts/user_store.h"
+#include "widgets/focus_frame.h"
 #include "widgets/messages.h"
 #include "widgets/text_box.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QGroupBox>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QTranslator>
+
+#include <map>
 
 namespace {
 // Qt's own texts (the colour and file dialogs, the buttons of the message
@@ -19,35 +29,61 @@ namespace {
 // Qt's texts are then English.
 bool useQtTexts(Language language);
 
+void applyWindowTexts(QWidget* window, Language language)
+{
+    const Texts texts = textsIn(language);
+    for (const WindowTextRow& row : windowTexts())
+        setWindowText(window, row, texts.translate("Window", row.source));
+}
+
 void applyCaptions(QWidget* window, Language language)
 {
     for (const CaptionRow& row : captionTable()) {
         auto* control = window->findChild<QAbstractButton*>(QString::fromLatin1(row.control));
         if (control)
-            control->setText(language == Language::German ? row.german : row.english);
+            control->setText(captionText(row, language));
     }
 }
 
 bool useQtTexts(Language language)
 {
-    const bool german = language == Language::German;
-    // One translator for the whole run, loaded when German is first asked
-    // for and then only put in and taken out as the language changes.
-    static QTranslator* translator = nullptr;
-    static bool loaded = false;
-    if (german && !translator) {
-        translator = new QTranslator(QCoreApplication::instance());
-        loaded = translator->load(QStringLiteral("qtbase_de"),
-                                  QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    // Qt speaks English of itself, and Neither is English at once.
+    const bool own = language != Language::English && language != Language::Neither;
+    // One translator per language for the whole run, loaded when the
+    // language is first asked for and then only put in and taken out as the
+    // language changes.
+    struct Loaded {
+        QTranslator* translator;
+        bool loaded;
+    };
+    static std::map<Language, Loaded> translators;
+    static QTranslator* installed = nullptr;
+    Loaded wanted{nullptr, true};
+    if (own) {
+        auto found = translators.find(language);
+        if (found == translators.end()) {
+            auto* translator = new QTranslator(QCoreApplication::instance());
+            const bool loaded =
+                translator->load(QStringLiteral("qtbase_") + languageTag(language),
+                                 QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+            found = translators.emplace(language, Loaded{translator, loaded}).first;
+        }
+        wanted = found->second;
     }
-    if (!translator)
-        return true; // Qt speaks English of itself
     // Qt keeps a list of translators: installed twice, it would be there twice.
-    QCoreApplication::removeTranslator(translator);
-    if (german && loaded)
-        QCoreApplication::installTranslator(translator);
-    return !german || loaded;
+    if (installed)
+        QCoreApplication::removeTranslator(installed);
+    installed = nullptr;
+    if (wanted.translator && wanted.loaded) {
+        QCoreApplication::installTranslator(wanted.translator);
+        installed = wanted.translator;
+    }
+    return wanted.loaded;
 }
+
+// The value beside "lng" that keeps a language of the menu besides German
+// and English; 0 or missing is none of them.
+const QString kOtherLanguage = QStringLiteral("lang");
 } // namespace
 
 // Both appliers: the running task is written again (in the language now
@@ -61,10 +97,97 @@ void PinboardPanel::applyLanguage(Language language)
     if (state.TaskCode == 3)
         Button9Click();
     applyCaptions(this, language);
+    applyWindowTexts(this, language);
     applyBandTexts(language);
-    useQtTexts(language);
+    applyLanguageEverywhere(language);
     UserStore store;
     store.writeInteger(QStringLiteral("lng"), languageCode(language));
+    // German or English chosen again: no other language is kept any more.
+    if (m_otherLanguage) {
+        m_otherLanguage.reset();
+        if (store.valueExists(kOtherLanguage))
+            store.writeInteger(kOtherLanguage, 0);
+    }
+}
+
+void PinboardPanel::applyLanguageEverywhere(Language language)
+{
+    useQtTexts(language);
+    const bool other = otherLanguageCode(language) != 0;
+    ProtocolSheet::setLanguage(other ? language : Language::German);
+    // The direction is changed only into and out of a language written from
+    // right to left, so that Qt's own -reverse stays as it was asked for.
+    // The controls stand at places of their own, which no layout mirrors:
+    // they are mirrored, each within its parent, the board with them.
+    // The board's picture is not mirrored, so a press lands on its pin.
+    if (m_mirrored != rightToLeft(language)) {
+        m_mirrored = !m_mirrored;
+        QGuiApplication::setLayoutDirection(m_mirrored ? Qt::RightToLeft : Qt::LeftToRight);
+        arrangeControls();
+    }
+}
+
+void PinboardPanel::chooseLanguage(Language language)
+{
+    if (language == Language::German || language == Language::English) {
+        // The hint shown in another language is shown again in the new one.
+        const bool hintShown =
+            m_otherLanguage && !firstDisplayLine(RichEdit1).isEmpty() &&
+            firstDisplayLine(RichEdit1) == TaskCatalogue::hintText(*m_otherLanguage).value(0);
+        checkFromCode(language == Language::German ? RadioButton1 : RadioButton2);
+        if (hintShown)
+            Button26Click();
+        return;
+    }
+    if (otherLanguageCode(language) != 0)
+        applyOtherLanguage(language);
+}
+
+void PinboardPanel::applyOtherLanguage(Language language)
+{
+    const Language before = this->language();
+    const bool hintShown = before != Language::Neither && !firstDisplayLine(RichEdit1).isEmpty() &&
+                           firstDisplayLine(RichEdit1) == TaskCatalogue::hintText(before).value(0);
+    m_otherLanguage = language;
+    // None of the radio buttons is checked: each is taken out of the group
+    // for a moment, so that it can be unchecked.
+    for (QRadioButton* button : {RadioButton1, RadioButton2, RadioButton5, RadioButton6}) {
+        if (!button->isChecked())
+            continue;
+        button->setAutoExclusive(false);
+        button->setChecked(false);
+        button->setAutoExclusive(true);
+    }
+    // As the radio buttons' appliers do: the running task in the new
+    // language, the captions and every other text, then the stored value.
+    if (state.TaskCode == 1)
+        Button6Click();
+    if (state.TaskCode == 2)
+        Button7Click();
+    if (state.TaskCode == 3)
+        Button9Click();
+    applyCaptions(this, language);
+    applyWindowTexts(this, language);
+    applyBandTexts(language);
+    applyLanguageEverywhere(language);
+    if (hintShown)
+        Button26Click();
+    emit otherLanguageApplied();
+    UserStore().writeInteger(kOtherLanguage, otherLanguageCode(language));
+}
+
+// A language of the menu kept from the last run, after German or English
+// have been applied as always. A value that cannot be read is no language.
+void PinboardPanel::applyStoredOtherLanguage()
+{
+    try {
+        UserStore store;
+        if (!store.valueExists(kOtherLanguage))
+            return;
+        if (const auto language = otherLanguageFromCode(store.readInteger(kOtherLanguage)))
+            applyOtherLanguage(*language);
+    } catch (const PinnwerkError&) {
+    }
 }
 
 void PinboardPanel::Button22Click()

@@ -2,6 +2,7 @@
 
 #include "model/measure/area.h"
 #include "model/measure/share_picture.h"
+#include "model/texts/catalogue.h"
 #include "widgets/messages.h"
 
 #include <cmath>
@@ -25,6 +26,21 @@ QString decimal(double value)
     return QString::number(value, 'f', value == std::floor(value) ? 0 : 1)
         .replace(QLatin1Char('.'), QLatin1Char(','));
 }
+
+// The measurement's texts, the same in German and English; context "Measure".
+const char* const kNoArea =
+    QT_TRANSLATE_NOOP("Measure", "Keine aktive Fläche (mehr) vorhanden! There is no area!");
+const char* const kAreaOf = QT_TRANSLATE_NOOP("Measure", "%1 Einheit/en von %2 möglichen.");
+
+// An area as the language writes it: German and English always with the
+// decimal comma of the area texts.
+QString shownDecimal(double value, const Texts& texts)
+{
+    if (texts.language() == Language::German || texts.language() == Language::English ||
+        texts.language() == Language::Neither)
+        return decimal(value);
+    return texts.decimal(value, value == std::floor(value) ? 0 : 1);
+}
 } // namespace
 
 // On the other boards the recorded figure is measured in the board's unit,
@@ -36,18 +52,21 @@ void PinboardPanel::measureOtherBoard(const std::vector<QPoint>& recorded)
     const std::vector<QPoint> figure = corners(recorded);
     const auto area = figure.size() >= 3 ? m_kind->area(figure) : std::nullopt;
     if (!area || area->value() < 1e-9) {
-        m_services.messages->message(
-            QStringLiteral("Keine aktive Fläche (mehr) vorhanden! There is no area!"));
+        m_services.messages->message(textsIn(language()).translate("Measure", kNoArea));
         return;
     }
     const double value = area->value();
     state.AreaSum = value;
     state.AreaText = decimal(value);
+    const Texts texts = textsIn(language());
     QString text =
-        (area->isRational() ? decimal(value) : QString::fromUtf8("≈ ") + decimal(value)) +
-        QStringLiteral(" Einheit/en von %1 möglichen.").arg(m_kind->wholeArea());
+        texts.translate("Measure", kAreaOf)
+            .arg(area->isRational() ? shownDecimal(value, texts)
+                                    : QString::fromUtf8("≈ ") + shownDecimal(value, texts),
+                 texts.number(m_kind->wholeArea()));
     if (const auto share = m_kind->fraction(*area); share && share->denominator > 1)
-        text += QStringLiteral(" = %1/%2").arg(share->numerator).arg(share->denominator);
+        text += QStringLiteral(" = %1/%2")
+                    .arg(texts.number(share->numerator), texts.number(share->denominator));
     m_services.messages->messageWithPicture(text, sharePicture(figure));
 }
 
@@ -67,13 +86,20 @@ void PinboardPanel::Button25Click()
         const Area::Measurement result = Area::measure(recorded);
         state.AreaSum = result.areaSum;
         state.AreaText = result.areaText;
+        const Texts texts = textsIn(language());
         if (result.hasArea) {
             // The share as the message says it: whole half units of the 16.
             const auto halves = std::llround(*Area::readAreaText(result.areaText) * 2);
+            const QString amount = texts.language() == Language::German ||
+                                           texts.language() == Language::English ||
+                                           texts.language() == Language::Neither
+                                       ? result.areaText
+                                       : shownDecimal(halves / 2.0, texts);
             m_services.messages->messageWithPicture(
-                result.message, SharePicture::draw(*m_kind, BoardKind::Area{halves, 0, 2}));
+                texts.translate("Measure", kAreaOf).arg(amount, texts.number(16)),
+                SharePicture::draw(*m_kind, BoardKind::Area{halves, 0, 2}));
         } else
-            m_services.messages->message(result.message);
+            m_services.messages->message(texts.translate("Measure", kNoArea));
         canvas().startRecording();
         state.ClickCount = 0;
     } catch (const std::exception&) {

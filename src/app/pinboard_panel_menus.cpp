@@ -173,6 +173,7 @@ void PinboardPanel::watchChanges(QObject* receiver, std::function<void()> langua
 {
     for (QRadioButton* language : {RadioButton1, RadioButton2})
         connect(language, &QRadioButton::toggled, receiver, languageChanged);
+    connect(this, &PinboardPanel::otherLanguageApplied, receiver, languageChanged);
     connect(&m_history, &BoardHistory::changed, receiver, statesChanged);
     connect(EditBandsBox, &QCheckBox::toggled, receiver, statesChanged);
     auto* watcher = new StateWatcher(receiver, statesChanged);

@@ -99,6 +99,8 @@ Language PinboardPanel::language() const
         return Language::German;
     if (RadioButton2->isChecked())
         return Language::English;
+    if (m_otherLanguage && !RadioButton5->isChecked() && !RadioButton6->isChecked())
+        return *m_otherLanguage;
     return Language::Neither;
 }
 

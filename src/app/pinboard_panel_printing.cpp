@@ -2,6 +2,7 @@
 #include "model/errors.h"
 #include "model/sheet/protocol_sheet.h"
 #include "model/tasks/task_series.h"
+#include "model/texts/catalogue.h"
 #include "widgets/dialogs.h"
 #include "widgets/messages.h"
 #include "widgets/outside_services.h"
@@ -27,48 +28,46 @@ struct PrintTexts {
     const char* worksheetName; // a series' worksheet
     const char* saveFailed;    // %1 the file, %2 the reason
 };
-const PrintTexts kGerman = {
-    "Der Protokollbogen kann nicht gedruckt werden: Es ist kein Drucker eingerichtet.",
-    "Der Protokollbogen kann nicht gedruckt werden: Der Drucker%1 ist nicht bereit.",
-    "Der Protokollbogen kann nicht gedruckt werden: Der Drucker%1 hat den Auftrag abgelehnt.",
-    "Der Protokollbogen kann nicht gedruckt werden: Das Druckmodul von Pinnwerk fehlt.",
-    " „%1“",
-    "Soll der Bogen stattdessen als PDF-Datei gespeichert werden?",
-    "Protokollbogen.pdf",
-    "Arbeitsblatt.pdf",
-    "Die Datei „%1“ kann nicht gespeichert werden: %2.",
-};
-const PrintTexts kEnglish = {
-    "The protocol sheet cannot be printed: no printer is set up.",
-    "The protocol sheet cannot be printed: the printer%1 is not ready.",
-    "The protocol sheet cannot be printed: the printer%1 refused the job.",
-    "The protocol sheet cannot be printed: Pinnwerk's printing module is missing.",
-    " “%1”",
-    "Save the sheet as a PDF file instead?",
-    "Protocol sheet.pdf",
-    "Worksheet.pdf",
-    "The file “%1” cannot be saved: %2.",
+const PrintTexts kPrint = {
+    QT_TRANSLATE_NOOP(
+        "Printing",
+        "Der Protokollbogen kann nicht gedruckt werden: Es ist kein Drucker eingerichtet."),
+    QT_TRANSLATE_NOOP(
+        "Printing",
+        "Der Protokollbogen kann nicht gedruckt werden: Der Drucker%1 ist nicht bereit."),
+    QT_TRANSLATE_NOOP(
+        "Printing",
+        "Der Protokollbogen kann nicht gedruckt werden: Der Drucker%1 hat den Auftrag abgelehnt."),
+    QT_TRANSLATE_NOOP(
+        "Printing",
+        "Der Protokollbogen kann nicht gedruckt werden: Das Druckmodul von Pinnwerk fehlt."),
+    QT_TRANSLATE_NOOP("Printing", " „%1“"),
+    QT_TRANSLATE_NOOP("Printing", "Soll der Bogen stattdessen als PDF-Datei gespeichert werden?"),
+    QT_TRANSLATE_NOOP("Printing", "Protokollbogen.pdf"),
+    QT_TRANSLATE_NOOP("Printing", "Arbeitsblatt.pdf"),
+    QT_TRANSLATE_NOOP("Printing", "Die Datei „%1“ kann nicht gespeichert werden: %2."),
 };
 
-QString tr8(const char* text)
+// The texts above are German; context "Printing".
+QString tr8(const Texts& texts, const char* text)
 {
-    return QString::fromUtf8(text);
+    return texts.translate("Printing", text);
 }
 
-QString causeText(const PrintTexts& texts, PrintError::Cause cause, const QString& printer)
+QString causeText(const Texts& texts, PrintError::Cause cause, const QString& printer)
 {
-    const QString name = printer.isEmpty() ? QString() : tr8(texts.quoted).arg(printer);
+    const QString name = printer.isEmpty() ? QString() : tr8(texts, kPrint.quoted).arg(printer);
     switch (cause) {
     case PrintError::Cause::NoPrinter:
-        return tr8(texts.noPrinter);
+        return tr8(texts, kPrint.noPrinter);
     case PrintError::Cause::NotReady:
-        return tr8(texts.notReady).arg(name);
+        return tr8(texts, kPrint.notReady).arg(name);
     case PrintError::Cause::ModuleMissing:
-        return tr8(texts.moduleMissing);
+        return tr8(texts, kPrint.moduleMissing);
     case PrintError::Cause::Refused:
         break;
     }
-    return tr8(texts.refused).arg(name);
+    return tr8(texts, kPrint.refused).arg(name);
 }
 
 // Written whole or not at all: a file of that name stays as it was until
@@ -83,29 +82,30 @@ void saveSheetPdf(const QString& fileName, Language language,
 
 // The save dialog for the sheet as a PDF file, and the file written; a
 // failure is named in a box.
-void saveSheetThroughDialog(const Services& services, QWidget* parent, const PrintTexts& texts,
+void saveSheetThroughDialog(const Services& services, QWidget* parent, const Texts& texts,
                             const std::vector<ProtocolSheet::Task>& tasks = {})
 {
     FileDialogOptions options;
     options.initialDir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     options.defaultExt = QStringLiteral("pdf");
     options.filter = QStringLiteral("PDF (*.pdf)");
-    options.fileName = tr8(tasks.empty() ? texts.pdfName : texts.worksheetName);
+    options.fileName = tr8(texts, tasks.empty() ? kPrint.pdfName : kPrint.worksheetName);
     options.confirmOverwrite = true;
     const QString fileName = services.dialogs->saveFileName(parent, options);
     if (fileName.isEmpty())
         return;
     try {
-        saveSheetPdf(fileName, &texts == &kEnglish ? Language::English : Language::German, tasks);
+        saveSheetPdf(fileName, texts.language(), tasks);
     } catch (const PinnwerkError& e) {
         services.messages->error(
-            tr8(texts.saveFailed).arg(QDir::toNativeSeparators(fileName), e.message()));
+            tr8(texts, kPrint.saveFailed).arg(QDir::toNativeSeparators(fileName), e.message()));
     }
 }
 
-const PrintTexts& printTexts(Language language)
+// While "svenska" or "Esperanto" is checked for a moment, German.
+Texts printTexts(Language language)
 {
-    return language == Language::English ? kEnglish : kGerman;
+    return textsIn(language == Language::Neither ? Language::German : language);
 }
 
 // Prints through `print`; when there is no printer to be had here, or it
@@ -129,9 +129,9 @@ void printOrOfferPdf(const Services& services, QWidget* parent, Language languag
         // The printer took the job and then failed with it.
     }
 
-    const PrintTexts& texts = printTexts(language);
+    const Texts texts = printTexts(language);
     if (!services.messages->ask(causeText(texts, cause, printer) + QStringLiteral("\n\n") +
-                                tr8(texts.offerPdf)))
+                                tr8(texts, kPrint.offerPdf)))
         return;
     saveSheetThroughDialog(services, parent, texts, tasks);
 }

@@ -3,18 +3,16 @@
 #include "model/measure/area.h"
 #include "model/tasks/task_catalogue.h"
 #include "model/tasks/task_target.h"
+#include "model/texts/catalogue.h"
 #include "widgets/messages.h"
 
 #include <QRadioButton>
 
 namespace {
-struct Verdict {
-    const char* german;
-    const char* english;
-};
-constexpr Verdict kRight{"Stimmt, super!", "Ok!"};
-constexpr Verdict kWrong{"Stimmt wahrscheinlich nicht! Überlege noch einmal.",
-                         "It is probably not true."};
+// The verdicts, in German; context "Messages".
+const char* const kRight = QT_TRANSLATE_NOOP("Messages", "Stimmt, super!");
+const char* const kWrong =
+    QT_TRANSLATE_NOOP("Messages", "Stimmt wahrscheinlich nicht! Überlege noch einmal.");
 } // namespace
 
 void PinboardPanel::Button29Click()
@@ -32,13 +30,11 @@ void PinboardPanel::Button29Click()
     // what differs.
     if (state.TaskCode == kOwnTaskCode && m_ownTarget) {
         const TaskTarget::Answer answer = TaskTarget::answerOf(recorded, *m_kind);
-        for (const Language shown : {Language::German, Language::English}) {
-            if (language() != shown)
-                continue;
-            const QStringList wrong = TaskTarget::differences(*m_ownTarget, answer, *m_kind, shown);
-            const Verdict& verdict = wrong.isEmpty() ? kRight : kWrong;
+        if (language() != Language::Neither) {
+            const QStringList wrong =
+                TaskTarget::differences(*m_ownTarget, answer, *m_kind, language());
             QStringList lines{
-                QString::fromUtf8(shown == Language::German ? verdict.german : verdict.english)};
+                textsIn(language()).translate("Messages", wrong.isEmpty() ? kRight : kWrong)};
             lines += wrong;
             m_services.messages->message(lines.join(QLatin1Char('\n')));
         }
@@ -52,9 +48,7 @@ void PinboardPanel::Button29Click()
     if (!target)
         return;
     // Measured areas are whole multiples of a half, so equality is exact.
-    const Verdict& verdict = *area == *target ? kRight : kWrong;
-    if (language() == Language::German)
-        m_services.messages->message(QString::fromUtf8(verdict.german));
-    if (language() == Language::English)
-        m_services.messages->message(QString::fromUtf8(verdict.english));
+    const char* verdict = *area == *target ? kRight : kWrong;
+    if (language() != Language::Neither)
+        m_services.messages->message(textsIn(language()).translate("Messages", verdict));
 }

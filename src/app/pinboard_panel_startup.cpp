@@ -36,6 +36,7 @@ void PinboardPanel::FormCreate()
         Button22Click();
     if (RadioButton2->isChecked())
         Button21Click();
+    applyStoredOtherLanguage();
 
     // Qt composes every window off-screen already, so the board never
     // flickers; nothing is left to switch on as the last step.

@@ -37,13 +37,10 @@ void PinboardPanel::startTask(int taskCode, bool showDelete)
         Button12->hide();
         Button3->show();
     }
-    if (language() == Language::German) {
+    // While "svenska" or "Esperanto" is checked the text stays as it was.
+    if (language() != Language::Neither) {
         RichEdit1->clear();
-        appendLines(RichEdit1, task.german);
-    }
-    if (language() == Language::English) {
-        RichEdit1->clear();
-        appendLines(RichEdit1, task.english);
+        appendLines(RichEdit1, TaskCatalogue::taskText(task, language()));
     }
     state.SavedPenColor = canvas.penColor();
     ResetBoard();
@@ -90,5 +87,5 @@ void PinboardPanel::Button17Click()
     setSpinValue(TaskCatalogue::kGameWidth);
     Button12->hide();
     Button3->show();
-    appendLines(RichEdit1, TaskCatalogue::gameText());
+    appendLines(RichEdit1, TaskCatalogue::gameText(language()));
 }

@@ -1,6 +1,7 @@
 #include "app/pinboard_panel.h"
 
 #include "model/tasks/text_on_board.h"
+#include "model/texts/catalogue.h"
 #include "widgets/messages.h"
 
 #include "widgets/window_font.h"
@@ -32,25 +33,24 @@ void PinboardPanel::Button20Click()
 }
 
 namespace {
-struct Refusal {
-    const char* german;
-    const char* english;
-};
-constexpr Refusal kTooLong{"Der Text ist zu lang: das Textfeld nimmt höchstens %1 Zeichen auf.",
-                           "The text is too long: the text box takes at most %1 characters."};
-constexpr Refusal kTooLarge{
-    "Das Eingefügte ist zu groß: höchstens %1 MB, Bilder höchstens %2 × %2 Bildpunkte.",
-    "What was pasted is too large: at most %1 MB, pictures at most %2 × %2 pixels."};
+// The refusals, in German; context "Messages".
+const char* const kTooLong = QT_TRANSLATE_NOOP(
+    "Messages", "Der Text ist zu lang: das Textfeld nimmt höchstens %1 Zeichen auf.");
+const char* const kTooLarge = QT_TRANSLATE_NOOP(
+    "Messages",
+    "Das Eingefügte ist zu groß: höchstens %1 MB, Bilder höchstens %2 × %2 Bildpunkte.");
 } // namespace
 
 // The text box has refused a paste, a drop or a key: it says why, and stays
 // as it was.
 void PinboardPanel::RichEdit1Refused(TextBox::Refusal why)
 {
-    const bool german = language() == Language::German;
-    const QLocale numbers(german ? QLocale::German : QLocale::English);
-    const Refusal& refusal = why == TextBox::Refusal::TooLong ? kTooLong : kTooLarge;
-    const QString text = QString::fromUtf8(german ? refusal.german : refusal.english);
+    const Language language = this->language();
+    const QLocale numbers = language == Language::German    ? QLocale(QLocale::German)
+                            : language == Language::English ? QLocale(QLocale::English)
+                                                            : numberLocale(language);
+    const char* refusal = why == TextBox::Refusal::TooLong ? kTooLong : kTooLarge;
+    const QString text = textsIn(language).translate("Messages", refusal);
     if (why == TextBox::Refusal::TooLong)
         m_services.messages->message(text.arg(numbers.toString(TextBox::kMaxCharacters)));
     else

@@ -152,9 +152,63 @@ QFont boldFont(const QFont& base)
 }
 } // namespace
 
+const std::vector<WindowTextRow>& windowTexts()
+{
+    using What = WindowTextRow::What;
+    // In German; context "Window". German and English show them as they are.
+    static const std::vector<WindowTextRow> table{
+        {nullptr, What::Title, QT_TRANSLATE_NOOP("Window", "Velkorund digitales Pinnwerk")},
+        {"Image3", What::ToolTip,
+         QT_TRANSLATE_NOOP("Window", "Klicke auf das Pinnwerk um zu Starten.")},
+        {"Button19", What::ToolTip, QT_TRANSLATE_NOOP("Window", "Strichstärke")},
+        {"Button15", What::ToolTip, QT_TRANSLATE_NOOP("Window", "Strichstärke")},
+        {"SpinEdit1", What::ToolTip, QT_TRANSLATE_NOOP("Window", "Strichstärke")},
+        {"Button14", What::ToolTip,
+         QT_TRANSLATE_NOOP("Window",
+                           "Das Gitter kann nur eine komplett geschlossene Figur hervorheben!")},
+        {"MeasureBandButton", What::ToolTip,
+         QT_TRANSLATE_NOOP("Window",
+                           "Fläche und Umfang des gewählten Bandes / area and perimeter")},
+        {"FillBandButton", What::ToolTip,
+         QT_TRANSLATE_NOOP("Window", "Das gewählte Band füllen / fill the band")},
+        {"RemoveBandButton", What::ToolTip,
+         QT_TRANSLATE_NOOP("Window", "Das gewählte Band entfernen (Entf) / remove the band (Del)")},
+        {"Image1", What::AccessibleName, QT_TRANSLATE_NOOP("Window", "Pinnwerk")},
+        {"Image3", What::AccessibleName,
+         QT_TRANSLATE_NOOP("Window", "Klicke auf das Pinnwerk um zu Starten.")},
+        {"Image4", What::AccessibleName, QT_TRANSLATE_NOOP("Window", "Hintergrund")},
+        {"OleContainer1", What::AccessibleName, QT_TRANSLATE_NOOP("Window", "Protokollbogen")},
+        {"SpinEdit1", What::AccessibleName, QT_TRANSLATE_NOOP("Window", "Strichstärke")},
+        {"RichEdit1", What::AccessibleName, QT_TRANSLATE_NOOP("Window", "Aufgabentext")},
+        {"GroupBox1", What::AccessibleName, QT_TRANSLATE_NOOP("Window", "Zeichenart")},
+        {"GroupBox2", What::AccessibleName, QT_TRANSLATE_NOOP("Window", "Sprache")},
+        {"GroupBox3", What::AccessibleName, QT_TRANSLATE_NOOP("Window", "Aufgaben")},
+        {"ResultsPanel", What::AccessibleName, QT_TRANSLATE_NOOP("Window", "Ergebnis")},
+    };
+    return table;
+}
+
+void setWindowText(QWidget* window, const WindowTextRow& row, const QString& text)
+{
+    QWidget* target =
+        row.control ? window->findChild<QWidget*>(QString::fromLatin1(row.control)) : window;
+    if (!target)
+        return;
+    switch (row.what) {
+    case WindowTextRow::What::Title:
+        target->setWindowTitle(text);
+        break;
+    case WindowTextRow::What::ToolTip:
+        target->setToolTip(text);
+        break;
+    case WindowTextRow::What::AccessibleName:
+        target->setAccessibleName(text);
+        break;
+    }
+}
+
 void PinboardPanelUi::setupUi(QWidget* window)
 {
-    window->setWindowTitle(QStringLiteral("Velkorund digitales Pinnwerk"));
     window->setWindowIcon(QPixmap::fromImage(Pictures::icon()));
     window->resize(kClientSize);
     window->setFont(windowFont());
@@ -177,24 +231,19 @@ void PinboardPanelUi::setupUi(QWidget* window)
     // The pictures grow with the window's content.
     Image3->setScaledContents(true);
     static_cast<QLabel*>(OleContainer1)->setScaledContents(true);
-    Image3->setToolTip(QStringLiteral("Klicke auf das Pinnwerk um zu Starten."));
     static_cast<QLabel*>(OleContainer1)
         ->setPixmap(QPixmap::fromImage(ProtocolSheet::pageCorner(QSize(9, 9))));
     Button21->hide();
     Button22->hide();
     for (PushButton* width : {Button19, Button15}) {
         width->setFont(boldFont(window->font()));
-        width->setToolTip(QStringLiteral("Strichstärke"));
     }
     SpinEdit1->setRange(1, 9);
     SpinEdit1->setValue(7);
     SpinEdit1->setFont(boldFont(window->font()));
-    SpinEdit1->setToolTip(QStringLiteral("Strichstärke"));
     Button12->hide();
     RadioButton3->setChecked(true);
     RadioButton1->setChecked(true);
-    Button14->setToolTip(
-        QStringLiteral("Das Gitter kann nur eine komplett geschlossene Figur hervorheben!"));
     Button24->setEnabled(false);
 
     RichEdit1->setLineWrapMode(QTextEdit::WidgetWidth);
@@ -207,32 +256,19 @@ void PinboardPanelUi::setupUi(QWidget* window)
 
     for (PushButton* control : {MeasureBandButton, FillBandButton, RemoveBandButton})
         control->setEnabled(false);
-    MeasureBandButton->setToolTip(
-        QString::fromUtf8("Fläche und Umfang des gewählten Bandes / area and perimeter"));
-    FillBandButton->setToolTip(QString::fromUtf8("Das gewählte Band füllen / fill the band"));
-    RemoveBandButton->setToolTip(
-        QString::fromUtf8("Das gewählte Band entfernen (Entf) / remove the band (Del)"));
 
     // The window starts with the focus on its first control, as it did before
     // the board could take the focus for drawing from the keyboard.
     Button13->setFocus();
 
-    // Buttons and radio buttons are read out by their captions; the controls
-    // without one get a name of their own.
-    Image1->setAccessibleName(QStringLiteral("Pinnwerk"));
-    Image3->setAccessibleName(Image3->toolTip());
-    Image4->setAccessibleName(QStringLiteral("Hintergrund"));
-    OleContainer1->setAccessibleName(QStringLiteral("Protokollbogen"));
-    SpinEdit1->setAccessibleName(SpinEdit1->toolTip());
-    RichEdit1->setAccessibleName(QStringLiteral("Aufgabentext"));
-    GroupBox1->setAccessibleName(QStringLiteral("Zeichenart"));
-    GroupBox2->setAccessibleName(QStringLiteral("Sprache"));
-    GroupBox3->setAccessibleName(QStringLiteral("Aufgaben"));
-
     resultsPanel = new ResultsPanel(window);
     resultsPanel->setObjectName(QStringLiteral("ResultsPanel"));
     resultsPanel->setGeometry(kResultsRect);
     resultsPanel->hide();
+
+    // The tooltips, the names of the controls without a caption, the title.
+    for (const WindowTextRow& row : windowTexts())
+        setWindowText(window, row, QString::fromUtf8(row.source));
 
     // Last, so that it lies over every control.
     focusFrame = new FocusFrame(window);

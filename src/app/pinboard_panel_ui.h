@@ -2,6 +2,9 @@
 
 #include <QRect>
 #include <QSize>
+#include <QString>
+
+#include <vector>
 
 class BackgroundImage;
 class BoardImage;
@@ -139,3 +142,15 @@ private:
     double m_scale = 1;
     int m_fontPixels = 13;
 };
+
+// The window's texts besides the captions: its title, the tooltips, and the
+// names a screen reader says for the controls without a caption (buttons and
+// radio buttons are read out by their captions). Control null: the window.
+struct WindowTextRow {
+    enum class What { Title, ToolTip, AccessibleName };
+    const char* control;
+    What what;
+    const char* source; // German; context "Window"
+};
+const std::vector<WindowTextRow>& windowTexts();
+void setWindowText(QWidget* window, const WindowTextRow& row, const QString& text);

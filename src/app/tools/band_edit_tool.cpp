@@ -1,5 +1,7 @@
 #include "app/tools/band_edit_tool.h"
 
+#include "model/texts/catalogue.h"
+
 #include "app/tools/tool_host.h"
 #include "model/board/board.h"
 #include "model/board/board_kind.h"
@@ -140,8 +142,7 @@ void BandEditTool::reshape(const char* step, const ShapeTransform::Outcome& outc
     if (!band)
         return;
     if (!outcome.ok()) {
-        m_host.message(
-            ShapeTransform::refusalText(outcome.refusal, m_host.language() == Language::German));
+        m_host.message(ShapeTransform::refusalText(outcome.refusal, m_host.language()));
         return;
     }
     if (outcome.vertices == band->vertices)
@@ -259,7 +260,7 @@ void BandEditTool::compareWith(QPoint at)
     m_host.overlayChanged();
     const auto comparison = ShapeCongruence::compare(m_host.boardKind(), first->vertices,
                                                      document.band(m_second)->vertices);
-    const bool german = m_host.language() == Language::German;
+    const Language german = m_host.language();
     m_host.message(comparison
                        ? ShapeCongruence::text(*comparison, german)
                        : ShapeTransform::refusalText(ShapeTransform::Refusal::NotOnPins, german));
@@ -283,7 +284,7 @@ void BandEditTool::measure()
     const auto band = m_host.board().document().band(m_picked);
     if (!band)
         return;
-    const bool german = m_host.language() == Language::German;
+    const Language german = m_host.language();
     const QString text = ShapeReport::measurement(*band, m_host.boardKind(), german);
     // The shape's name, sides, angles and pins beside what is measured.
     const QString details = ShapeReport::details(*band, m_host.boardKind(), german, false);
@@ -302,9 +303,8 @@ void BandEditTool::fill()
     if (!band)
         return;
     if (!BandGeometry::isClosed(*band)) {
-        m_host.message(m_host.language() == Language::German
-                           ? QString::fromUtf8("Nur ein geschlossenes Band kann gefüllt werden.")
-                           : QStringLiteral("Only a closed band can be filled."));
+        m_host.message(textsIn(m_host.language())
+                           .translate("Bands", "Nur ein geschlossenes Band kann gefüllt werden."));
         return;
     }
     m_host.nameStep("stepFillBand");

@@ -1,5 +1,7 @@
 #include "model/board/board_kind.h"
 
+#include "model/texts/catalogue.h"
+
 #include "model/exact_numbers.h"
 #include "model/texts/user_store.h"
 
@@ -248,17 +250,14 @@ const BoardKind* BoardKind::fromId(const QString& id)
 
 QString BoardKind::name(Language language) const
 {
-    const bool german = language == Language::German;
+    const Texts texts = textsIn(language);
     switch (m_shape) {
     case Shape::Square:
-        return (german ? QString::fromUtf8("%1 × %1 Nägel") : QString::fromUtf8("%1 × %1 pins"))
-            .arg(m_side);
+        return texts.translate("Boards", "%1 × %1 Nägel").arg(texts.number(m_side));
     case Shape::Isometric:
-        return german ? QStringLiteral("Dreiecksgitter (Sechseck)")
-                      : QStringLiteral("Triangle grid (hexagon)");
+        return texts.translate("Boards", "Dreiecksgitter (Sechseck)");
     case Shape::Circle:
-        return german ? QString::fromUtf8("Kreis (12 Nägel und Mitte)")
-                      : QStringLiteral("Circle (12 pins and centre)");
+        return texts.translate("Boards", "Kreis (12 Nägel und Mitte)");
     }
     return m_id;
 }

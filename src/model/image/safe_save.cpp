@@ -1,5 +1,7 @@
 #include "model/image/safe_save.h"
 
+#include "model/texts/catalogue.h"
+
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -15,11 +17,6 @@ namespace {
 QString systemReason(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
-}
-
-QString text(Language language, const char* german, const char* english)
-{
-    return QString::fromUtf8(language == Language::German ? german : english);
 }
 
 // The system's own limit on links followed in a row.
@@ -73,24 +70,22 @@ QString kindRefusal(mode_t mode, Language language)
     if (S_ISREG(mode))
         return {};
     if (S_ISDIR(mode))
-        return text(language, "Das ist ein Ordner, keine Datei", "it is a folder, not a file");
+        return textsIn(language).translate("Files", "Das ist ein Ordner, keine Datei");
     if (S_ISFIFO(mode))
-        return text(language, "Das ist eine Pipe (FIFO), keine gewöhnliche Datei",
-                    "it is a pipe (FIFO), not a regular file");
+        return textsIn(language).translate("Files",
+                                           "Das ist eine Pipe (FIFO), keine gewöhnliche Datei");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return text(language, "Das ist ein Gerät, keine gewöhnliche Datei",
-                    "it is a device, not a regular file");
+        return textsIn(language).translate("Files", "Das ist ein Gerät, keine gewöhnliche Datei");
     if (S_ISSOCK(mode))
-        return text(language, "Das ist ein Socket, keine gewöhnliche Datei",
-                    "it is a socket, not a regular file");
-    return text(language, "Das ist keine gewöhnliche Datei", "it is not a regular file");
+        return textsIn(language).translate("Files", "Das ist ein Socket, keine gewöhnliche Datei");
+    return textsIn(language).translate("Files", "Das ist keine gewöhnliche Datei");
 }
 
 QString refusalOf(const Target& target, Language language)
 {
     if (target.error == ELOOP)
-        return text(language, "Die symbolischen Verknüpfungen bilden eine Schleife",
-                    "its symbolic links form a loop");
+        return textsIn(language).translate("Files",
+                                           "Die symbolischen Verknüpfungen bilden eine Schleife");
     if (target.error != 0)
         return systemReason(target.error);
     return target.exists ? kindRefusal(target.status.st_mode, language) : QString();
@@ -135,7 +130,7 @@ int createBeside(const QByteArray& path, QByteArray& made)
 QString refusal(const QByteArray& nativePath, Language language)
 {
     if (nativePath.isEmpty())
-        return text(language, "Es ist kein Dateiname angegeben", "no file name is given");
+        return textsIn(language).translate("Files", "Es ist kein Dateiname angegeben");
     return refusalOf(resolve(nativePath), language);
 }
 

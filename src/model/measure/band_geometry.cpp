@@ -1,5 +1,7 @@
 #include "model/measure/band_geometry.h"
 
+#include "model/texts/catalogue.h"
+
 #include "model/board/board_kind.h"
 #include "model/exact_numbers.h"
 
@@ -137,72 +139,76 @@ std::optional<SegmentRef> segmentNear(const BoardDocument& document, QPoint poin
 }
 
 namespace {
-QString decimal(double value, bool german)
+// German writes a decimal comma, English a point, the other languages as
+// their countries do.
+QString decimal(double value, const Texts& texts)
 {
-    QString text = QString::number(value, 'f', 1);
-    if (german)
-        text.replace(QLatin1Char('.'), QLatin1Char(','));
-    return text;
+    if (texts.language() == Language::German)
+        return QString::number(value, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
+    if (texts.language() == Language::English || texts.language() == Language::Neither)
+        return QString::number(value, 'f', 1);
+    return texts.decimal(value, 1);
 }
 
-QString units(const QString& amount, bool one, bool german)
+QString units(const QString& amount, bool one, const Texts& texts)
 {
-    if (german)
-        return amount + (one ? QStringLiteral(" Einheit") : QStringLiteral(" Einheiten"));
-    return amount + (one ? QStringLiteral(" unit") : QStringLiteral(" units"));
+    return amount + (one ? texts.translate("Measure", " Einheit")
+                         : texts.translate("Measure", " Einheiten"));
 }
 
-QString lengthText(const Length& length, bool german)
+QString lengthText(const Length& length, const Texts& texts)
 {
     const bool whole = length.exact && length.terms.size() <= 1 &&
                        (length.terms.empty() || length.terms.begin()->first == 1);
     if (whole) {
         const long long n = length.terms.empty() ? 0 : length.terms.begin()->second;
-        return units(QString::number(n), n == 1, german);
+        // The other languages say a whole number of units in their own plural forms.
+        if (texts.language() != Language::German && texts.language() != Language::English &&
+            texts.language() != Language::Neither)
+            return texts.translate("Measure", "%n Einheit(en)", nullptr, int(n));
+        return units(QString::number(n), n == 1, texts);
     }
-    const QString rounded = QString::fromUtf8("≈ ") + decimal(length.value, german);
+    const QString rounded = QString::fromUtf8("≈ ") + decimal(length.value, texts);
     if (!length.exact)
-        return units(rounded, false, german);
-    return units(exactText(length) + QLatin1Char(' ') + rounded, false, german);
+        return units(rounded, false, texts);
+    return units(exactText(length) + QLatin1Char(' ') + rounded, false, texts);
 }
 
 // "4 von 16 = 1/4": the amount, the whole board and the reduced fraction.
 QString shareText(const QString& amount, long long whole, long long numerator,
-                  long long denominator, bool german)
+                  long long denominator, const Texts& texts)
 {
-    const QString fraction = denominator == 1
-                                 ? QString::number(numerator)
-                                 : QStringLiteral("%1/%2").arg(numerator).arg(denominator);
+    const QString fraction =
+        denominator == 1
+            ? texts.number(numerator)
+            : QStringLiteral("%1/%2").arg(texts.number(numerator), texts.number(denominator));
     return QStringLiteral("%1 %2 %3 = %4")
-        .arg(amount, german ? QStringLiteral("von") : QStringLiteral("of"))
-        .arg(whole)
-        .arg(numerator == 0 ? QStringLiteral("0") : fraction);
+        .arg(amount, texts.translate("Measure", "von"))
+        .arg(texts.number(whole))
+        .arg(numerator == 0 ? texts.number(0) : fraction);
 }
 } // namespace
 
 namespace {
-QString openReport(const Length& around, bool german)
+QString openReport(const Length& around, const Texts& texts)
 {
-    return (german ? QStringLiteral("Länge: ") : QStringLiteral("Length: ")) +
-           lengthText(around, german) +
-           (german ? QString::fromUtf8(" – das Band ist nicht geschlossen.")
-                   : QString::fromUtf8(" – the band is not closed."));
+    return texts.translate("Measure", "Länge: ") + lengthText(around, texts) +
+           texts.translate("Measure", " – das Band ist nicht geschlossen.");
 }
 
-QString closedReport(const QString& areaText, const Length& around, bool german)
+QString closedReport(const QString& areaText, const Length& around, const Texts& texts)
 {
-    return (german ? QStringLiteral("Fläche: ") : QStringLiteral("Area: ")) + areaText +
-           (german ? QStringLiteral("\nUmfang: ") : QStringLiteral("\nPerimeter: ")) +
-           lengthText(around, german);
+    return texts.translate("Measure", "Fläche: ") + areaText +
+           texts.translate("Measure", "\nUmfang: ") + lengthText(around, texts);
 }
 } // namespace
 
 QString report(const BoardDocument::Band& band, Language language, int unit, int squares)
 {
-    const bool german = language == Language::German;
+    const Texts texts = textsIn(language);
     const Length around = length(band, unit);
     if (!isClosed(band))
-        return openReport(around, german);
+        return openReport(around, texts);
     const double inside = area(band, unit);
     QString areaText;
     // On the pins an area is a whole number of half squares.
@@ -211,13 +217,13 @@ QString report(const BoardDocument::Band& band, Language language, int unit, int
         const long long numerator = std::llround(halves);
         const long long denominator = 2LL * squares;
         const QString amount =
-            numerator % 2 == 0 ? QString::number(numerator / 2) : decimal(inside, german);
+            numerator % 2 == 0 ? texts.number(numerator / 2) : decimal(inside, texts);
         const ExactNumbers::Fraction share = ExactNumbers::reduced(numerator, denominator);
-        areaText = shareText(amount, squares, share.numerator, share.denominator, german);
+        areaText = shareText(amount, squares, share.numerator, share.denominator, texts);
     } else {
-        areaText = units(QString::fromUtf8("≈ ") + decimal(inside, german), false, german);
+        areaText = units(QString::fromUtf8("≈ ") + decimal(inside, texts), false, texts);
     }
-    return closedReport(areaText, around, german);
+    return closedReport(areaText, around, texts);
 }
 
 // The square boards are measured in pixels as the standard board always was:
@@ -285,25 +291,23 @@ double area(const BoardDocument::Band& band, const BoardKind& kind)
 
 QString report(const BoardDocument::Band& band, const BoardKind& kind, Language language)
 {
-    const bool german = language == Language::German;
+    const Texts texts = textsIn(language);
     if (kind.shape() == BoardKind::Shape::Square)
         return report(band, language, int(kind.unitLength()), int(kind.wholeArea()));
     const Length around = length(band, kind);
     if (!isClosed(band))
-        return openReport(around, german);
+        return openReport(around, texts);
     const auto exact = band.snapped ? kind.area(polygon(band)) : std::nullopt;
     const auto share = exact ? kind.fraction(*exact) : std::nullopt;
     QString areaText;
     if (share) {
-        const QString amount = exact->denominator == 1 ? QString::number(exact->rational)
-                                                       : decimal(exact->value(), german);
-        areaText =
-            shareText(amount, kind.wholeArea(), share->numerator, share->denominator, german);
+        const QString amount = exact->denominator == 1 ? texts.number(exact->rational)
+                                                       : decimal(exact->value(), texts);
+        areaText = shareText(amount, kind.wholeArea(), share->numerator, share->denominator, texts);
     } else {
-        areaText =
-            units(QString::fromUtf8("≈ ") + decimal(area(band, kind), german), false, german);
+        areaText = units(QString::fromUtf8("≈ ") + decimal(area(band, kind), texts), false, texts);
     }
-    return closedReport(areaText, around, german);
+    return closedReport(areaText, around, texts);
 }
 
 } // namespace BandGeometry

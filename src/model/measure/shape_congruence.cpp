@@ -83,11 +83,10 @@ bool sameShape(const std::vector<Point>& a, const std::vector<Point>& b, bool cl
            matches(mine, steps(reversed(b), closed), closed, scaled);
 }
 
-QString decimal(double value, bool german)
+QString decimal(double value, TextLanguage german)
 {
     QString text = QString::number(value, 'g', 3);
-    if (german)
-        text.replace(QLatin1Char('.'), QLatin1Char(','));
+    text.replace(QLatin1Char('.'), german.decimalPoint());
     return text;
 }
 } // namespace
@@ -129,25 +128,20 @@ std::optional<Comparison> compare(const BoardKind& kind, const std::vector<QPoin
     return out;
 }
 
-QString text(const Comparison& c, bool german)
+QString text(const Comparison& c, TextLanguage german)
 {
     if (c.congruent && !c.onlyMirrored)
-        return german ? QString::fromUtf8("Die Bänder sind deckungsgleich (kongruent).")
-                      : QStringLiteral("The bands are congruent.");
+        return german.texts().translate("Shapes", "Die Bänder sind deckungsgleich (kongruent).");
     if (c.congruent)
-        return german ? QString::fromUtf8("Die Bänder sind deckungsgleich (kongruent), wenn man "
-                                          "eines umdreht: Sie sind Spiegelbilder.")
-                      : QStringLiteral(
-                            "The bands are congruent when one is turned over: they are mirror "
-                            "images.");
+        return german.texts().translate("Shapes",
+                                        "Die Bänder sind deckungsgleich (kongruent), wenn man "
+                                        "eines umdreht: Sie sind Spiegelbilder.");
     if (c.similar)
-        return (german ? QString::fromUtf8("Die Bänder sind nicht deckungsgleich, aber ähnlich: "
-                                           "Die Seiten des zweiten sind %1-mal so lang.")
-                       : QStringLiteral("The bands are not congruent, but similar: the second "
-                                        "has sides %1 times as long."))
+        return (german.texts().translate("Shapes",
+                                         "Die Bänder sind nicht deckungsgleich, aber ähnlich: "
+                                         "Die Seiten des zweiten sind %1-mal so lang."))
             .arg(decimal(c.scale, german));
-    return german ? QString::fromUtf8("Die Bänder sind weder deckungsgleich noch ähnlich.")
-                  : QStringLiteral("The bands are neither congruent nor similar.");
+    return german.texts().translate("Shapes", "Die Bänder sind weder deckungsgleich noch ähnlich.");
 }
 
 } // namespace ShapeCongruence

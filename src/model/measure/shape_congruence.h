@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/texts/catalogue.h"
+
 #include <QPoint>
 #include <QString>
 
@@ -33,6 +35,6 @@ std::optional<Comparison> compare(const BoardKind& kind, const std::vector<QPoin
                                   const std::vector<QPoint>& second);
 
 // "Die Bänder sind deckungsgleich." and the like, in the window's language.
-QString text(const Comparison& comparison, bool german);
+QString text(const Comparison& comparison, TextLanguage german);
 
 } // namespace ShapeCongruence

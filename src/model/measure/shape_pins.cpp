@@ -20,11 +20,11 @@ bool onSide(Lattice p, Lattice a, Lattice b)
            p.second <= std::max(a.second, b.second);
 }
 
-QString number(long long twice, bool german)
+QString number(long long twice, TextLanguage german)
 {
     if (twice % 2 == 0)
         return QString::number(twice / 2);
-    return QString::number(twice / 2) + (german ? QStringLiteral(",5") : QStringLiteral(".5"));
+    return QString::number(twice / 2) + (german.texts().translate("Shapes", ",5"));
 }
 } // namespace
 
@@ -97,10 +97,9 @@ BoardKind::Area pickArea(const BoardKind& kind, const Count& count)
     return {twice, 0, denominator};
 }
 
-QString report(const BoardKind& kind, const Count& count, bool german, bool withPick)
+QString report(const BoardKind& kind, const Count& count, TextLanguage german, bool withPick)
 {
-    QString text = (german ? QString::fromUtf8("Nägel auf dem Band: %1, innen: %2")
-                           : QStringLiteral("Pins on the band: %1, inside: %2"))
+    QString text = (german.texts().translate("Shapes", "Nägel auf dem Band: %1, innen: %2"))
                        .arg(count.boundary)
                        .arg(count.inner);
     if (!withPick)
@@ -108,16 +107,14 @@ QString report(const BoardKind& kind, const Count& count, bool german, bool with
     const long long twice = 2 * count.inner + count.boundary - 2;
     const QString minus = QString::fromUtf8(" − ");
     if (kind.shape() == BoardKind::Shape::Square) {
-        text += QStringLiteral("\nPick: ") +
-                (german ? QStringLiteral("I + R/2") : QStringLiteral("I + B/2")) + minus +
-                QStringLiteral("1 = %1 + %2/2").arg(count.inner).arg(count.boundary) + minus +
-                QStringLiteral("1 = ") + number(twice, german);
+        text += QStringLiteral("\nPick: ") + (german.texts().translate("Shapes", "I + R/2")) +
+                minus + QStringLiteral("1 = %1 + %2/2").arg(count.inner).arg(count.boundary) +
+                minus + QStringLiteral("1 = ") + number(twice, german);
     } else {
-        text += QStringLiteral("\nPick: ") +
-                (german ? QStringLiteral("2·I + R") : QStringLiteral("2·I + B")) + minus +
-                QStringLiteral("2 = 2·%1 + %2").arg(count.inner).arg(count.boundary) + minus +
-                QStringLiteral("2 = %1").arg(twice) +
-                (german ? QStringLiteral(" Dreiecke") : QStringLiteral(" triangles"));
+        text += QStringLiteral("\nPick: ") + (german.texts().translate("Shapes", "2·I + R")) +
+                minus + QStringLiteral("2 = 2·%1 + %2").arg(count.inner).arg(count.boundary) +
+                minus + QStringLiteral("2 = %1").arg(twice) +
+                (german.texts().translate("Shapes", " Dreiecke"));
     }
     return text;
 }

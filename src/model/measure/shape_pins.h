@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/texts/catalogue.h"
+
 #include "model/board/board_kind.h"
 
 #include <QPoint>
@@ -34,6 +36,6 @@ BoardKind::Area pickArea(const BoardKind& kind, const Count& count);
 
 // The lines for the lesson: "Nägel auf dem Band: 8, innen: 1" and, asked
 // for, "Pick: I + R/2 − 1 = 1 + 8/2 − 1 = 4".
-QString report(const BoardKind& kind, const Count& count, bool german, bool withPick);
+QString report(const BoardKind& kind, const Count& count, TextLanguage german, bool withPick);
 
 } // namespace ShapePins

@@ -91,11 +91,10 @@ std::vector<int> groups(const std::vector<Key>& keys, Equal equal)
     return out;
 }
 
-QString decimal(double value, bool german)
+QString decimal(double value, TextLanguage german)
 {
     QString text = QString::number(value, 'f', 1);
-    if (german)
-        text.replace(QLatin1Char('.'), QLatin1Char(','));
+    text.replace(QLatin1Char('.'), german.decimalPoint());
     return text;
 }
 } // namespace
@@ -198,25 +197,25 @@ QString lengthText(const BoardKind::Terms& doubled)
            QStringLiteral("/2");
 }
 
-QString angleText(const Corner& corner, bool german)
+QString angleText(const Corner& corner, TextLanguage german)
 {
     if (corner.whole)
         return QString::number(qint64(corner.degrees)) + QString::fromUtf8("°");
     return QString::fromUtf8("≈ ") + decimal(corner.degrees, german) + QString::fromUtf8("°");
 }
 
-QString name(const Properties& properties, bool german)
+QString name(const Properties& properties, TextLanguage german)
 {
-    auto say = [german](const char* de, const char* en) {
-        return QString::fromUtf8(german ? de : en);
-    };
+    // The names are German; context "Shapes".
+    const Texts texts = german.texts();
+    auto say = [&texts](const char* source) { return texts.translate("Shapes", source); };
     switch (properties.outline) {
     case Outline::Open:
-        return say("Offenes Band", "Open band");
+        return say(QT_TRANSLATE_NOOP("Shapes", "Offenes Band"));
     case Outline::Line:
-        return say("Strecke ohne Fläche", "Line with no area");
+        return say(QT_TRANSLATE_NOOP("Shapes", "Strecke ohne Fläche"));
     case Outline::Crossing:
-        return say("Band, das sich selbst kreuzt", "Band that crosses itself");
+        return say(QT_TRANSLATE_NOOP("Shapes", "Band, das sich selbst kreuzt"));
     case Outline::Simple:
         break;
     }
@@ -237,83 +236,84 @@ QString name(const Properties& properties, bool german)
                                 : noun + QStringLiteral(" (") + traits.join(QStringLiteral(", ")) +
                                       QLatin1Char(')');
     };
-    const QString notConvex = say("nicht konvex", "not convex");
+    const QString notConvex = say(QT_TRANSLATE_NOOP("Shapes", "nicht konvex"));
 
     if (n == 3) {
         QStringList traits;
         if (rights > 0)
-            traits << say("rechtwinklig", "right-angled");
+            traits << say(QT_TRANSLATE_NOOP("Shapes", "rechtwinklig"));
         else if (obtuse)
-            traits << say("stumpfwinklig", "obtuse");
+            traits << say(QT_TRANSLATE_NOOP("Shapes", "stumpfwinklig"));
         if (allEqual)
-            traits << say("gleichseitig", "equilateral");
+            traits << say(QT_TRANSLATE_NOOP("Shapes", "gleichseitig"));
         else if (equal(0, 1) || equal(1, 2) || equal(2, 0))
-            traits << say("gleichschenklig", "isosceles");
-        return with(say("Dreieck", "Triangle"), traits);
+            traits << say(QT_TRANSLATE_NOOP("Shapes", "gleichschenklig"));
+        return with(say(QT_TRANSLATE_NOOP("Shapes", "Dreieck")), traits);
     }
     if (n == 4) {
         const bool kite = (equal(0, 1) && equal(2, 3)) || (equal(1, 2) && equal(3, 0));
         if (!properties.convex)
-            return with(kite ? say("Drachen", "Kite") : say("Viereck", "Quadrilateral"),
+            return with(kite ? say(QT_TRANSLATE_NOOP("Shapes", "Drachen"))
+                             : say(QT_TRANSLATE_NOOP("Shapes", "Viereck")),
                         {notConvex});
         if (rights == 4)
-            return allEqual ? say("Quadrat", "Square") : say("Rechteck", "Rectangle");
+            return allEqual ? say(QT_TRANSLATE_NOOP("Shapes", "Quadrat"))
+                            : say(QT_TRANSLATE_NOOP("Shapes", "Rechteck"));
         if (allEqual)
-            return say("Raute", "Rhombus");
+            return say(QT_TRANSLATE_NOOP("Shapes", "Raute"));
         const bool first = parallel(0, 2);
         const bool second = parallel(1, 3);
         if (first && second)
-            return say("Parallelogramm", "Parallelogram");
+            return say(QT_TRANSLATE_NOOP("Shapes", "Parallelogramm"));
         if (kite)
-            return say("Drachen", "Kite");
+            return say(QT_TRANSLATE_NOOP("Shapes", "Drachen"));
         if (first || second) {
             QStringList traits;
             if (rights > 0)
-                traits << say("rechtwinklig", "right-angled");
+                traits << say(QT_TRANSLATE_NOOP("Shapes", "rechtwinklig"));
             if (first ? equal(1, 3) : equal(0, 2))
-                traits << say("gleichschenklig", "isosceles");
-            return with(say("Trapez", "Trapezium"), traits);
+                traits << say(QT_TRANSLATE_NOOP("Shapes", "gleichschenklig"));
+            return with(say(QT_TRANSLATE_NOOP("Shapes", "Trapez")), traits);
         }
-        return say("Viereck", "Quadrilateral");
+        return say(QT_TRANSLATE_NOOP("Shapes", "Viereck"));
     }
-    static const char* const kGerman[] = {"Fünfeck", "Sechseck", "Siebeneck", "Achteck",
-                                          "Neuneck", "Zehneck",  "Elfeck",    "Zwölfeck"};
-    static const char* const kEnglish[] = {"Pentagon", "Hexagon", "Heptagon",   "Octagon",
-                                           "Nonagon",  "Decagon", "Hendecagon", "Dodecagon"};
+    static const char* const kNames[] = {
+        QT_TRANSLATE_NOOP("Shapes", "Fünfeck"),   QT_TRANSLATE_NOOP("Shapes", "Sechseck"),
+        QT_TRANSLATE_NOOP("Shapes", "Siebeneck"), QT_TRANSLATE_NOOP("Shapes", "Achteck"),
+        QT_TRANSLATE_NOOP("Shapes", "Neuneck"),   QT_TRANSLATE_NOOP("Shapes", "Zehneck"),
+        QT_TRANSLATE_NOOP("Shapes", "Elfeck"),    QT_TRANSLATE_NOOP("Shapes", "Zwölfeck"),
+    };
     const QString noun =
-        n <= 12 ? say(kGerman[n - 5], kEnglish[n - 5])
-                : (german ? QStringLiteral("%1-Eck") : QStringLiteral("%1-gon")).arg(n);
+        n <= 12 ? say(kNames[n - 5]) : (german.texts().translate("Shapes", "%1-Eck")).arg(n);
     if (!properties.convex)
         return with(noun, {notConvex});
     const bool sameAngles = std::all_of(c.begin(), c.end(), [&](const Corner& x) {
         return std::fabs(x.degrees - c[0].degrees) < 1e-7;
     });
     if (allEqual && sameAngles)
-        return with(noun, {say("regelmäßig", "regular")});
+        return with(noun, {say(QT_TRANSLATE_NOOP("Shapes", "regelmäßig"))});
     return noun;
 }
 
-QString report(const Properties& properties, bool german)
+QString report(const Properties& properties, TextLanguage german)
 {
     QStringList lines;
-    lines << (german ? QStringLiteral("Form: ") : QStringLiteral("Shape: ")) +
-                 name(properties, german);
+    lines << (german.texts().translate("Shapes", "Form: ")) + name(properties, german);
     const QString separator = QStringLiteral("; ");
     if (!properties.sides.empty() && properties.outline != Outline::Line) {
         QStringList sides;
         for (const Side& side : properties.sides)
             sides << lengthText(side.doubled);
         const bool open = properties.outline == Outline::Open;
-        lines << (german ? (open ? QStringLiteral("Stücke: ") : QStringLiteral("Seiten: "))
-                         : (open ? QStringLiteral("Pieces: ") : QStringLiteral("Sides: "))) +
+        lines << (open ? german.texts().translate("Shapes", "Stücke: ")
+                       : german.texts().translate("Shapes", "Seiten: ")) +
                      sides.join(separator);
     }
     if (!properties.corners.empty()) {
         QStringList angles;
         for (const Corner& corner : properties.corners)
             angles << angleText(corner, german);
-        lines << (german ? QStringLiteral("Winkel: ") : QStringLiteral("Angles: ")) +
-                     angles.join(separator);
+        lines << (german.texts().translate("Shapes", "Winkel: ")) + angles.join(separator);
     }
     return lines.join(QLatin1Char('\n'));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/texts/catalogue.h"
+
 #include "model/board/board_kind.h"
 
 #include <QPoint>
@@ -58,14 +60,14 @@ std::optional<Properties> of(const BoardKind& kind, const std::vector<QPoint>& v
 // "Quadrat", "Dreieck (rechtwinklig, gleichschenklig)", "Sechseck
 // (regelmäßig)", "Band, das sich selbst kreuzt"; in English "Square",
 // "Triangle (right-angled, isosceles)", ...
-QString name(const Properties& properties, bool german);
+QString name(const Properties& properties, TextLanguage german);
 // A length as the learner reads it: "2", "√5", "2·√2", "(√6 − √2)/2".
 QString lengthText(const BoardKind::Terms& doubled);
 // An angle: "90°", "≈ 63,4°" (a decimal point in English).
-QString angleText(const Corner& corner, bool german);
+QString angleText(const Corner& corner, TextLanguage german);
 
 // The lines "messen" adds about the shape: its name, its sides and its
 // angles ("Form: Quadrat\nSeiten: 1; 1; 1; 1\nWinkel: 90°; 90°; 90°; 90°").
-QString report(const Properties& properties, bool german);
+QString report(const Properties& properties, TextLanguage german);
 
 } // namespace ShapeProperties

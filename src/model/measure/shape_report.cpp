@@ -7,23 +7,21 @@
 
 namespace ShapeReport {
 
-QString measurement(const BoardDocument::Band& band, const BoardKind& kind, bool german)
+QString measurement(const BoardDocument::Band& band, const BoardKind& kind, TextLanguage german)
 {
-    const QString report =
-        BandGeometry::report(band, kind, german ? Language::German : Language::English);
+    const QString report = BandGeometry::report(band, kind, german.language);
     const auto properties = band.snapped ? ShapeProperties::of(kind, band.vertices) : std::nullopt;
     if (!properties || properties->outline != ShapeProperties::Outline::Crossing)
         return report;
     // The perimeter as the board writes it, without the area before it.
-    return (german ? QString::fromUtf8(
-                         "Das Band kreuzt sich selbst: Seine Fläche lässt sich nicht wie die "
-                         "einer Figur angeben.")
-                   : QStringLiteral(
-                         "The band crosses itself: its area cannot be given as a figure's.")) +
+    return (german.texts().translate(
+               "Shapes", "Das Band kreuzt sich selbst: Seine Fläche lässt sich nicht wie die "
+                         "einer Figur angeben.")) +
            report.mid(report.indexOf(QLatin1Char('\n')));
 }
 
-QString details(const BoardDocument::Band& band, const BoardKind& kind, bool german, bool withPick)
+QString details(const BoardDocument::Band& band, const BoardKind& kind, TextLanguage german,
+                bool withPick)
 {
     if (!band.snapped)
         return QString();

@@ -92,26 +92,22 @@ double length(QPoint p)
 
 } // namespace
 
-QString refusalText(Refusal refusal, bool german)
+QString refusalText(Refusal refusal, TextLanguage german)
 {
     switch (refusal) {
     case Refusal::None:
         break;
     case Refusal::NotOnPins:
-        return german ? QStringLiteral("Das Band liegt nicht auf Nägeln.")
-                      : QStringLiteral("The band does not lie on pins.");
+        return german.texts().translate("Shapes", "Das Band liegt nicht auf Nägeln.");
     case Refusal::LeavesBoard:
-        return german ? QString::fromUtf8("Das Band würde über den Rand des Bretts hinausgehen.")
-                      : QStringLiteral("The band would go beyond the edge of the board.");
+        return german.texts().translate("Shapes",
+                                        "Das Band würde über den Rand des Bretts hinausgehen.");
     case Refusal::OffPins:
-        return german ? QString::fromUtf8("Das Band würde nicht auf Nägeln landen.")
-                      : QStringLiteral("The band would not land on pins.");
+        return german.texts().translate("Shapes", "Das Band würde nicht auf Nägeln landen.");
     case Refusal::NoSteps:
-        return german ? QString::fromUtf8(
-                            "Auf dem Kreis lässt sich ein Band nicht schieben, nur drehen und "
-                            "spiegeln.")
-                      : QStringLiteral(
-                            "On the circle a band cannot be moved, only turned and mirrored.");
+        return german.texts().translate(
+            "Shapes", "Auf dem Kreis lässt sich ein Band nicht schieben, nur drehen und "
+                      "spiegeln.");
     }
     return QString();
 }

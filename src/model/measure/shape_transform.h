@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/texts/catalogue.h"
+
 #include <QLineF>
 #include <QPoint>
 #include <QString>
@@ -23,7 +25,7 @@ enum class Refusal {
     NoSteps,     // the board has no lattice to step along (the circle)
 };
 // What the window says of a refusal.
-QString refusalText(Refusal refusal, bool german);
+QString refusalText(Refusal refusal, TextLanguage german);
 
 struct Outcome {
     std::vector<QPoint> vertices;

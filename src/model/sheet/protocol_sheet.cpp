@@ -1,5 +1,7 @@
 #include "model/sheet/protocol_sheet.h"
 
+#include "model/texts/catalogue.h"
+
 #include "model/board/board_kind.h"
 
 #include "model/errors.h"
@@ -41,9 +43,20 @@ constexpr double kGridLineWidth = 0.2;
 constexpr double kSolidLineWidth = 0.5;
 constexpr double kDashedLineWidth = 0.4;
 
-const QString kNameLine = QStringLiteral("Name:") + QString(29, QLatin1Char('_'));
-const QString kFooter = QStringLiteral(
-    "Zeichne jede gefundene Lösung in ein leeres Feld und schreibe den Bruch daneben.");
+Language sheetLanguage = Language::German;
+
+// In German; context "Sheet".
+QString nameLine()
+{
+    return textsIn(sheetLanguage).translate("Sheet", "Name:") + QString(29, QLatin1Char('_'));
+}
+
+QString footer()
+{
+    return textsIn(sheetLanguage)
+        .translate("Sheet", "Zeichne jede gefundene Lösung in ein leeres Feld und schreibe den "
+                            "Bruch daneben.");
+}
 
 Layout makeLayout()
 {
@@ -286,7 +299,7 @@ void paint(QPainter& painter, const Layout& l, const std::vector<Task>& tasks)
     if (shows(l.title))
         drawText(painter, l.title, 18, Qt::AlignHCenter | Qt::AlignVCenter, title());
     if (shows(l.nameLine))
-        drawText(painter, l.nameLine, 12, Qt::AlignRight | Qt::AlignVCenter, kNameLine);
+        drawText(painter, l.nameLine, 12, Qt::AlignRight | Qt::AlignVCenter, nameLine());
     const int taskCells = std::min(int(tasks.size()), kCells);
     for (int cell = 1; cell <= kCells; ++cell) {
         const QRectF number = l.numberCell(cell);
@@ -306,7 +319,7 @@ void paint(QPainter& painter, const Layout& l, const std::vector<Task>& tasks)
     drawGrid(painter, l);
     painter.setPen(Qt::black);
     if (shows(l.footer))
-        drawText(painter, l.footer, 12, Qt::AlignLeft | Qt::AlignVCenter, kFooter);
+        drawText(painter, l.footer, 12, Qt::AlignLeft | Qt::AlignVCenter, footer());
     painter.restore();
 }
 
@@ -354,6 +367,21 @@ QImage pageCorner(QSize size)
     // Only the corner is painted: the whole page would cost the window's
     // start-up more than everything else it draws.
     return picture(96 / 25.4, size);
+}
+
+void setLanguage(Language language)
+{
+    sheetLanguage = language;
+}
+
+Language language()
+{
+    return sheetLanguage;
+}
+
+QString title()
+{
+    return textsIn(sheetLanguage).translate("Sheet", "Protokollbogen für das Pinnwerk");
 }
 
 QByteArray pdf(const std::vector<Task>& tasks)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/image/safe_save.h"
+#include "model/texts/language.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -25,11 +26,13 @@ constexpr int kColumns = 4;
 constexpr int kCells = 24;
 constexpr int kRows = 2 * kCells / kColumns; // a picture row and a number row per line
 
-inline const QString& title()
-{
-    static const QString text = QStringLiteral("Protokollbogen für das Pinnwerk");
-    return text;
-}
+// The language the sheet is written in: German, also while the window
+// speaks English, or one of the other languages of the language menu.
+void setLanguage(Language language);
+Language language();
+
+// "Protokollbogen für das Pinnwerk", in the sheet's language.
+QString title();
 
 struct Layout {
     QMarginsF margins; // left, top, right, bottom

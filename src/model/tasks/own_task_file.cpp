@@ -1,5 +1,7 @@
 #include "model/tasks/own_task_file.h"
 
+#include "model/texts/catalogue.h"
+
 #include "model/board/pictures.h"
 #include "model/errors.h"
 #include "model/image/bmp_codec.h"
@@ -928,19 +930,17 @@ Reading readFile(const QString& path)
     return readWhole(block, head);
 }
 
-QString problemMessage(Problem problem, bool german)
+QString problemMessage(Problem problem, Language language)
 {
     if (problem == Problem::None)
         return {};
+    const Texts texts = textsIn(language);
     if (problem == Problem::LaterVersion)
-        return german
-                   ? QStringLiteral("„%1“ ist mit einem neueren Pinnwerk gespeichert. Das Bild "
-                                    "ist da, aber seine Bänder kann dieses Pinnwerk nicht lesen.")
-                   : QStringLiteral("“%1” was saved by a newer Pinnwerk. The picture is there, "
-                                    "but this Pinnwerk cannot read its bands.");
-    return german ? QStringLiteral("Die Bänder in „%1“ konnten nicht gelesen werden. Das Bild ist "
-                                   "da, aber seine Bänder lassen sich nicht mehr bewegen.")
-                  : QStringLiteral("The bands in “%1” could not be read. The picture is there, "
-                                   "but its bands cannot be moved any more.");
+        return texts.translate("OwnTasks",
+                               "„%1“ ist mit einem neueren Pinnwerk gespeichert. Das Bild "
+                               "ist da, aber seine Bänder kann dieses Pinnwerk nicht lesen.");
+    return texts.translate("OwnTasks",
+                           "Die Bänder in „%1“ konnten nicht gelesen werden. Das Bild ist "
+                           "da, aber seine Bänder lassen sich nicht mehr bewegen.");
 }
 } // namespace OwnTaskFile

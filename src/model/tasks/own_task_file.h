@@ -132,5 +132,5 @@ Reading readFile(const QString& path);
 
 // What the window tells when a file's bands could not be read, in its
 // language; %1 in the text is the file.
-QString problemMessage(Problem problem, bool german);
+QString problemMessage(Problem problem, Language language);
 } // namespace OwnTaskFile

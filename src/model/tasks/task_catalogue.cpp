@@ -1,15 +1,8 @@
 #include "model/tasks/task_catalogue.h"
 
+#include "model/texts/catalogue.h"
+
 namespace TaskCatalogue {
-namespace {
-QStringList lines(std::initializer_list<const char*> texts)
-{
-    QStringList list;
-    for (const char* text : texts)
-        list << QString::fromUtf8(text);
-    return list;
-}
-} // namespace
 
 const std::vector<Task>& tasks()
 {
@@ -18,27 +11,27 @@ const std::vector<Task>& tasks()
         {1,
          {{53, 43}, {53, 430}, {307, 430}, {307, 300}, {180, 300}, {180, 43}, {53, 43}},
          2.5,
-         lines({"Das Feld stellt das Ganze dar.",
-                "Zeichne mehrmals 5/8 davon und überprüfe jeweils mit [stimmt es?]!", " ",
-                "Übertrage die Lösungen auf dein Protokollblatt!"}),
-         lines({"The field shows the whole area.", "Draw 5/8 of it!", " ",
-                "Draw the solutions in your paper-protocol!"})},
+         QT_TRANSLATE_NOOP("Tasks",
+                           "Das Feld stellt das Ganze dar.\n"
+                           "Zeichne mehrmals 5/8 davon und überprüfe jeweils mit [stimmt es?]!\n"
+                           " \n"
+                           "Übertrage die Lösungen auf dein Protokollblatt!")},
         {2,
          {{180, 300}, {53, 430}, {307, 430}, {307, 300}, {180, 300}},
          4.5,
-         lines({"Das Feld stelllt 3/9 dar.",
-                "Zeichne mehrmals ein Ganzes und überprüfe jeweils mit [stimmt es?]!", " ",
-                "Übertrage die Lösungen auf dein Protokollblatt!"}),
-         lines({"This area ist only 3/9 of the whole area!", "Draw the whole area!", " ",
-                "Draw the solutions in your paper-protocol!"})},
+         QT_TRANSLATE_NOOP("Tasks",
+                           "Das Feld stelllt 3/9 dar.\n"
+                           "Zeichne mehrmals ein Ganzes und überprüfe jeweils mit [stimmt es?]!\n"
+                           " \n"
+                           "Übertrage die Lösungen auf dein Protokollblatt!")},
         {3,
          {{307, 430}, {433, 560}, {565, 560}, {565, 170}, {180, 170}, {307, 300}, {307, 430}},
          1.5,
-         lines({"Das Feld stellt das Ganze dar.",
-                "Zeichne mehrmals 1/4 davon und überprüfe jeweils mit [stimmt es?]!", " ",
-                "Übertrage die Lösungen auf dein Protokollblatt!"}),
-         lines({"The field shows the whole area.", "Draw the area which shows 1/4 of it!", " ",
-                "Draw the solutions in your paper-protocol!"})},
+         QT_TRANSLATE_NOOP("Tasks",
+                           "Das Feld stellt das Ganze dar.\n"
+                           "Zeichne mehrmals 1/4 davon und überprüfe jeweils mit [stimmt es?]!\n"
+                           " \n"
+                           "Übertrage die Lösungen auf dein Protokollblatt!")},
     };
     return catalogue;
 }
@@ -66,40 +59,36 @@ const std::vector<QPoint>& modelHouse()
     return house;
 }
 
-const QStringList& gameText()
+QStringList taskText(const Task& task, Language language)
 {
-    static const QStringList text =
-        lines({" ", "Zeichne, ohne den Stift abzusetzen, das \"Haus vom Nikolaus\"!.", " ",
-               "Paint the figure in one go!"});
-    return text;
+    return textsIn(language).lines("Tasks", task.source);
 }
 
-const QStringList& germanHint()
+QStringList gameText(Language language)
+{
+    // German and English both show the text in both languages.
+    return textsIn(language)
+        .translate("Tasks", " \n"
+                            "Zeichne, ohne den Stift abzusetzen, das \"Haus vom Nikolaus\"!.\n"
+                            " \n"
+                            "Paint the figure in one go!")
+        .split(QLatin1Char('\n'));
+}
+
+QStringList hintText(Language language)
 {
     // Every blank belongs to the text, doubled ones included.
-    static const QStringList hint = lines({
-        "Löse die Aufgaben indem du eine einzelne Fläche entsprechender Größe zeichnest.",
-        "Zeichne nur im Uhrzeigersinn oder nur gegen den Uhrzeigersinn,",
-        "niemals gemischt! ",
-        "Zusamengesetzte Flächen sind allerdings nicht  überprüfbar. ",
-        "Drücke dann auf  [stimmt es?] um deine Lösung zu überprüfen! ",
-        " ",
-        "PS. Deine Lehrkraft kann dir Aufgaben mit richtiger Feldzahl vorgeben! ",
-        " Viel Erfolg",
-    });
-    return hint;
-}
-
-const QStringList& englishHint()
-{
-    static const QStringList hint = lines({
-        "Do the tasks by drawing one single area",
-        "of the appropriate size. ",
-        "Linked areas cannot be checked.",
-        "Then click  [check it?] to check your task! ",
-        " ",
-        " Good luck",
-    });
-    return hint;
+    return textsIn(language)
+        .translate(
+            "Tasks",
+            "Löse die Aufgaben indem du eine einzelne Fläche entsprechender Größe zeichnest.\n"
+            "Zeichne nur im Uhrzeigersinn oder nur gegen den Uhrzeigersinn,\n"
+            "niemals gemischt! \n"
+            "Zusamengesetzte Flächen sind allerdings nicht  überprüfbar. \n"
+            "Drücke dann auf  [stimmt es?] um deine Lösung zu überprüfen! \n"
+            " \n"
+            "PS. Deine Lehrkraft kann dir Aufgaben mit richtiger Feldzahl vorgeben! \n"
+            " Viel Erfolg")
+        .split(QLatin1Char('\n'));
 }
 } // namespace TaskCatalogue

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/texts/language.h"
+
 #include <QColor>
 #include <QPoint>
 #include <QStringList>
@@ -21,8 +23,7 @@ struct Task {
     int code;                   // the TaskCode while the task is active
     std::vector<QPoint> figure; // one move to the first vertex, then lines, in order
     double target;              // the area, in unit squares, that solves the task
-    QStringList german;
-    QStringList english;
+    const char* source;         // the German text, its lines in one; context "Tasks"
 };
 
 // Tasks 1 to 3, in order.
@@ -34,9 +35,10 @@ std::optional<double> target(int taskCode);
 
 // The one-stroke house, in drawing order.
 const std::vector<QPoint>& modelHouse();
-// The game's four lines, the same in every language.
-const QStringList& gameText();
-
-const QStringList& germanHint();
-const QStringList& englishHint();
+// A task's lines in the language.
+QStringList taskText(const Task& task, Language language);
+// The game's four lines, the same in German and English.
+QStringList gameText(Language language);
+// The hint's lines in the language.
+QStringList hintText(Language language);
 } // namespace TaskCatalogue

@@ -1,6 +1,7 @@
 #include "model/tasks/task_target.h"
 
 #include "model/exact_numbers.h"
+#include "model/texts/catalogue.h"
 
 #include <QRegularExpression>
 
@@ -87,6 +88,15 @@ long long lcm(long long a, long long b)
     return a / ExactNumbers::gcd(a, b) * b;
 }
 
+// The decimal separator of the numbers written here, which a teacher's
+// field reads back: the language's comma where it writes one, otherwise a
+// point; the digits stay 0 to 9.
+QChar decimalSeparator(Language language)
+{
+    const QChar point = TextLanguage(language).decimalPoint();
+    return point == QLatin1Char(',') ? point : QLatin1Char('.');
+}
+
 // n/d written as a learner reads it: whole, with decimals where they end
 // soon ("2,5"), otherwise as a fraction.
 QString amountText(long long numerator, long long denominator, Language language)
@@ -98,8 +108,7 @@ QString amountText(long long numerator, long long denominator, Language language
         QString text = QString::number(
             double(f.numerator) / double(f.denominator), 'f',
             f.denominator <= 2 || f.denominator == 5 || f.denominator == 10 ? 1 : 2);
-        if (language == Language::German)
-            text.replace(QLatin1Char('.'), QLatin1Char(','));
+        text.replace(QLatin1Char('.'), decimalSeparator(language));
         return text;
     }
     return QStringLiteral("%1/%2").arg(f.numerator).arg(f.denominator);
@@ -108,8 +117,7 @@ QString amountText(long long numerator, long long denominator, Language language
 QString roundedText(double value, Language language)
 {
     QString text = QString::number(value, 'f', 1);
-    if (language == Language::German)
-        text.replace(QLatin1Char('.'), QLatin1Char(','));
+    text.replace(QLatin1Char('.'), decimalSeparator(language));
     return QString::fromUtf8("≈ ") + text;
 }
 
@@ -179,51 +187,39 @@ bool turns(QPoint before, QPoint at, QPoint after)
     return cross != 0 || dot < 0;
 }
 
-struct Texts {
+// In German; context "TaskTarget".
+struct Messages {
     const char* areaUnits;   // %1 the answer, %2 the target
     const char* areaOneUnit; // %1 the answer
     const char* areaShare;   // %1 the answer's share, %2 the target's
     const char* perimeter;   // %1 the answer, %2 the target
-    const char* corners;     // %1 the answer, %2 the target
+    const char* corners;     // %n the answer, %1 the target
     const char* notClosed;
     const char* badArea;      // %1 the field's text
     const char* badShare;     // %1 the field's text
     const char* tooLarge;     // %1 the field's text, %2 the whole board's units
     const char* badPerimeter; // %1 the field's text
 };
-const Texts kGerman = {
-    "Die Fläche ist %1, gesucht sind %2 Einheiten.",
-    "Die Fläche ist %1, gesucht ist 1 Einheit.",
-    "Die Fläche ist %1 des Bretts, gesucht sind %2.",
-    "Der Umfang ist %1, gesucht sind %2 Einheiten.",
-    "Das Band hat %1 Ecken, gesucht sind %2.",
-    "Das Band ist nicht geschlossen.",
-    "„%1“ ist keine Fläche. Schreibe eine Zahl größer als 0, zum Beispiel 4, 2,5 oder 3/8.",
-    "„%1“ ist kein Anteil des Bretts. Schreibe einen Bruch bis 1, zum Beispiel 3/8.",
-    "Die Fläche %1 ist größer als das ganze Brett (%2 Einheiten).",
-    "„%1“ ist kein Umfang. Schreibe eine Zahl größer als 0 oder eine Summe von Wurzeln, zum "
-    "Beispiel 4 oder 2 + 2·√2.",
+const Messages kMessages = {
+    QT_TRANSLATE_NOOP("TaskTarget", "Die Fläche ist %1, gesucht sind %2 Einheiten."),
+    QT_TRANSLATE_NOOP("TaskTarget", "Die Fläche ist %1, gesucht ist 1 Einheit."),
+    QT_TRANSLATE_NOOP("TaskTarget", "Die Fläche ist %1 des Bretts, gesucht sind %2."),
+    QT_TRANSLATE_NOOP("TaskTarget", "Der Umfang ist %1, gesucht sind %2 Einheiten."),
+    QT_TRANSLATE_N_NOOP("TaskTarget", "Das Band hat %n Ecken, gesucht sind %1."),
+    QT_TRANSLATE_NOOP("TaskTarget", "Das Band ist nicht geschlossen."),
+    QT_TRANSLATE_NOOP(
+        "TaskTarget",
+        "„%1“ ist keine Fläche. Schreibe eine Zahl größer als 0, zum Beispiel 4, 2,5 oder 3/8."),
+    QT_TRANSLATE_NOOP(
+        "TaskTarget",
+        "„%1“ ist kein Anteil des Bretts. Schreibe einen Bruch bis 1, zum Beispiel 3/8."),
+    QT_TRANSLATE_NOOP("TaskTarget", "Die Fläche %1 ist größer als das ganze Brett (%2 Einheiten)."),
+    QT_TRANSLATE_NOOP("TaskTarget", "„%1“ ist kein Umfang. Schreibe eine Zahl größer als 0 oder "
+                                    "eine Summe von Wurzeln, zum Beispiel 4 oder 2 + 2·√2."),
 };
-const Texts kEnglish = {
-    "The area is %1, the task asks for %2 units.",
-    "The area is %1, the task asks for 1 unit.",
-    "The area is %1 of the board, the task asks for %2.",
-    "The perimeter is %1, the task asks for %2 units.",
-    "The band has %1 corners, the task asks for %2.",
-    "The band is not closed.",
-    "“%1” is no area. Write a number above 0, for example 4, 2.5 or 3/8.",
-    "“%1” is no share of the board. Write a fraction up to 1, for example 3/8.",
-    "The area %1 is larger than the whole board (%2 units).",
-    "“%1” is no perimeter. Write a number above 0 or a sum of roots, for example 4 or "
-    "2 + 2·√2.",
-};
-const Texts& texts(Language language)
+QString t8(Language language, const char* text, int n = -1)
 {
-    return language == Language::German ? kGerman : kEnglish;
-}
-QString t8(const char* text)
-{
-    return QString::fromUtf8(text);
+    return textsIn(language).translate("TaskTarget", text, nullptr, n);
 }
 } // namespace
 
@@ -297,18 +293,19 @@ std::optional<Length> readLength(const QString& text)
 
 Reading read(const Entries& entries, const BoardKind& kind, Language language)
 {
-    const Texts& t = texts(language);
+    const Messages& t = kMessages;
     Target target;
     const QString area = entries.area.trimmed();
     if (!area.isEmpty()) {
         const auto amount = readAmount(area);
         if (!amount)
-            return {std::nullopt, t8(entries.share ? t.badShare : t.badArea).arg(area)};
+            return {std::nullopt, t8(language, entries.share ? t.badShare : t.badArea).arg(area)};
         if (entries.share && amount->numerator > amount->denominator)
-            return {std::nullopt, t8(t.badShare).arg(area)};
+            return {std::nullopt, t8(language, t.badShare).arg(area)};
         if (!entries.share &&
             Wide(amount->numerator) > Wide(kind.wholeArea()) * Wide(amount->denominator))
-            return {std::nullopt, t8(t.tooLarge).arg(area).arg(kind.wholeArea())};
+            return {std::nullopt,
+                    t8(language, t.tooLarge).arg(area, textsIn(language).number(kind.wholeArea()))};
         target.area = entries.share ? Target::Area::Share : Target::Area::Units;
         target.numerator = amount->numerator;
         target.denominator = amount->denominator;
@@ -317,7 +314,7 @@ Reading read(const Entries& entries, const BoardKind& kind, Language language)
     if (!perimeter.isEmpty()) {
         target.perimeter = readLength(perimeter);
         if (!target.perimeter)
-            return {std::nullopt, t8(t.badPerimeter).arg(perimeter)};
+            return {std::nullopt, t8(language, t.badPerimeter).arg(perimeter)};
     }
     target.corners = std::clamp(entries.corners, 0, 0xffff);
     target.closed = entries.closed;
@@ -397,7 +394,7 @@ Answer answerOf(const std::vector<QPoint>& recorded, const BoardKind& kind)
 QStringList differences(const Target& target, const Answer& answer, const BoardKind& kind,
                         Language language)
 {
-    const Texts& t = texts(language);
+    const Messages& t = kMessages;
     QStringList found;
     if (target.area != Target::Area::None) {
         const bool rational = answer.area && answer.area->isRational();
@@ -410,9 +407,9 @@ QStringList differences(const Target& target, const Answer& answer, const BoardK
                     rational ? amountText(answer.area->rational, answer.area->denominator, language)
                              : roundedText(answer.areaValue, language);
                 if (target.numerator == target.denominator)
-                    found << t8(t.areaOneUnit).arg(is);
+                    found << t8(language, t.areaOneUnit).arg(is);
                 else
-                    found << t8(t.areaUnits)
+                    found << t8(language, t.areaUnits)
                                  .arg(is,
                                       amountText(target.numerator, target.denominator, language));
             }
@@ -424,7 +421,8 @@ QStringList differences(const Target& target, const Answer& answer, const BoardK
                 const QString is =
                     rational ? shareText(answer.area->rational, answer.area->denominator * whole)
                              : roundedText(answer.areaValue / double(whole), language);
-                found << t8(t.areaShare).arg(is, shareText(target.numerator, target.denominator));
+                found << t8(language, t.areaShare)
+                             .arg(is, shareText(target.numerator, target.denominator));
             }
         }
     }
@@ -451,13 +449,15 @@ QStringList differences(const Target& target, const Answer& answer, const BoardK
             const QString is = answer.doubledPerimeter
                                    ? lengthText(*answer.doubledPerimeter, 2, language)
                                    : roundedText(answer.perimeterValue, language);
-            found << t8(t.perimeter).arg(is, lengthText(asked.terms, asked.denominator, language));
+            found << t8(language, t.perimeter)
+                         .arg(is, lengthText(asked.terms, asked.denominator, language));
         }
     }
     if (target.corners > 0 && answer.corners != target.corners)
-        found << t8(t.corners).arg(answer.corners).arg(target.corners);
+        found << t8(language, t.corners, answer.corners)
+                     .arg(textsIn(language).number(target.corners));
     if (target.closed && !answer.closed)
-        found << t8(t.notClosed);
+        found << t8(language, t.notClosed);
     return found;
 }
 } // namespace TaskTarget

@@ -1,33 +1,39 @@
 #include "model/texts/captions.h"
 
+#include "model/texts/catalogue.h"
+
 const std::vector<CaptionRow>& captionTable()
 {
     static const std::vector<CaptionRow> table{
-        {"Button1", QStringLiteral("grünes Gummiband"), QStringLiteral("green rubber band")},
-        {"Button2", QStringLiteral("rotes Gummiband"), QStringLiteral("red rubber band")},
-        {"Button4", QStringLiteral("blaues Gummiband"), QStringLiteral("blue rubber band")},
-        {"Button8", QStringLiteral("gelbes Gummiband"), QStringLiteral("yellow rubber band")},
-        {"Button10", QStringLiteral("eigene Farbe"), QStringLiteral("choose color")},
-        {"Button16", QStringLiteral("1 X rückgängig"), QStringLiteral("back")},
+        {"Button1", QT_TRANSLATE_NOOP("Captions", "grünes Gummiband")},
+        {"Button2", QT_TRANSLATE_NOOP("Captions", "rotes Gummiband")},
+        {"Button4", QT_TRANSLATE_NOOP("Captions", "blaues Gummiband")},
+        {"Button8", QT_TRANSLATE_NOOP("Captions", "gelbes Gummiband")},
+        {"Button10", QT_TRANSLATE_NOOP("Captions", "eigene Farbe")},
+        {"Button16", QT_TRANSLATE_NOOP("Captions", "1 X rückgängig")},
         // Small initials in German, unlike the window definition.
-        {"Button3", QStringLiteral("löschen"), QStringLiteral("delete")},
-        {"Button12", QStringLiteral("löschen rückgängig"), QStringLiteral("undelete")},
-        {"RadioButton3", QStringLiteral("Trimmen"), QStringLiteral("trimmed")},
-        {"RadioButton4", QStringLiteral("freie Linie"), QStringLiteral("free line")},
-        {"Button6", QStringLiteral("Aufgabe 1"), QStringLiteral("task 1")},
-        {"Button7", QStringLiteral("Aufgabe 2"), QStringLiteral("task 2")},
-        {"Button9", QStringLiteral("Aufgabe 3"), QStringLiteral("task 3")},
-        {"Button17", QStringLiteral("Spiel"), QStringLiteral("little game")},
-        {"Button26", QStringLiteral("Hinweis"), QStringLiteral("hint")},
-        {"Button29", QStringLiteral("stimmt es?"), QStringLiteral("check it!")},
-        {"Button25", QStringLiteral("wie groß?"), QStringLiteral("area")},
-        {"Button14", QStringLiteral("Gitterlinien einblenden"), QStringLiteral("show grid")},
-        {"Button23", QStringLiteral("Hilfslinien"), QStringLiteral("ledger lines")},
-        {"Button11", QStringLiteral("Druck des Protokollbogens"), QStringLiteral("print protocol")},
-        {"Button5", QStringLiteral("Ende"), QStringLiteral("End")},
-        {"Button20", QStringLiteral("Aufgabentext aufs Bild schreiben"),
-         QStringLiteral("add text to self-created task")},
-        {"Button18", QStringLiteral("eigene Aufgaben"), QStringLiteral("own tasks")},
+        {"Button3", QT_TRANSLATE_NOOP("Captions", "löschen")},
+        {"Button12", QT_TRANSLATE_NOOP("Captions", "löschen rückgängig")},
+        {"RadioButton3", QT_TRANSLATE_NOOP("Captions", "Trimmen")},
+        {"RadioButton4", QT_TRANSLATE_NOOP("Captions", "freie Linie")},
+        {"Button6", QT_TRANSLATE_NOOP("Captions", "Aufgabe 1")},
+        {"Button7", QT_TRANSLATE_NOOP("Captions", "Aufgabe 2")},
+        {"Button9", QT_TRANSLATE_NOOP("Captions", "Aufgabe 3")},
+        {"Button17", QT_TRANSLATE_NOOP("Captions", "Spiel")},
+        {"Button26", QT_TRANSLATE_NOOP("Captions", "Hinweis")},
+        {"Button29", QT_TRANSLATE_NOOP("Captions", "stimmt es?")},
+        {"Button25", QT_TRANSLATE_NOOP("Captions", "wie groß?")},
+        {"Button14", QT_TRANSLATE_NOOP("Captions", "Gitterlinien einblenden")},
+        {"Button23", QT_TRANSLATE_NOOP("Captions", "Hilfslinien")},
+        {"Button11", QT_TRANSLATE_NOOP("Captions", "Druck des Protokollbogens")},
+        {"Button5", QT_TRANSLATE_NOOP("Captions", "Ende")},
+        {"Button20", QT_TRANSLATE_NOOP("Captions", "Aufgabentext aufs Bild schreiben")},
+        {"Button18", QT_TRANSLATE_NOOP("Captions", "eigene Aufgaben")},
     };
     return table;
+}
+
+QString captionText(const CaptionRow& row, Language language)
+{
+    return textsIn(language).translate("Captions", row.source);
 }

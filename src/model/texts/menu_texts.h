@@ -10,13 +10,14 @@
 // the window's menus and actions, and the messages the entries show.
 struct MenuTextRow {
     const char* name;
-    QString german;
-    QString english;
+    const char* source; // the German text, translated in the context "Menus"
 };
 
 // Every menu and entry whose text depends on the language.
 const std::vector<MenuTextRow>& menuTextTable();
 
+// A row's text in the language.
+QString menuText(const MenuTextRow& row, Language language);
 // One text of the table above by its name; an unknown name gives the name.
 QString menuText(const char* name, Language language);
 
@@ -33,7 +34,8 @@ struct ManualPage {
         Printing
     };
     Picture picture;
-    QString german;  // the title, an empty line, then the text
-    QString english; // the same
+    const char* source; // the title, an empty line, then the text; context "Manual"
 };
 const std::vector<ManualPage>& manualPages();
+// The page's title and text in the language.
+QString manualText(const ManualPage& page, Language language);

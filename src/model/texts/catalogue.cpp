@@ -1,0 +1,100 @@
+#include "model/texts/catalogue.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
+
+#include <map>
+#include <memory>
+
+namespace {
+// One translator per language, loaded once; null when the language has no
+// catalogue in the program.
+const QTranslator* catalogue(Language language)
+{
+    if (language == Language::German)
+        return nullptr;
+    if (language == Language::Neither)
+        language = Language::English;
+    static std::map<Language, std::unique_ptr<QTranslator>> loaded;
+    auto found = loaded.find(language);
+    if (found == loaded.end()) {
+        auto translator = std::make_unique<QTranslator>();
+        if (!translator->load(QStringLiteral(":/i18n/pinnwerk_%1.qm").arg(languageTag(language))))
+            translator.reset();
+        found = loaded.emplace(language, std::move(translator)).first;
+    }
+    return found->second.get();
+}
+} // namespace
+
+QString Texts::translate(const char* context, const char* source, const char* disambiguation,
+                         int n) const
+{
+    QString text;
+    if (const QTranslator* translator = catalogue(m_language))
+        text = translator->translate(context, source, disambiguation, n);
+    if (text.isNull())
+        text = QString::fromUtf8(source);
+    if (n >= 0)
+        text.replace(QStringLiteral("%n"), number(n));
+    return text;
+}
+
+QStringList Texts::lines(const char* context, const char* source) const
+{
+    return translate(context, source).split(QLatin1Char('\n'));
+}
+
+namespace {
+bool ownNumbers(Language language)
+{
+    return language == Language::German || language == Language::English ||
+           language == Language::Neither;
+}
+} // namespace
+
+QString Texts::number(qlonglong value) const
+{
+    if (ownNumbers(m_language))
+        return QString::number(value);
+    QLocale locale = numberLocale(m_language);
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value);
+}
+
+QString Texts::decimal(double value, int places) const
+{
+    if (ownNumbers(m_language))
+        return QString::number(value, 'f', places).replace(QLatin1Char('.'), QLatin1Char(','));
+    QLocale locale = numberLocale(m_language);
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'f', places);
+}
+
+QLocale numberLocale(Language language)
+{
+    switch (language) {
+    case Language::Swedish:
+        return QLocale(QLocale::Swedish, QLocale::Sweden);
+    case Language::Esperanto:
+        return QLocale(QLocale::Esperanto);
+    case Language::Turkish:
+        return QLocale(QLocale::Turkish, QLocale::Turkey);
+    case Language::Ukrainian:
+        return QLocale(QLocale::Ukrainian, QLocale::Ukraine);
+    case Language::Arabic:
+        return QLocale(QLocale::Arabic, QLocale::Egypt);
+    default:
+        break;
+    }
+    return QLocale(QLocale::German);
+}
+
+QChar TextLanguage::decimalPoint() const
+{
+    if (language == Language::German)
+        return QLatin1Char(',');
+    if (language == Language::English || language == Language::Neither)
+        return QLatin1Char('.');
+    return numberLocale(language).decimalPoint().at(0);
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "model/texts/language.h"
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+// The program's texts are written in German where they are used (marked
+// with QT_TRANSLATE_NOOP or passed to translate() with their context, so
+// that lupdate finds them); every other language, English too, is a
+// catalogue translations/pinnwerk_<tag>.ts, compiled into the program.
+// A language's catalogue is loaded the first time one of its texts is
+// asked for, so a German start loads none.
+class Texts {
+public:
+    explicit Texts(Language language) : m_language(language) {}
+
+    // The text in the language; German and a text the catalogue lacks give
+    // the source itself. Neither speaks English, as the window falls back to
+    // English.
+    // With n >= 0, "%n" in the text becomes n in the language's digits and
+    // the catalogue picks the plural form of n.
+    QString translate(const char* context, const char* source, const char* disambiguation = nullptr,
+                      int n = -1) const;
+    // Several lines kept as one text, split at its line breaks.
+    QStringList lines(const char* context, const char* source) const;
+
+    // A whole number as the language writes it: German and English as the
+    // window always did, the other languages in their own digits.
+    QString number(qlonglong value) const;
+    // A decimal number with the given places, the same way; German and
+    // English write a decimal comma.
+    QString decimal(double value, int places) const;
+
+    Language language() const { return m_language; }
+
+private:
+    Language m_language;
+};
+
+inline Texts textsIn(Language language)
+{
+    return Texts(language);
+}
+
+// The language of texts that once took a flag, true German and false
+// English, and now take any language too.
+struct TextLanguage {
+    TextLanguage(bool german) : language(german ? Language::German : Language::English) {}
+    TextLanguage(Language language) : language(language) {}
+    Texts texts() const { return Texts(language); }
+    // The decimal separator: a comma in German, a point in English, the
+    // language's own in the others.
+    QChar decimalPoint() const;
+
+    Language language;
+};
+
+// How numbers are written in the language: German and English keep the
+// window's own way (a decimal comma in both); the other languages write
+// numbers as their countries do.
+QLocale numberLocale(Language language);
