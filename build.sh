@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One entry point for setting up, building, running and testing Pinnwerk on
 # Debian 12. Every step installs the Debian packages it needs first.
 #

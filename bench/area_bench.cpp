@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The area measurement of a long band against one pass over its points.
 
 #include "model/measure/area.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Working with bands: a drag with its repaint and rendering a document of
 // 200 bands. Undo and memory over a long lesson: history_bench, memory_bench.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up floor: a bare Qt Widgets program that shows one window of
 // the main window's size with one labelled button in it, and ends after
 // its first paint the way pinnwerk does (writing it to a file, or just

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the JSON of the benchmark programs (medians of repetitions), pairs
 // every measure with its floor from the same run, prints one table and
 // writes it as JSON.

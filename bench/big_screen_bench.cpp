@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board on a 3840 x 2160 screen, the window full screen: repainting the
 // whole board at the screen's resolution, a drag move with its repaint, and
 // the board drawn anew from its document after an undo.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Snapshots and band input on the 601 x 601 board, against a plain memcpy
 // of the same bytes.
 

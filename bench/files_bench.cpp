@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and opening the own-task file against writing (as safely) and
 // reading the same number of bytes, in the same folder.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # First paint from outside: each program is started on a fresh Xvfb screen
 # of its own run, timed from fork to the first drawing into its window (see
 # first_paint_probe.cpp), the programs in turn, and the medians compared.

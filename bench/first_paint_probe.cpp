@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times a program from fork to its first painted window, from outside: on
 // the X server named by DISPLAY (Xvfb, no window manager), the first
 // drawing into a mapped top-level window of at least 64 x 64 pixels, as the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The held grid highlight against OpenCV's flood fill of the same region:
 // the board with one closed unit square in the pen colour, filled from the
 // press position on the button (the strip above the top pin row).

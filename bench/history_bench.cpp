@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long lesson: one press-click-release through the window's events, and
 // undo and redo, at the end of 0, 1,000, 10,000 and 100,000 steps. The
 // steps are presses on pins, a new band every fifth, as a class draws.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A long lesson through the real window: under Xvfb, xdotool presses on the
 # board's pins as a class would (a colour button every fifth press, which
 # ends the band), and the program's resident memory is sampled every 1,000

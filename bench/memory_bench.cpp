@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The resident memory of a long lesson, in a process of its own: the floor
 // is the process's memory once the window is up, taken before the steps;
 // then the presses (a new band every fifth, as a class draws), then a walk

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and opening an own task of 200 bands with its document, against
 // saving and opening the same board's bitmap alone, in the same folder and
 // the same run; and drawing the document read, which the board does when

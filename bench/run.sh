@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every benchmark program, each measure beside its floor in the same
 # run, and prints one table of medians and ratios; the table also goes to
 # bench/last-run.json. Exit status 1 when a bar is missed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turning, mirroring and dragging a whole band of 12 corners, as the window
 // does it for each key press and each step of a drag.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole band of 12 corners dragged by its line in the real window, each
 // step of the drag with the repaint the learner sees.
 

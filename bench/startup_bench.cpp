@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the whole program to its first painted frame, against the bare
 // Qt program that shows an empty window of the same size the same way. Each
 // iteration starts the process and waits for its end; its peak resident

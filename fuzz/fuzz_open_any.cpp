@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a picture of any kind Qt reads here: the first byte picks the
 // extension, the rest is the file.
 #include "open_path.h"

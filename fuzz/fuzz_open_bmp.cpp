@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as an own task named .bmp: opened, drawn on, saved.
 #include "open_path.h"
 

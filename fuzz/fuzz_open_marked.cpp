@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Own tasks that keep their board in the bitmap header: the first byte
 // says what the header's two board fields hold, the rest is the file. A
 // byte below the number of kinds marks the file with that kind, as the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as an own-task file: its block read, the document read drawn,
 // and written and read again to the same document.
 #include "model/image/bitmap_file.h"

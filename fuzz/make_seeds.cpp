@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the seed corpus: valid bitmaps of every depth and layout, cut-off
 // files and headers that lie, and a few pictures of other kinds.
 //

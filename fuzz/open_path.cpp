@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "open_path.h"
 
 #include "app/own_tasks_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes seeds for the own-task block: whole own-task files of several
 // boards with a document of every kind of operation, and the same files
 // cut at each boundary of their block, with a byte changed in each part,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from an existing build, checks its control data
 # and contents, installs it with apt on this machine, runs the installed
 # program, and removes the package again. Exits non-zero on any failure.

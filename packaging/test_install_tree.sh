@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch prefix and checks what arrived there.
 #   test_install_tree.sh CMAKE BUILD_DIR
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks an installed Pinnwerk under PREFIX (a scratch prefix, an unpacked
 # package's usr/, or /usr): every file in place, icons of the right sizes,
 # launcher and AppStream data consistent and accepted by the validators.

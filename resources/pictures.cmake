@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The pictures the program carries, built into a target as Qt resources.
 # Stored uncompressed: the program reads them in place at start-up.
 function(pinnwerk_add_pictures target)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up a Debian 12 machine for Pinnwerk: the packages each step needs and
 # the locales the suite also runs under. build.sh sources this file; run on
 # its own it installs what is missing:

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Brings every catalogue in translations/ up to date with the texts in the
 # sources: new texts arrive unfinished, texts no longer used are dropped.
 # Run after adding or changing a text, then translate what is unfinished.

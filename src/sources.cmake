@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program's sources in their three layers, arrows only downwards. The
 # program's build and the fuzz build both take their lists from here.
 #

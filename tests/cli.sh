@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The command line: help, version, a clear one-line refusal without a
 # display, Qt's own options, file names in any encoding, paths that cannot
 # take a file, the environment's scale factor and boxes in automated runs.

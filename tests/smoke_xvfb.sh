@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program under Xvfb, lets it write its screenshot, and
 # checks the picture.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The area measurement: the board's shoelace sum, rounding, the half-unit
 // ladder and the message, measured through the real board and buttons.
 #include "support/program.h"

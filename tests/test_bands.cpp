@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Working with bands through the real window: stretching by dragging with
 // the mouse and a finger, picking a band to move a corner, fill, measure or
 // remove it, drawing from the keyboard, and the many-step history.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bitmap header codec, without a window: headers of every size and of
 // lying values are read as they stand, cut-off ones are refused, and what
 // the writer writes reads back, through the codec and through Qt's reader.

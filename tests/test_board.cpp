@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Snapping presses to pins, drawing bands, the two modes and the pen.
 #include "support/program.h"
 

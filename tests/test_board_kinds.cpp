@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kinds of board without a window: their pins, how presses snap, the
 // areas, fractions and perimeters of figures worked by hand, the guide
 // lines as drawn, the board kept in an own-task file, and the pictures.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The other boards through the real window: chosen in the menu, kept for the
 // next start, one step of the history, measured in their own unit with the
 // share shown as a picture, tasks back on the 5 x 5 board, and own tasks

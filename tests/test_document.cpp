@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board document, its history and the band geometry, without a window:
 // replaying the operations gives the drawn pixels, copies share and stay
 // apart, the history walks back and forth, and the geometry of bands on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Faults the program must survive: a broken per-user store, own-task folders
 // in the way, unusual file names, files that vanish or turn into folders, and
 // bitmap headers found by fuzzing. Each ends in an error box or the silent

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The border-mode span fill over small pictures and over the whole board.
 #include "support/program.h"
 

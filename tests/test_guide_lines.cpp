@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Guide lines ("Hilfslinien", "1/2") and the held grid highlight
 // ("Gitterlinien einblenden"), driven through the real widgets.
 #include "support/program.h"

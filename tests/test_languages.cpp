@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language menu: every language applied through the real window and
 // back, kept for the next start beside "lng", and captions that fit.
 #include "support/program.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu bar through the real windows: each entry does what its button
 // does, in both languages, enabled when it can be used; the files it writes;
 // the window size, full screen, the results beside the board; About and the manual.

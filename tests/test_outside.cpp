@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The home page and the protocol sheet: the sheet's geometry, the page as
 // painted and as written to PDF, printing and opening the home page.
 #include "support/files.h"

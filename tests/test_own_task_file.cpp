@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Own-task files that keep the board's document after the bitmap: what is
 // written reads back as the same document and the same picture on every
 // board, bitmap readers see exactly the picture-only file, and a block that

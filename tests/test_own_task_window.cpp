@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Own tasks through the real windows, as a pupil and a teacher use them: a
 // pupil's saved bands come back as bands that can be picked, measured and
 // moved, with the task's text; a teacher's come back as the task's figure;

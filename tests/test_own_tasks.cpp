@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The own-tasks window: its texts, saving the board as a bitmap file and
 // opening pictures back onto the board.
 #include "support/files.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Series of own tasks: a folder's tasks in the order of their names, worked
 // through with "nächste Aufgabe" and "vorige Aufgabe", and the worksheet
 // that shows their boards and texts in the protocol sheet's cells.

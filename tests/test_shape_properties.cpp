@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What is said of a band's shape, worked out by hand on a table of figures:
 // its sides, angles and name, the marks for right angles and equal sides,
 // the pins on it and inside it with Pick's rule (and that rule checked

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole bands moved, copied, turned and mirrored on every kind of board,
 // with the results worked out by hand on the board's lattice, and the
 // exact pin positions those moves are made on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole bands through the real window: dragged by the line with the mouse
 // and a finger, moved, turned and mirrored from the menu and the keys,
 // duplicated, copied and pasted, each one step of the history; the marks on

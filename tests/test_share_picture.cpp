@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture of a measured share: by one rule on every board, the whole as
 // its units where they are few and as the reduced fraction's parts where
 // they are many, and no share drawn too thin to see.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo snapshots, undo, delete and undelete.
 #include "support/program.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, the per-user store and language switching; what the program
 // takes from its command line and environment, and where the window goes.
 #include "support/expected_captions.h"

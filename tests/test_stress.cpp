@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A seeded random-event run through the real widgets. After every event the
 // window's invariants must hold, and every thousand events its memory stays
 // within the history's bound. In the suite the run is short and always the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tasks a teacher sets with a target: what the teacher types, how a pupil's
 // figure is judged against it, and the whole round through the real windows
 // (set, saved, opened, answered wrong, corrected by moving a corner, judged

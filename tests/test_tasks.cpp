@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preset tasks, the game, the solution check, the hint and their re-runs on a
 // language switch, driven through the real window.
 #include "support/expected_captions.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text box against what is pasted or dropped into it: nothing it names
 // is read, the pictures it carries are kept within a limit, and text beyond
 // the box's length is refused whole.

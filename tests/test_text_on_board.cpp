@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing the text box onto the board picture.
 #include "support/program.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as a whole, as it ships with its menu bar: its first
 // paint, resizing, keyboard shortcuts,
 // tab order and the names a screen reader reads.

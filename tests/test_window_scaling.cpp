@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window at every size, as it ships (menu bar and all): its content
 // scaled to fit, presses landing on the pins they are drawn on, bands drawn
 // sharp at the screen's resolution, and everything measured or saved the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every catalogue is complete and current: lupdate run over the sources
 # finds no text the catalogue lacks and none it keeps unused, no entry is
 # unfinished, no .qm file is committed, and the build made one .qm per

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The catalogues, one per language; German is the language of the sources.
 set(pinnwerk_ts_files
   ${CMAKE_CURRENT_LIST_DIR}/pinnwerk_en.ts

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Generates the pictures Pinnwerk ships with: the board photograph, the
 // pictures of the other boards, the window background, the icon set and the
 // worksheet board.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the board's snapshot as it stands at start-up: the photograph with
 // one white column added on the right, the size of the board image. The
 // program carries it ready to show, so that taking the first snapshot at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/own_tasks_window.h"
 
 #include "model/board/board_kind.h"

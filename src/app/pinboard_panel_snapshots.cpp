@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/pinboard_panel.h"
 
 #include "model/board/pictures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/scaled_board.h"
 
 #include "model/image/canvas.h"

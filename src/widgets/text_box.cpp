@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/text_box.h"
 
 #include "model/image/bitmap_file.h"

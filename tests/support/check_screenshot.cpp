@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks a screenshot of the main window: its size, the board photograph at
 // its place, and the blue background around it.
 #include "model/board/pictures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/tools/band_draw_tool.h"
 
 #include "app/tools/tool_host.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/tools/band_edit_tool.h"
 
 #include "model/texts/catalogue.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/measure/shape_congruence.h"
 
 #include "model/measure/shape_plane.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/measure/shape_transform.h"
 
 #include "model/board/board_kind.h"

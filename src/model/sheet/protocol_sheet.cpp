@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/sheet/protocol_sheet.h"
 
 #include "model/texts/catalogue.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The part of printing that needs Qt's print support. It is a module of its
 // own, loaded only when a sheet is printed: linking the program against the
 // print support library would load and bind it at every start.
