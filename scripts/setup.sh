@@ -15,7 +15,7 @@ base_packages=(
   fonts-dejavu-core fonts-liberation2
   libbenchmark-dev
   xvfb xauth xdotool
-  poppler-utils
+  poppler-utils imagemagick
 )
 
 # Building and checking the Debian package and the desktop files.
