@@ -2,6 +2,7 @@
 #include "model/tasks/task_target.h"
 
 #include "model/exact_numbers.h"
+#include "model/measure/band_geometry.h"
 #include "model/texts/catalogue.h"
 
 #include <QRegularExpression>
@@ -132,23 +133,7 @@ QString shareText(long long numerator, long long denominator)
 
 QString termsText(const BoardKind::Terms& terms)
 {
-    auto term = [](long long radicand, long long coefficient) {
-        if (radicand == 1)
-            return QString::number(coefficient);
-        if (coefficient == 1)
-            return QStringLiteral("√%1").arg(radicand);
-        return QStringLiteral("%1·√%2").arg(coefficient).arg(radicand);
-    };
-    QString text;
-    for (const auto& [radicand, coefficient] : terms)
-        if (coefficient > 0)
-            text +=
-                (text.isEmpty() ? QString() : QStringLiteral(" + ")) + term(radicand, coefficient);
-    for (const auto& [radicand, coefficient] : terms)
-        if (coefficient < 0)
-            text += (text.isEmpty() ? QString::fromUtf8("−") : QString::fromUtf8(" − ")) +
-                    term(radicand, -coefficient);
-    return text.isEmpty() ? QStringLiteral("0") : text;
+    return BandGeometry::exactText(BandGeometry::Length{terms});
 }
 
 // A length as (sum of terms) / denominator, reduced: "2 + 2·√2", "4,5", "(√6 − √2)/2".
