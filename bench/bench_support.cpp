@@ -40,13 +40,18 @@ std::unique_ptr<PinboardPanel> g_form;
 } // namespace
 
 namespace Bench {
+Services quietServices()
+{
+    Services services;
+    services.messages = &g_messages;
+    services.dialogs = &g_dialogs;
+    return services;
+}
+
 PinboardPanel& form()
 {
     if (!g_form) {
-        Services services;
-        services.messages = &g_messages;
-        services.dialogs = &g_dialogs;
-        g_form = std::make_unique<PinboardPanel>(services);
+        g_form = std::make_unique<PinboardPanel>(quietServices());
         g_form->show();
         // Paint once, so that later updates only collect what changed.
         QCoreApplication::processEvents();

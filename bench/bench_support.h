@@ -6,8 +6,12 @@
 // window whose messages and dialogs never block.
 
 class PinboardPanel;
+struct Services;
 
 namespace Bench {
+// Messages printed on stderr and dialogs cancelled, for a window of its own.
+Services quietServices();
+
 // The running main window, created and shown on first use.
 PinboardPanel& form();
 

@@ -8,10 +8,10 @@
 //
 // OUT.json takes the rows in Google Benchmark's JSON form, for bench_report.
 
+#include "bench_support.h"
+
 #include "app/pinboard_panel.h"
 #include "model/board/pin_grid.h"
-#include "widgets/dialogs.h"
-#include "widgets/messages.h"
 
 #include <QApplication>
 #include <QFile>
@@ -24,25 +24,6 @@
 #include <cstdio>
 
 namespace {
-class PrintedMessages final : public Messages {
-public:
-    void message(const QString& text) override
-    {
-        std::fprintf(stderr, "message box: %s\n", qPrintable(text));
-    }
-    void error(const QString& text) override
-    {
-        std::fprintf(stderr, "error box: %s\n", qPrintable(text));
-    }
-};
-
-class CancelledDialogs final : public Dialogs {
-public:
-    std::optional<QColor> chooseColor(QWidget*, const QColor&) override { return std::nullopt; }
-    QString openFileName(QWidget*, const FileDialogOptions&) override { return {}; }
-    QString saveFileName(QWidget*, const FileDialogOptions&) override { return {}; }
-};
-
 double residentMB()
 {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -95,12 +76,7 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    PrintedMessages messages;
-    CancelledDialogs dialogs;
-    Services services;
-    services.messages = &messages;
-    services.dialogs = &dialogs;
-    PinboardPanel f(services);
+    PinboardPanel f(Bench::quietServices());
     f.show();
     QCoreApplication::processEvents();
     f.setSpinValue(7);
