@@ -297,6 +297,7 @@ private:
     // Starts a preset task: a fresh board with its figure and its text.
     void startTask(int taskCode, bool showDelete);
     void applyLanguage(Language language);
+    void showTextsIn(Language language);
     // What every language's applier does after the captions: Qt's own texts,
     // the sheet's language, the direction of the layout.
     void applyLanguageEverywhere(Language language);

@@ -87,9 +87,10 @@ bool useQtTexts(Language language)
 const QString kOtherLanguage = QStringLiteral("lang");
 } // namespace
 
-// Both appliers: the running task is written again (in the language now
-// checked), then the captions and Qt's own texts, then the stored number.
-void PinboardPanel::applyLanguage(Language language)
+// The running task written again (in `language`, which the radio buttons or
+// the menu have made the window's), then the captions, the band tools' and
+// every other text.
+void PinboardPanel::showTextsIn(Language language)
 {
     if (state.TaskCode == 1)
         Button6Click();
@@ -101,6 +102,13 @@ void PinboardPanel::applyLanguage(Language language)
     applyWindowTexts(this, language);
     applyBandTexts(language);
     applyLanguageEverywhere(language);
+}
+
+// Both appliers: the running task is written again (in the language now
+// checked), then the captions and Qt's own texts, then the stored number.
+void PinboardPanel::applyLanguage(Language language)
+{
+    showTextsIn(language);
     UserStore store;
     store.writeInteger(QStringLiteral("lng"), languageCode(language));
     // German or English chosen again: no other language is kept any more.
@@ -161,16 +169,7 @@ void PinboardPanel::applyOtherLanguage(Language language)
     }
     // As the radio buttons' appliers do: the running task in the new
     // language, the captions and every other text, then the stored value.
-    if (state.TaskCode == 1)
-        Button6Click();
-    if (state.TaskCode == 2)
-        Button7Click();
-    if (state.TaskCode == 3)
-        Button9Click();
-    applyCaptions(this, language);
-    applyWindowTexts(this, language);
-    applyBandTexts(language);
-    applyLanguageEverywhere(language);
+    showTextsIn(language);
     if (hintShown)
         Button26Click();
     emit otherLanguageApplied();
