@@ -678,10 +678,7 @@ void ShapesTests::everyDragLandsOnPins()
     // there: a move must carry each corner to its own pin, not add one
     // pixel offset to all of them.
     QFETCH(QString, id);
-    const BoardKind* kind = nullptr;
-    for (const BoardKind* k : BoardKind::all())
-        if (k->id() == id)
-            kind = k;
+    const BoardKind* kind = BoardKind::fromId(id);
     QVERIFY(kind);
     const std::vector<QPoint>& pins = kind->pins();
     for (size_t first = 0; first + 2 < pins.size(); first += 5) {
