@@ -143,6 +143,89 @@
     </message>
 </context>
 <context>
+    <name>Errors</name>
+    <message>
+        <source>E/A-Fehler: der Ordner für eigene Aufgaben kann nicht angelegt werden (%1)</source>
+        <translation>خطأ في الإدخال/الإخراج: لا يمكن إنشاء مجلد مهامي (%1)</translation>
+    </message>
+    <message>
+        <source>Es konnte kein Browser für „%1“ gestartet werden</source>
+        <translation>تعذّر فتح المتصفح لـ «%1»</translation>
+    </message>
+    <message>
+        <source>Kein Schnappschuss vorhanden</source>
+        <translation>لا توجد لقطة</translation>
+    </message>
+    <message>
+        <source>Bild &apos;%1&apos; fehlt im Programm</source>
+        <translation>الصورة &apos;%1&apos; غير موجودة في البرنامج</translation>
+    </message>
+    <message>
+        <source>Bild &apos;%1&apos; kann nicht gelesen werden</source>
+        <translation>لا يمكن قراءة الصورة &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Die Datei &apos;%1&apos; kann nicht gespeichert werden: %2</source>
+        <translation>لا يمكن حفظ الملف &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>Dieses Füllmuster gibt es nicht</source>
+        <translation>هذا النقش غير موجود</translation>
+    </message>
+    <message>
+        <source>Füllen braucht ein 32-Bit-Bild</source>
+        <translation>التلوين يحتاج إلى صورة ٣٢ بت</translation>
+    </message>
+    <message>
+        <source>JPEG-Bild fehlt</source>
+        <translation>صورة JPEG غير موجودة</translation>
+    </message>
+    <message>
+        <source>JPEG-Bild kann nicht gelesen werden: %1</source>
+        <translation>لا يمكن قراءة صورة JPEG: %1</translation>
+    </message>
+    <message>
+        <source>Die Homepage-Adresse „%1“ wird nicht geöffnet: nur Adressen mit http:// oder https:// sind erlaubt</source>
+        <translation>لن يُفتح العنوان «%1»: يُسمح فقط بالعناوين التي تبدأ بـ http:// أو https://</translation>
+    </message>
+    <message>
+        <source>Der Protokollbogen kann nicht gedruckt werden</source>
+        <translation>لا يمكن طباعة ورقة العمل</translation>
+    </message>
+    <message>
+        <source>Der Protokollbogen konnte nicht fertig gedruckt werden</source>
+        <translation>تعذّر إكمال طباعة ورقة العمل</translation>
+    </message>
+    <message>
+        <source>Kann die Datei „%1“ nicht schreiben: %2</source>
+        <translation>لا يمكن كتابة الملف «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Bild kann nicht gespeichert werden: %1</source>
+        <translation>لا يمكن حفظ الصورة: %1</translation>
+    </message>
+    <message>
+        <source>Das Ziel der Aufgabe ist ungültig</source>
+        <translation>هدف المهمة غير صالح</translation>
+    </message>
+    <message>
+        <source>Konnte Daten für &apos;%1&apos; nicht holen</source>
+        <translation>تعذّر جلب بيانات &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Ungültiger Datentyp für &apos;%1&apos;</source>
+        <translation>نوع بيانات غير صالح لـ &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Konnte Daten für &apos;%1&apos; nicht setzen</source>
+        <translation>تعذّر حفظ بيانات &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Unbekannter Fehler</source>
+        <translation>خطأ غير معروف</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>Das ist ein Ordner, keine Datei</source>
@@ -593,6 +676,10 @@ Velkorund Pinnwerk الرقمي: لوح مسامير للهندسة والكسو
         <source>Das Eingefügte ist zu groß: höchstens %1 MB, Bilder höchstens %2 × %2 Bildpunkte.</source>
         <translation>ما لصقته كبير جدًا: %1 ميغابايت على الأكثر، والصور %2 × %2 نقطة على الأكثر.</translation>
     </message>
+    <message>
+        <source>?</source>
+        <translation>؟</translation>
+    </message>
 </context>
 <context>
     <name>OwnTasks</name>
@@ -702,6 +789,10 @@ Nicht angehakt: Die Bänder bleiben Bänder, die man wieder bewegen und messen k
         <source>Arbeitsblatt als PDF</source>
         <translation>الورقة كملف PDF</translation>
     </message>
+    <message>
+        <source>meine Aufgabe als .bmp| *.bmp</source>
+        <translation>مهمتي بصيغة .bmp| *.bmp</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>
@@ -740,6 +831,10 @@ Nicht angehakt: Die Bänder bleiben Bänder, die man wieder bewegen und messen k
     <message>
         <source>Arbeitsblatt.pdf</source>
         <translation>ورقة المهام.pdf</translation>
+    </message>
+    <message>
+        <source>Protokollbogen für das Pinnwerk</source>
+        <translation>ورقة عمل Pinnwerk</translation>
     </message>
 </context>
 <context>

@@ -143,6 +143,89 @@
     </message>
 </context>
 <context>
+    <name>Errors</name>
+    <message>
+        <source>E/A-Fehler: der Ordner für eigene Aufgaben kann nicht angelegt werden (%1)</source>
+        <translation>E/A-Fehler: der Ordner für eigene Aufgaben kann nicht angelegt werden (%1)</translation>
+    </message>
+    <message>
+        <source>Es konnte kein Browser für „%1“ gestartet werden</source>
+        <translation>Es konnte kein Browser für „%1“ gestartet werden</translation>
+    </message>
+    <message>
+        <source>Kein Schnappschuss vorhanden</source>
+        <translation>Kein Schnappschuss vorhanden</translation>
+    </message>
+    <message>
+        <source>Bild &apos;%1&apos; fehlt im Programm</source>
+        <translation>Bild &apos;%1&apos; fehlt im Programm</translation>
+    </message>
+    <message>
+        <source>Bild &apos;%1&apos; kann nicht gelesen werden</source>
+        <translation>Bild &apos;%1&apos; kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Die Datei &apos;%1&apos; kann nicht gespeichert werden: %2</source>
+        <translation>Die Datei &apos;%1&apos; kann nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Dieses Füllmuster gibt es nicht</source>
+        <translation>Dieses Füllmuster gibt es nicht</translation>
+    </message>
+    <message>
+        <source>Füllen braucht ein 32-Bit-Bild</source>
+        <translation>Füllen braucht ein 32-Bit-Bild</translation>
+    </message>
+    <message>
+        <source>JPEG-Bild fehlt</source>
+        <translation>JPEG-Bild fehlt</translation>
+    </message>
+    <message>
+        <source>JPEG-Bild kann nicht gelesen werden: %1</source>
+        <translation>JPEG-Bild kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Die Homepage-Adresse „%1“ wird nicht geöffnet: nur Adressen mit http:// oder https:// sind erlaubt</source>
+        <translation>Die Homepage-Adresse „%1“ wird nicht geöffnet: nur Adressen mit http:// oder https:// sind erlaubt</translation>
+    </message>
+    <message>
+        <source>Der Protokollbogen kann nicht gedruckt werden</source>
+        <translation>Der Protokollbogen kann nicht gedruckt werden</translation>
+    </message>
+    <message>
+        <source>Der Protokollbogen konnte nicht fertig gedruckt werden</source>
+        <translation>Der Protokollbogen konnte nicht fertig gedruckt werden</translation>
+    </message>
+    <message>
+        <source>Kann die Datei „%1“ nicht schreiben: %2</source>
+        <translation>Kann die Datei „%1“ nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>Bild kann nicht gespeichert werden: %1</source>
+        <translation>Bild kann nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Das Ziel der Aufgabe ist ungültig</source>
+        <translation>Das Ziel der Aufgabe ist ungültig</translation>
+    </message>
+    <message>
+        <source>Konnte Daten für &apos;%1&apos; nicht holen</source>
+        <translation>Konnte Daten für &apos;%1&apos; nicht holen</translation>
+    </message>
+    <message>
+        <source>Ungültiger Datentyp für &apos;%1&apos;</source>
+        <translation>Ungültiger Datentyp für &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Konnte Daten für &apos;%1&apos; nicht setzen</source>
+        <translation>Konnte Daten für &apos;%1&apos; nicht setzen</translation>
+    </message>
+    <message>
+        <source>Unbekannter Fehler</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>Das ist ein Ordner, keine Datei</source>
@@ -589,6 +672,10 @@ Qt version: %2</translation>
         <source>Das Eingefügte ist zu groß: höchstens %1 MB, Bilder höchstens %2 × %2 Bildpunkte.</source>
         <translation>What was pasted is too large: at most %1 MB, pictures at most %2 × %2 pixels.</translation>
     </message>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
 </context>
 <context>
     <name>OwnTasks</name>
@@ -698,6 +785,10 @@ Not ticked: the bands stay bands that can be moved and measured again.</translat
         <source>Arbeitsblatt als PDF</source>
         <translation>worksheet as PDF</translation>
     </message>
+    <message>
+        <source>meine Aufgabe als .bmp| *.bmp</source>
+        <translation>meine Aufgabe als .bmp| *.bmp</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>
@@ -736,6 +827,10 @@ Not ticked: the bands stay bands that can be moved and measured again.</translat
     <message>
         <source>Arbeitsblatt.pdf</source>
         <translation>Worksheet.pdf</translation>
+    </message>
+    <message>
+        <source>Protokollbogen für das Pinnwerk</source>
+        <translation>Protokollbogen für das Pinnwerk</translation>
     </message>
 </context>
 <context>

@@ -143,6 +143,89 @@
     </message>
 </context>
 <context>
+    <name>Errors</name>
+    <message>
+        <source>E/A-Fehler: der Ordner für eigene Aufgaben kann nicht angelegt werden (%1)</source>
+        <translation>Eraro de enigo/eligo: la dosierujo por propraj taskoj ne kreeblas (%1)</translation>
+    </message>
+    <message>
+        <source>Es konnte kein Browser für „%1“ gestartet werden</source>
+        <translation>Neniu retumilo povis esti lanĉita por „%1“</translation>
+    </message>
+    <message>
+        <source>Kein Schnappschuss vorhanden</source>
+        <translation>Ne estas momentfoto</translation>
+    </message>
+    <message>
+        <source>Bild &apos;%1&apos; fehlt im Programm</source>
+        <translation>La bildo &apos;%1&apos; mankas en la programo</translation>
+    </message>
+    <message>
+        <source>Bild &apos;%1&apos; kann nicht gelesen werden</source>
+        <translation>La bildo &apos;%1&apos; ne legeblas</translation>
+    </message>
+    <message>
+        <source>Die Datei &apos;%1&apos; kann nicht gespeichert werden: %2</source>
+        <translation>La dosiero &apos;%1&apos; ne konserveblas: %2</translation>
+    </message>
+    <message>
+        <source>Dieses Füllmuster gibt es nicht</source>
+        <translation>Tiu plenigo ne ekzistas</translation>
+    </message>
+    <message>
+        <source>Füllen braucht ein 32-Bit-Bild</source>
+        <translation>Plenigi bezonas 32-bitan bildon</translation>
+    </message>
+    <message>
+        <source>JPEG-Bild fehlt</source>
+        <translation>La JPEG-bildo mankas</translation>
+    </message>
+    <message>
+        <source>JPEG-Bild kann nicht gelesen werden: %1</source>
+        <translation>La JPEG-bildo ne legeblas: %1</translation>
+    </message>
+    <message>
+        <source>Die Homepage-Adresse „%1“ wird nicht geöffnet: nur Adressen mit http:// oder https:// sind erlaubt</source>
+        <translation>La retadreso „%1“ ne estas malfermata: nur adresoj kun http:// aŭ https:// estas permesataj</translation>
+    </message>
+    <message>
+        <source>Der Protokollbogen kann nicht gedruckt werden</source>
+        <translation>La laborfolio ne povas esti presita</translation>
+    </message>
+    <message>
+        <source>Der Protokollbogen konnte nicht fertig gedruckt werden</source>
+        <translation>La laborfolio ne povis esti presita ĝis la fino</translation>
+    </message>
+    <message>
+        <source>Kann die Datei „%1“ nicht schreiben: %2</source>
+        <translation>Ne povas skribi la dosieron „%1“: %2</translation>
+    </message>
+    <message>
+        <source>Bild kann nicht gespeichert werden: %1</source>
+        <translation>La bildo ne konserveblas: %1</translation>
+    </message>
+    <message>
+        <source>Das Ziel der Aufgabe ist ungültig</source>
+        <translation>La celo de la tasko ne validas</translation>
+    </message>
+    <message>
+        <source>Konnte Daten für &apos;%1&apos; nicht holen</source>
+        <translation>Ne povis legi la datumojn por &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Ungültiger Datentyp für &apos;%1&apos;</source>
+        <translation>Nevalida datumtipo por &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Konnte Daten für &apos;%1&apos; nicht setzen</source>
+        <translation>Ne povis konservi la datumojn por &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Unbekannter Fehler</source>
+        <translation>Nekonata eraro</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>Das ist ein Ordner, keine Datei</source>
@@ -589,6 +672,10 @@ Qt-versio: %2</translation>
         <source>Das Eingefügte ist zu groß: höchstens %1 MB, Bilder höchstens %2 × %2 Bildpunkte.</source>
         <translation>La algluaĵo estas tro granda: maksimume %1 MB, bildoj maksimume %2 × %2 rastrumeroj.</translation>
     </message>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
 </context>
 <context>
     <name>OwnTasks</name>
@@ -698,6 +785,10 @@ Ne markita: la bendoj restas bendoj, kiujn oni povas denove movi kaj mezuri.</tr
         <source>Arbeitsblatt als PDF</source>
         <translation>folio kiel PDF</translation>
     </message>
+    <message>
+        <source>meine Aufgabe als .bmp| *.bmp</source>
+        <translation>mia tasko kiel .bmp| *.bmp</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>
@@ -736,6 +827,10 @@ Ne markita: la bendoj restas bendoj, kiujn oni povas denove movi kaj mezuri.</tr
     <message>
         <source>Arbeitsblatt.pdf</source>
         <translation>Taskofolio.pdf</translation>
+    </message>
+    <message>
+        <source>Protokollbogen für das Pinnwerk</source>
+        <translation>Laborfolio de Pinnwerk</translation>
     </message>
 </context>
 <context>

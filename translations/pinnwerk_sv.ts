@@ -143,6 +143,89 @@
     </message>
 </context>
 <context>
+    <name>Errors</name>
+    <message>
+        <source>E/A-Fehler: der Ordner für eigene Aufgaben kann nicht angelegt werden (%1)</source>
+        <translation>In/ut-fel: mappen för egna uppgifter kan inte skapas (%1)</translation>
+    </message>
+    <message>
+        <source>Es konnte kein Browser für „%1“ gestartet werden</source>
+        <translation>Ingen webbläsare kunde startas för ”%1”</translation>
+    </message>
+    <message>
+        <source>Kein Schnappschuss vorhanden</source>
+        <translation>Det finns ingen ögonblicksbild</translation>
+    </message>
+    <message>
+        <source>Bild &apos;%1&apos; fehlt im Programm</source>
+        <translation>Bilden &apos;%1&apos; saknas i programmet</translation>
+    </message>
+    <message>
+        <source>Bild &apos;%1&apos; kann nicht gelesen werden</source>
+        <translation>Bilden &apos;%1&apos; kan inte läsas</translation>
+    </message>
+    <message>
+        <source>Die Datei &apos;%1&apos; kann nicht gespeichert werden: %2</source>
+        <translation>Filen &apos;%1&apos; kan inte sparas: %2</translation>
+    </message>
+    <message>
+        <source>Dieses Füllmuster gibt es nicht</source>
+        <translation>Det mönstret finns inte</translation>
+    </message>
+    <message>
+        <source>Füllen braucht ein 32-Bit-Bild</source>
+        <translation>Fyllningen behöver en 32-bitarsbild</translation>
+    </message>
+    <message>
+        <source>JPEG-Bild fehlt</source>
+        <translation>JPEG-bilden saknas</translation>
+    </message>
+    <message>
+        <source>JPEG-Bild kann nicht gelesen werden: %1</source>
+        <translation>JPEG-bilden kan inte läsas: %1</translation>
+    </message>
+    <message>
+        <source>Die Homepage-Adresse „%1“ wird nicht geöffnet: nur Adressen mit http:// oder https:// sind erlaubt</source>
+        <translation>Hemsidans adress ”%1” öppnas inte: bara adresser med http:// eller https:// är tillåtna</translation>
+    </message>
+    <message>
+        <source>Der Protokollbogen kann nicht gedruckt werden</source>
+        <translation>Arbetsbladet kan inte skrivas ut</translation>
+    </message>
+    <message>
+        <source>Der Protokollbogen konnte nicht fertig gedruckt werden</source>
+        <translation>Arbetsbladet kunde inte skrivas ut färdigt</translation>
+    </message>
+    <message>
+        <source>Kann die Datei „%1“ nicht schreiben: %2</source>
+        <translation>Kan inte skriva filen ”%1”: %2</translation>
+    </message>
+    <message>
+        <source>Bild kann nicht gespeichert werden: %1</source>
+        <translation>Bilden kan inte sparas: %1</translation>
+    </message>
+    <message>
+        <source>Das Ziel der Aufgabe ist ungültig</source>
+        <translation>Uppgiftens mål är ogiltigt</translation>
+    </message>
+    <message>
+        <source>Konnte Daten für &apos;%1&apos; nicht holen</source>
+        <translation>Kunde inte hämta data för &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Ungültiger Datentyp für &apos;%1&apos;</source>
+        <translation>Ogiltig datatyp för &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Konnte Daten für &apos;%1&apos; nicht setzen</source>
+        <translation>Kunde inte spara data för &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Unbekannter Fehler</source>
+        <translation>Okänt fel</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>Das ist ein Ordner, keine Datei</source>
@@ -589,6 +672,10 @@ Qt-version: %2</translation>
         <source>Das Eingefügte ist zu groß: höchstens %1 MB, Bilder höchstens %2 × %2 Bildpunkte.</source>
         <translation>Det du klistrade in är för stort: högst %1 MB, bilder högst %2 × %2 pixlar.</translation>
     </message>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
 </context>
 <context>
     <name>OwnTasks</name>
@@ -698,6 +785,10 @@ Inte ikryssad: banden är kvar som band som du kan flytta och mäta igen.</trans
         <source>Arbeitsblatt als PDF</source>
         <translation>bladet som PDF</translation>
     </message>
+    <message>
+        <source>meine Aufgabe als .bmp| *.bmp</source>
+        <translation>min uppgift som .bmp| *.bmp</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>
@@ -736,6 +827,10 @@ Inte ikryssad: banden är kvar som band som du kan flytta och mäta igen.</trans
     <message>
         <source>Arbeitsblatt.pdf</source>
         <translation>Uppgiftsblad.pdf</translation>
+    </message>
+    <message>
+        <source>Protokollbogen für das Pinnwerk</source>
+        <translation>Arbetsblad från Pinnwerk</translation>
     </message>
 </context>
 <context>

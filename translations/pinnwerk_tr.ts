@@ -143,6 +143,89 @@
     </message>
 </context>
 <context>
+    <name>Errors</name>
+    <message>
+        <source>E/A-Fehler: der Ordner für eigene Aufgaben kann nicht angelegt werden (%1)</source>
+        <translation>G/Ç hatası: kendi görevlerin için klasör oluşturulamıyor (%1)</translation>
+    </message>
+    <message>
+        <source>Es konnte kein Browser für „%1“ gestartet werden</source>
+        <translation>&quot;%1&quot; için tarayıcı açılamadı</translation>
+    </message>
+    <message>
+        <source>Kein Schnappschuss vorhanden</source>
+        <translation>Anlık görüntü yok</translation>
+    </message>
+    <message>
+        <source>Bild &apos;%1&apos; fehlt im Programm</source>
+        <translation>&apos;%1&apos; resmi programda yok</translation>
+    </message>
+    <message>
+        <source>Bild &apos;%1&apos; kann nicht gelesen werden</source>
+        <translation>&apos;%1&apos; resmi okunamıyor</translation>
+    </message>
+    <message>
+        <source>Die Datei &apos;%1&apos; kann nicht gespeichert werden: %2</source>
+        <translation>&apos;%1&apos; dosyası kaydedilemiyor: %2</translation>
+    </message>
+    <message>
+        <source>Dieses Füllmuster gibt es nicht</source>
+        <translation>Böyle bir desen yok</translation>
+    </message>
+    <message>
+        <source>Füllen braucht ein 32-Bit-Bild</source>
+        <translation>Boyamak için 32 bitlik bir resim gerekir</translation>
+    </message>
+    <message>
+        <source>JPEG-Bild fehlt</source>
+        <translation>JPEG resmi yok</translation>
+    </message>
+    <message>
+        <source>JPEG-Bild kann nicht gelesen werden: %1</source>
+        <translation>JPEG resmi okunamıyor: %1</translation>
+    </message>
+    <message>
+        <source>Die Homepage-Adresse „%1“ wird nicht geöffnet: nur Adressen mit http:// oder https:// sind erlaubt</source>
+        <translation>&quot;%1&quot; adresi açılmıyor: yalnızca http:// veya https:// ile başlayan adreslere izin var</translation>
+    </message>
+    <message>
+        <source>Der Protokollbogen kann nicht gedruckt werden</source>
+        <translation>Çalışma kağıdı yazdırılamıyor</translation>
+    </message>
+    <message>
+        <source>Der Protokollbogen konnte nicht fertig gedruckt werden</source>
+        <translation>Çalışma kağıdının yazdırılması bitirilemedi</translation>
+    </message>
+    <message>
+        <source>Kann die Datei „%1“ nicht schreiben: %2</source>
+        <translation>&quot;%1&quot; dosyası yazılamıyor: %2</translation>
+    </message>
+    <message>
+        <source>Bild kann nicht gespeichert werden: %1</source>
+        <translation>Resim kaydedilemiyor: %1</translation>
+    </message>
+    <message>
+        <source>Das Ziel der Aufgabe ist ungültig</source>
+        <translation>Görevin hedefi geçersiz</translation>
+    </message>
+    <message>
+        <source>Konnte Daten für &apos;%1&apos; nicht holen</source>
+        <translation>&apos;%1&apos; için veriler alınamadı</translation>
+    </message>
+    <message>
+        <source>Ungültiger Datentyp für &apos;%1&apos;</source>
+        <translation>&apos;%1&apos; için geçersiz veri türü</translation>
+    </message>
+    <message>
+        <source>Konnte Daten für &apos;%1&apos; nicht setzen</source>
+        <translation>&apos;%1&apos; için veriler kaydedilemedi</translation>
+    </message>
+    <message>
+        <source>Unbekannter Fehler</source>
+        <translation>Bilinmeyen hata</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>Das ist ein Ordner, keine Datei</source>
@@ -588,6 +671,10 @@ Qt sürümü: %2</translation>
         <source>Das Eingefügte ist zu groß: höchstens %1 MB, Bilder höchstens %2 × %2 Bildpunkte.</source>
         <translation>Yapıştırılan şey çok büyük: en fazla %1 MB, resimler en fazla %2 × %2 piksel.</translation>
     </message>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
 </context>
 <context>
     <name>OwnTasks</name>
@@ -697,6 +784,10 @@ Nicht angehakt: Die Bänder bleiben Bänder, die man wieder bewegen und messen k
         <source>Arbeitsblatt als PDF</source>
         <translation>kağıt PDF olarak</translation>
     </message>
+    <message>
+        <source>meine Aufgabe als .bmp| *.bmp</source>
+        <translation>.bmp olarak görevim| *.bmp</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>
@@ -735,6 +826,10 @@ Nicht angehakt: Die Bänder bleiben Bänder, die man wieder bewegen und messen k
     <message>
         <source>Arbeitsblatt.pdf</source>
         <translation>Görev kağıdı.pdf</translation>
+    </message>
+    <message>
+        <source>Protokollbogen für das Pinnwerk</source>
+        <translation>Pinnwerk çalışma kağıdı</translation>
     </message>
 </context>
 <context>

@@ -143,6 +143,89 @@
     </message>
 </context>
 <context>
+    <name>Errors</name>
+    <message>
+        <source>E/A-Fehler: der Ordner für eigene Aufgaben kann nicht angelegt werden (%1)</source>
+        <translation>Помилка введення/виведення: не вдається створити теку для моїх завдань (%1)</translation>
+    </message>
+    <message>
+        <source>Es konnte kein Browser für „%1“ gestartet werden</source>
+        <translation>Не вдалося відкрити браузер для «%1»</translation>
+    </message>
+    <message>
+        <source>Kein Schnappschuss vorhanden</source>
+        <translation>Знімка немає</translation>
+    </message>
+    <message>
+        <source>Bild &apos;%1&apos; fehlt im Programm</source>
+        <translation>У програмі немає зображення &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Bild &apos;%1&apos; kann nicht gelesen werden</source>
+        <translation>Не вдається прочитати зображення &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Die Datei &apos;%1&apos; kann nicht gespeichert werden: %2</source>
+        <translation>Не вдається зберегти файл &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>Dieses Füllmuster gibt es nicht</source>
+        <translation>Такого візерунка немає</translation>
+    </message>
+    <message>
+        <source>Füllen braucht ein 32-Bit-Bild</source>
+        <translation>Для заливки потрібне 32-бітне зображення</translation>
+    </message>
+    <message>
+        <source>JPEG-Bild fehlt</source>
+        <translation>Немає JPEG-зображення</translation>
+    </message>
+    <message>
+        <source>JPEG-Bild kann nicht gelesen werden: %1</source>
+        <translation>Не вдається прочитати JPEG-зображення: %1</translation>
+    </message>
+    <message>
+        <source>Die Homepage-Adresse „%1“ wird nicht geöffnet: nur Adressen mit http:// oder https:// sind erlaubt</source>
+        <translation>Адресу «%1» не відкрито: можна лише адреси з http:// або https://</translation>
+    </message>
+    <message>
+        <source>Der Protokollbogen kann nicht gedruckt werden</source>
+        <translation>Аркуш не вдається надрукувати</translation>
+    </message>
+    <message>
+        <source>Der Protokollbogen konnte nicht fertig gedruckt werden</source>
+        <translation>Аркуш не вдалося надрукувати до кінця</translation>
+    </message>
+    <message>
+        <source>Kann die Datei „%1“ nicht schreiben: %2</source>
+        <translation>Не вдається записати файл «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Bild kann nicht gespeichert werden: %1</source>
+        <translation>Не вдається зберегти зображення: %1</translation>
+    </message>
+    <message>
+        <source>Das Ziel der Aufgabe ist ungültig</source>
+        <translation>Мета завдання неправильна</translation>
+    </message>
+    <message>
+        <source>Konnte Daten für &apos;%1&apos; nicht holen</source>
+        <translation>Не вдалося прочитати дані для &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Ungültiger Datentyp für &apos;%1&apos;</source>
+        <translation>Неправильний тип даних для &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Konnte Daten für &apos;%1&apos; nicht setzen</source>
+        <translation>Не вдалося зберегти дані для &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Unbekannter Fehler</source>
+        <translation>Невідома помилка</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>Das ist ein Ordner, keine Datei</source>
@@ -590,6 +673,10 @@ Velkorund цифровий Pinnwerk: дошка з цвяхами для гео�
         <source>Das Eingefügte ist zu groß: höchstens %1 MB, Bilder höchstens %2 × %2 Bildpunkte.</source>
         <translation>Вставлене завелике: щонайбільше %1 МБ, малюнки щонайбільше %2 × %2 пікселів.</translation>
     </message>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
 </context>
 <context>
     <name>OwnTasks</name>
@@ -699,6 +786,10 @@ Nicht angehakt: Die Bänder bleiben Bänder, die man wieder bewegen und messen k
         <source>Arbeitsblatt als PDF</source>
         <translation>аркуш як PDF</translation>
     </message>
+    <message>
+        <source>meine Aufgabe als .bmp| *.bmp</source>
+        <translation>моє завдання як .bmp| *.bmp</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>
@@ -737,6 +828,10 @@ Nicht angehakt: Die Bänder bleiben Bänder, die man wieder bewegen und messen k
     <message>
         <source>Arbeitsblatt.pdf</source>
         <translation>Аркуш завдань.pdf</translation>
+    </message>
+    <message>
+        <source>Protokollbogen für das Pinnwerk</source>
+        <translation>Робочий аркуш Pinnwerk</translation>
     </message>
 </context>
 <context>

@@ -147,9 +147,9 @@ const char* failureText(const OpenFailureTexts& texts, BitmapFile::OpenFailure f
 }
 
 // The dialogs' filters, written as "description|pattern|..." and handed to
-// Qt as "description (pattern);;...".
+// Qt as "description (pattern);;...". The open dialog's is translated.
 const QString kSaveFilter = QStringLiteral(" .bmp| *.bmp");
-const QString kOpenFilter = QStringLiteral("meine Aufgabe als .bmp| *.bmp");
+const char* const kOpenFilter = QT_TRANSLATE_NOOP("OwnTasks", "meine Aufgabe als .bmp| *.bmp");
 
 QString qtFilter(const QString& filter)
 {
@@ -203,9 +203,10 @@ QString ownTaskFolder(const QString& programFolder, const QString& documentsFold
             return folder;
         tried << QDir::toNativeSeparators(folder);
     }
-    throw PinnwerkError(
-        QStringLiteral("E/A-Fehler: der Ordner für eigene Aufgaben kann nicht angelegt werden (%1)")
-            .arg(tried.join(QStringLiteral(", "))));
+    throw PinnwerkError::catalogued(
+        QT_TRANSLATE_NOOP("Errors",
+                          "E/A-Fehler: der Ordner für eigene Aufgaben kann nicht angelegt werden (%1)"),
+        {tried.join(QStringLiteral(", "))});
 }
 
 OwnTasksWindow::OwnTasksWindow(OwnTasksHost* host, const Services& services, QWidget* parent)
@@ -435,7 +436,7 @@ void OwnTasksWindow::Button1Click()
             task.target = target;
         if (OwnTaskFile::needsBlock(task))
             file = OwnTaskFile::write(file, task);
-        BitmapFile::saveFile(file, name);
+        BitmapFile::saveFile(file, name, errorLanguage(Form1->language()));
         followSeries(name);
     }
     hide();
@@ -459,7 +460,7 @@ void OwnTasksWindow::Button2Click()
     QString name;
     try {
         name = m_services.dialogs->openFileName(
-            this, {folder, QStringLiteral("bmp"), qtFilter(kOpenFilter), QString(), false});
+            this, {folder, QStringLiteral("bmp"), qtFilter(textsIn(Form1->language()).translate("OwnTasks", kOpenFilter)), QString(), false});
     } catch (...) {
         // Any other error ends the open quietly; the text box is cleared all
         // the same, as after a cancelled dialog.

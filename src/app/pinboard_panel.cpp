@@ -56,6 +56,7 @@ PinboardPanel::PinboardPanel(const Services& services, QWidget* parent)
     m_bands.lastMoment = currentMoment();
     m_bands.historyReady = true;
     m_guard.setAfterEvent([this] { recordStep(); });
+    m_guard.setLanguage([this] { return language(); });
 }
 
 PinboardPanel::~PinboardPanel() = default;

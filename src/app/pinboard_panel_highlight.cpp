@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/pinboard_panel.h"
+#include "model/texts/catalogue.h"
 
 #include "widgets/messages.h"
 
@@ -28,6 +29,6 @@ void PinboardPanel::Button14MouseUp()
             RestoreBoard(state.RestoreImage);
         endBand();
     } catch (const std::exception&) {
-        m_services.messages->message(QStringLiteral("?"));
+        m_services.messages->message(textsIn(language()).translate("Messages", "?"));
     }
 }

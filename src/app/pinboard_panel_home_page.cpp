@@ -10,6 +10,7 @@ void PinboardPanel::Button13Click()
     const QUrl url = HomePage::checkedUrl(HomePage::address());
     // Every click is a request of its own; nothing is kept of the browser.
     if (!m_services.urlOpener || !m_services.urlOpener->openUrl(url))
-        throw PinnwerkError(QStringLiteral("Es konnte kein Browser für „%1“ gestartet werden")
-                                .arg(url.toDisplayString()));
+        throw PinnwerkError::catalogued(
+            QT_TRANSLATE_NOOP("Errors", "Es konnte kein Browser für „%1“ gestartet werden"),
+            {url.toDisplayString()});
 }

@@ -3,6 +3,7 @@
 
 #include "app/own_tasks_window.h"
 #include "model/errors.h"
+#include "model/texts/catalogue.h"
 #include "widgets/messages.h"
 
 #include <QGuiApplication>
@@ -34,7 +35,7 @@ void PinboardPanel::keepOpenedBoardKind(const BoardKind& kind)
     try {
         BoardKind::store(kind);
     } catch (const std::exception& e) {
-        m_services.messages->error(withFullStop(errorText(e)));
+        m_services.messages->error(withFullStop(textsIn(language()).error(e)));
     }
 }
 

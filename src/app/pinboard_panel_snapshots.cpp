@@ -4,6 +4,7 @@
 #include "model/board/pictures.h"
 #include "model/errors.h"
 #include "model/image/picture_pool.h"
+#include "model/texts/catalogue.h"
 #include "widgets/messages.h"
 
 #include <QTextEdit>
@@ -53,7 +54,7 @@ void PinboardPanel::CaptureBoard(BoardSnapshot& snapshot)
 void PinboardPanel::RestoreBoard(const BoardSnapshot& snapshot)
 {
     if (snapshot.isNull())
-        throw PinnwerkError(QStringLiteral("Kein Schnappschuss vorhanden"));
+        throw PinnwerkError::catalogued(QT_TRANSLATE_NOOP("Errors", "Kein Schnappschuss vorhanden"));
     // The snapshot's board comes back with its picture: its pins, and what
     // is measured by its rules.
     // A band in progress cannot go on across boards: its next pin would be
@@ -84,7 +85,7 @@ void PinboardPanel::Button16Click()
     try {
         RestoreBoard(state.UndoPhase == 0 ? state.UndoImageA : state.UndoImageB);
     } catch (const std::exception&) {
-        m_services.messages->message(QStringLiteral("?"));
+        m_services.messages->message(textsIn(language()).translate("Messages", "?"));
         return;
     }
     endBand();

@@ -1,6 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/errors.h"
 
+PinnwerkError PinnwerkError::catalogued(const char* source, const QStringList& arguments)
+{
+    PinnwerkError error(withArguments(QString::fromUtf8(source), arguments));
+    error.m_source = source;
+    error.m_arguments = arguments;
+    return error;
+}
+
+QString withArguments(const QString& text, const QStringList& arguments)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('%') && i + 1 < text.size()) {
+            const int digit = text.at(i + 1).digitValue();
+            if (digit >= 1 && digit <= 9 && text.at(i + 1).unicode() < 0x80 &&
+                digit <= arguments.size()) {
+                out += arguments.at(digit - 1);
+                ++i;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+
 QString errorText(const std::exception& e)
 {
     if (const auto* own = dynamic_cast<const PinnwerkError*>(&e))

@@ -2,17 +2,18 @@
 #include "widgets/handler_guard.h"
 
 #include "model/errors.h"
+#include "model/texts/catalogue.h"
 #include "widgets/messages.h"
 
 namespace {
-QString textOf(const std::exception_ptr& error)
+QString textOf(const std::exception_ptr& error, const Texts& texts)
 {
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
-        return errorText(e);
+        return texts.error(e);
     } catch (...) {
-        return QStringLiteral("Unbekannter Fehler");
+        return texts.translate(PinnwerkError::kContext, QT_TRANSLATE_NOOP("Errors", "Unbekannter Fehler"));
     }
 }
 } // namespace
@@ -46,7 +47,8 @@ void HandlerGuard::run(const std::function<void()>& handler)
         }
     }
     if (error)
-        m_messages.error(withFullStop(textOf(error)));
+        m_messages.error(withFullStop(
+            textOf(error, textsIn(m_language ? m_language() : Language::German))));
 }
 
 void HandlerGuard::rethrowPending()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/texts/language.h"
+
 #include <exception>
 #include <functional>
 
@@ -21,10 +23,13 @@ public:
     void rethrowPending();
     // Runs after every outermost handler, whether it ended well or not.
     void setAfterEvent(std::function<void()> after) { m_after = std::move(after); }
+    // The language the error box speaks; German until one is given.
+    void setLanguage(std::function<Language()> language) { m_language = std::move(language); }
 
 private:
     Messages& m_messages;
     int m_depth = 0;
     std::exception_ptr m_pending;
     std::function<void()> m_after;
+    std::function<Language()> m_language;
 };

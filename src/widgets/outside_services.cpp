@@ -73,7 +73,7 @@ void QtSheetPrinter::print(const std::function<void(QPagedPaintDevice&)>& paint)
 {
     loadModule();
     QString printer;
-    throwFailure(m_printSheet(paint, printer), printer);
+    throwFailure(m_printSheet(paint, jobName(), printer), printer);
 }
 
 bool QtSheetPrinter::printWithDialog(QWidget* parent,
@@ -81,7 +81,7 @@ bool QtSheetPrinter::printWithDialog(QWidget* parent,
 {
     loadModule();
     QString printer;
-    const PrintFailure failure = m_printSheetWithDialog(paint, printer, parent);
+    const PrintFailure failure = m_printSheetWithDialog(paint, jobName(), printer, parent);
     throwFailure(failure, printer);
     return failure != PrintFailure::Cancelled;
 }

@@ -46,6 +46,9 @@ class QWidget;
 class SheetPrinter {
 public:
     virtual ~SheetPrinter() = default;
+    // The name the next jobs have in the printer's queue.
+    void setJobName(const QString& name) { m_jobName = name; }
+    QString jobName() const { return m_jobName; }
     virtual void print(const std::function<void(QPagedPaintDevice&)>& paint) = 0;
     // The same after the print dialog over `parent`; false when the dialog
     // was cancelled. A printer that has no dialog cannot print this way.
@@ -57,6 +60,9 @@ public:
         throw PrintError(PrintError::Cause::ModuleMissing, QString(),
                          QStringLiteral("no print dialog"));
     }
+
+private:
+    QString m_jobName = QStringLiteral("Protokollbogen für das Pinnwerk");
 };
 
 // The desktop's browser, through the desktop's own handler for web addresses.

@@ -19,7 +19,8 @@ QByteArray resource(const QString& name, bool* inPlace = nullptr)
 {
     const QResource stored(QStringLiteral(":/pictures/") + name);
     if (!stored.isValid())
-        throw PinnwerkError(QStringLiteral("Bild '%1' fehlt im Programm").arg(name));
+        throw PinnwerkError::catalogued(QT_TRANSLATE_NOOP("Errors", "Bild '%1' fehlt im Programm"),
+                                        {name});
     const bool uncompressed = stored.compressionAlgorithm() == QResource::NoCompression;
     if (inPlace)
         *inPlace = uncompressed;
@@ -43,7 +44,8 @@ QImage bitmapResource(const QString& name)
         return *plain;
     QImage image;
     if (!image.loadFromData(bytes, "BMP"))
-        throw PinnwerkError(QStringLiteral("Bild '%1' kann nicht gelesen werden").arg(name));
+        throw PinnwerkError::catalogued(
+            QT_TRANSLATE_NOOP("Errors", "Bild '%1' kann nicht gelesen werden"), {name});
     return image.convertToFormat(Canvas::kFormat);
 }
 } // namespace
@@ -77,7 +79,8 @@ const QImage& boardFor(const BoardKind& kind)
     QImage image;
     if (!image.loadFromData(resource(name), "PNG") || image.width() != BitmapFile::kBoardSide ||
         image.height() != BitmapFile::kBoardSide)
-        throw PinnwerkError(QStringLiteral("Bild '%1' kann nicht gelesen werden").arg(name));
+        throw PinnwerkError::catalogued(
+            QT_TRANSLATE_NOOP("Errors", "Bild '%1' kann nicht gelesen werden"), {name});
     return boards.emplace(kind.number(), image.convertToFormat(Canvas::kFormat)).first->second;
 }
 

@@ -410,12 +410,13 @@ void save(const QImage& picture, const QString& path)
     saveFile(encodeBmp24(picture), path);
 }
 
-void saveFile(const QByteArray& file, const QString& path)
+void saveFile(const QByteArray& file, const QString& path, Language language)
 {
-    const QString reason = saveWhole(path, file);
+    const QString reason = saveWhole(path, file, language);
     if (!reason.isEmpty())
-        throw PinnwerkError(QStringLiteral("Die Datei '%1' kann nicht gespeichert werden: %2")
-                                .arg(QDir::toNativeSeparators(path), reason));
+        throw PinnwerkError::catalogued(
+            QT_TRANSLATE_NOOP("Errors", "Die Datei '%1' kann nicht gespeichert werden: %2"),
+            {QDir::toNativeSeparators(path), reason});
 }
 
 std::optional<QImage> open(const QString& path, OpenFailure* failure)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/texts/language.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -33,8 +35,9 @@ QByteArray encodeBmp24(const QImage& picture);
 // only once the new one is complete; a failure leaves it untouched and
 // throws PinnwerkError.
 void save(const QImage& picture, const QString& path);
-// Writes a file's bytes (an encoded bitmap) as save does.
-void saveFile(const QByteArray& file, const QString& path);
+// Writes a file's bytes (an encoded bitmap) as save does; the reason for a
+// failure is written in the language.
+void saveFile(const QByteArray& file, const QString& path, Language language = Language::German);
 
 // Decodes the common kind of Windows bitmap directly: uncompressed
 // (BI_RGB), 8 bits per pixel with a colour table, or 24 or 32 bits per

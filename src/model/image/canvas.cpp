@@ -244,7 +244,8 @@ QRect Canvas::floodFill(QPoint seed, const QColor& border)
         brush.pattern = FloodFill::Brush::Pattern::Cross;
         break;
     default:
-        throw PinnwerkError(QStringLiteral("Dieses Füllmuster gibt es nicht"));
+        throw PinnwerkError::catalogued(
+            QT_TRANSLATE_NOOP("Errors", "Dieses Füllmuster gibt es nicht"));
     }
     ownBitmap();
     return FloodFill::fill(m_bitmap, seed, border.rgb(), brush);

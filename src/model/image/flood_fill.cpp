@@ -77,7 +77,8 @@ void splitRow(const QRgb* pixels, int width, QRgb key, std::vector<std::uint64_t
 template <typename OnRun> QRect spanFill(const QImage& image, QPoint seed, QRgb border, OnRun onRun)
 {
     if (image.format() != QImage::Format_RGB32)
-        throw PinnwerkError(QStringLiteral("Füllen braucht ein 32-Bit-Bild"));
+        throw PinnwerkError::catalogued(
+            QT_TRANSLATE_NOOP("Errors", "Füllen braucht ein 32-Bit-Bild"));
     if (!image.rect().contains(seed))
         return {};
     const int w = image.width();
@@ -173,7 +174,8 @@ std::vector<std::uint8_t> region(const QImage& image, QPoint seed, QRgb border)
 QRect fill(QImage& image, QPoint seed, QRgb border, const Brush& brush)
 {
     if (image.format() != QImage::Format_RGB32)
-        throw PinnwerkError(QStringLiteral("Füllen braucht ein 32-Bit-Bild"));
+        throw PinnwerkError::catalogued(
+            QT_TRANSLATE_NOOP("Errors", "Füllen braucht ein 32-Bit-Bild"));
     // Detach once before the fill reads the bits it will write.
     uchar* bits = image.bits();
     const qsizetype stride = image.bytesPerLine();

@@ -127,10 +127,11 @@ QImage decodeJpeg(const QByteArray& data)
     QImage image;
     char errorText[JMSG_LENGTH_MAX] = {};
     if (data.isEmpty())
-        throw PinnwerkError(QStringLiteral("JPEG-Bild fehlt"));
+        throw PinnwerkError::catalogued(QT_TRANSLATE_NOOP("Errors", "JPEG-Bild fehlt"));
     if (!decodeInto(data, image, errorText))
-        throw PinnwerkError(QStringLiteral("JPEG-Bild kann nicht gelesen werden: %1")
-                                .arg(QString::fromLocal8Bit(errorText)));
+        throw PinnwerkError::catalogued(
+            QT_TRANSLATE_NOOP("Errors", "JPEG-Bild kann nicht gelesen werden: %1"),
+            {QString::fromLocal8Bit(errorText)});
     return image;
 }
 

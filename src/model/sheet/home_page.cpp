@@ -16,9 +16,10 @@ QUrl checkedUrl(const QString& address)
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
         url.host().isEmpty())
-        throw PinnwerkError(QStringLiteral("Die Homepage-Adresse „%1“ wird nicht geöffnet: nur "
-                                           "Adressen mit http:// oder https:// sind erlaubt")
-                                .arg(address));
+        throw PinnwerkError::catalogued(
+            QT_TRANSLATE_NOOP("Errors", "Die Homepage-Adresse „%1“ wird nicht geöffnet: nur "
+                                        "Adressen mit http:// oder https:// sind erlaubt"),
+            {address});
     return url;
 }
 } // namespace HomePage

@@ -208,7 +208,8 @@ void drawTask(QPainter& painter, const Layout& l, int cell, const Task& task)
 void begin(QPainter& painter, QPaintDevice& device)
 {
     if (!painter.begin(&device))
-        throw PinnwerkError(QStringLiteral("Der Protokollbogen kann nicht gedruckt werden"));
+        throw PinnwerkError::catalogued(
+            QT_TRANSLATE_NOOP("Errors", "Der Protokollbogen kann nicht gedruckt werden"));
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                            QPainter::SmoothPixmapTransform);
 }
@@ -216,8 +217,8 @@ void begin(QPainter& painter, QPaintDevice& device)
 void end(QPainter& painter)
 {
     if (!painter.end())
-        throw PinnwerkError(
-            QStringLiteral("Der Protokollbogen konnte nicht fertig gedruckt werden"));
+        throw PinnwerkError::catalogued(
+            QT_TRANSLATE_NOOP("Errors", "Der Protokollbogen konnte nicht fertig gedruckt werden"));
 }
 } // namespace
 
@@ -410,7 +411,7 @@ QString savePdf(const QByteArray& nativePath, Language language, const std::vect
     try {
         bytes = pdf(tasks);
     } catch (const PinnwerkError& e) {
-        return e.message();
+        return textsIn(language).error(e);
     }
     return SafeSave::save(nativePath, bytes, language);
 }
@@ -424,7 +425,8 @@ void writePdf(const QString& fileName)
 {
     const QString reason = savePdf(fileName);
     if (!reason.isEmpty())
-        throw PinnwerkError(
-            QStringLiteral("Kann die Datei „%1“ nicht schreiben: %2").arg(fileName, reason));
+        throw PinnwerkError::catalogued(
+            QT_TRANSLATE_NOOP("Errors", "Kann die Datei „%1“ nicht schreiben: %2"),
+            {fileName, reason});
 }
 } // namespace ProtocolSheet

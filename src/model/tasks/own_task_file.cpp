@@ -182,8 +182,9 @@ QByteArray encodePng(const QImage& image)
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
     if (!writer.write(image))
-        throw PinnwerkError(
-            QStringLiteral("Bild kann nicht gespeichert werden: %1").arg(writer.errorString()));
+        throw PinnwerkError::catalogued(
+            QT_TRANSLATE_NOOP("Errors", "Bild kann nicht gespeichert werden: %1"),
+            {writer.errorString()});
     return bytes;
 }
 
@@ -840,7 +841,8 @@ BoardDocument asTaskFigure(const BoardDocument& document)
 QByteArray block(const Task& task)
 {
     if (task.target && !validTarget(*task.target))
-        throw PinnwerkError(QStringLiteral("Das Ziel der Aufgabe ist ungültig"));
+        throw PinnwerkError::catalogued(
+            QT_TRANSLATE_NOOP("Errors", "Das Ziel der Aufgabe ist ungültig"));
     Out out;
     out.bytes(QByteArrayView(kMagic.data(), qsizetype(kMagic.size())));
     out.u16(kVersion);

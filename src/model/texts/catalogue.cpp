@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/texts/catalogue.h"
 
+#include "model/errors.h"
+
 #include <QCoreApplication>
 #include <QTranslator>
 
@@ -39,6 +41,14 @@ QString Texts::translate(const char* context, const char* source, const char* di
     if (n >= 0)
         text.replace(QStringLiteral("%n"), number(n));
     return text;
+}
+
+QString Texts::error(const std::exception& e) const
+{
+    const auto* own = dynamic_cast<const PinnwerkError*>(&e);
+    if (!own || !own->source())
+        return errorText(e);
+    return withArguments(translate(PinnwerkError::kContext, own->source()), own->arguments());
 }
 
 QStringList Texts::lines(const char* context, const char* source) const
@@ -89,6 +99,13 @@ QLocale numberLocale(Language language)
         break;
     }
     return QLocale(QLocale::German);
+}
+
+Language errorLanguage(Language language)
+{
+    if (language == Language::English || language == Language::Neither)
+        return Language::German;
+    return language;
 }
 
 QChar TextLanguage::decimalPoint() const

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <exception>
+
 // The program's texts are written in German where they are used (marked
 // with QT_TRANSLATE_NOOP or passed to translate() with their context, so
 // that lupdate finds them); every other language, English too, is a
@@ -24,6 +26,9 @@ public:
     // the catalogue picks the plural form of n.
     QString translate(const char* context, const char* source, const char* disambiguation = nullptr,
                       int n = -1) const;
+    // The text of an exception as the error box shows it: a message of the
+    // catalogue in the language, any other message as it stands.
+    QString error(const std::exception& e) const;
     // Several lines kept as one text, split at its line breaks.
     QStringList lines(const char* context, const char* source) const;
 
@@ -44,6 +49,11 @@ inline Texts textsIn(Language language)
 {
     return Texts(language);
 }
+
+// The language the error messages are written in: the window always showed
+// them in German in English too, and still does; the other languages have
+// their own.
+Language errorLanguage(Language language);
 
 // The language of texts that once took a flag, true German and false
 // English, and now take any language too.

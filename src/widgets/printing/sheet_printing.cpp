@@ -10,10 +10,10 @@
 #include <QPrinterInfo>
 
 namespace {
-void prepare(QPrinter& printer)
+void prepare(QPrinter& printer, const QString& jobName)
 {
     printer.setFullPage(true);
-    printer.setDocName(QStringLiteral("Protokollbogen für das Pinnwerk"));
+    printer.setDocName(jobName);
 }
 
 PrintFailure printOn(QPrinter& printer, const SheetPainter& paint)
@@ -26,6 +26,7 @@ PrintFailure printOn(QPrinter& printer, const SheetPainter& paint)
 } // namespace
 
 extern "C" Q_DECL_EXPORT PrintFailure pinnwerkPrintSheet(const SheetPainter& paint,
+                                                         const QString& jobName,
                                                          QString& printerName)
 {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
@@ -35,12 +36,13 @@ extern "C" Q_DECL_EXPORT PrintFailure pinnwerkPrintSheet(const SheetPainter& pai
     QPrinter printer(info, QPrinter::HighResolution);
     if (!printer.isValid())
         return PrintFailure::NotReady;
-    prepare(printer);
+    prepare(printer, jobName);
     printer.setCopyCount(1);
     return printOn(printer, paint);
 }
 
 extern "C" Q_DECL_EXPORT PrintFailure pinnwerkPrintSheetWithDialog(const SheetPainter& paint,
+                                                                   const QString& jobName,
                                                                    QString& printerName,
                                                                    QWidget* parent)
 {
@@ -48,7 +50,7 @@ extern "C" Q_DECL_EXPORT PrintFailure pinnwerkPrintSheetWithDialog(const SheetPa
     if (QPrinterInfo::availablePrinters().isEmpty())
         return PrintFailure::NoPrinter;
     QPrinter printer(QPrinter::HighResolution);
-    prepare(printer);
+    prepare(printer, jobName);
     QPrintDialog dialog(&printer, parent);
     // One page: there is no range or selection to choose.
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
@@ -60,6 +62,6 @@ extern "C" Q_DECL_EXPORT PrintFailure pinnwerkPrintSheetWithDialog(const SheetPa
     if (!printer.isValid())
         return PrintFailure::NotReady;
     // The dialog may have switched to a file; the sheet keeps its own page.
-    prepare(printer);
+    prepare(printer, jobName);
     return printOn(printer, paint);
 }

@@ -26,11 +26,14 @@ enum class PrintFailure {
 // Prints the pages `paint` draws on the default printer, in full-page mode,
 // as one job without a dialog. Returns why not when printing cannot start or
 // the printer refuses the job, with the printer's name in `printerName`.
-using PrintSheetFunction = PrintFailure (*)(const SheetPainter& paint, QString& printerName);
+// `jobName` is the job's name in the printer's queue.
+using PrintSheetFunction = PrintFailure (*)(const SheetPainter& paint, const QString& jobName,
+                                            QString& printerName);
 constexpr const char* kPrintSheetSymbol = "pinnwerkPrintSheet";
 
 // The same after the print dialog over `parent`, which starts on the default
 // printer and lets the user choose the printer and the number of copies.
 using PrintSheetWithDialogFunction = PrintFailure (*)(const SheetPainter& paint,
+                                                      const QString& jobName,
                                                       QString& printerName, QWidget* parent);
 constexpr const char* kPrintSheetWithDialogSymbol = "pinnwerkPrintSheetWithDialog";
