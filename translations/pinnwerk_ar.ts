@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>Konnte Daten für &apos;%1&apos; nicht holen</source>
-        <translation>تعذّر جلب بيانات &apos;%1&apos;</translation>
+        <translation>بيانات &apos;%1&apos; تعذّر جلبها</translation>
     </message>
     <message>
         <source>Ungültiger Datentyp für &apos;%1&apos;</source>
@@ -218,7 +218,7 @@
     </message>
     <message>
         <source>Konnte Daten für &apos;%1&apos; nicht setzen</source>
-        <translation>تعذّر حفظ بيانات &apos;%1&apos;</translation>
+        <translation>بيانات &apos;%1&apos; تعذّر حفظها</translation>
     </message>
     <message>
         <source>Unbekannter Fehler</source>

@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>Konnte Daten für &apos;%1&apos; nicht holen</source>
-        <translation>Ne povis legi la datumojn por &apos;%1&apos;</translation>
+        <translation>La datumoj por &apos;%1&apos; ne legeblis</translation>
     </message>
     <message>
         <source>Ungültiger Datentyp für &apos;%1&apos;</source>
@@ -218,7 +218,7 @@
     </message>
     <message>
         <source>Konnte Daten für &apos;%1&apos; nicht setzen</source>
-        <translation>Ne povis konservi la datumojn por &apos;%1&apos;</translation>
+        <translation>La datumoj por &apos;%1&apos; ne konserveblis</translation>
     </message>
     <message>
         <source>Unbekannter Fehler</source>

@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>Konnte Daten für &apos;%1&apos; nicht holen</source>
-        <translation>Kunde inte hämta data för &apos;%1&apos;</translation>
+        <translation>Data för &apos;%1&apos; kunde inte hämtas</translation>
     </message>
     <message>
         <source>Ungültiger Datentyp für &apos;%1&apos;</source>
@@ -218,7 +218,7 @@
     </message>
     <message>
         <source>Konnte Daten für &apos;%1&apos; nicht setzen</source>
-        <translation>Kunde inte spara data för &apos;%1&apos;</translation>
+        <translation>Data för &apos;%1&apos; kunde inte sparas</translation>
     </message>
     <message>
         <source>Unbekannter Fehler</source>

@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>Konnte Daten für &apos;%1&apos; nicht holen</source>
-        <translation>Не вдалося прочитати дані для &apos;%1&apos;</translation>
+        <translation>Дані для &apos;%1&apos; не вдалося прочитати</translation>
     </message>
     <message>
         <source>Ungültiger Datentyp für &apos;%1&apos;</source>
@@ -218,7 +218,7 @@
     </message>
     <message>
         <source>Konnte Daten für &apos;%1&apos; nicht setzen</source>
-        <translation>Не вдалося зберегти дані для &apos;%1&apos;</translation>
+        <translation>Дані для &apos;%1&apos; не вдалося зберегти</translation>
     </message>
     <message>
         <source>Unbekannter Fehler</source>

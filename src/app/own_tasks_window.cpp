@@ -204,8 +204,8 @@ QString ownTaskFolder(const QString& programFolder, const QString& documentsFold
         tried << QDir::toNativeSeparators(folder);
     }
     throw PinnwerkError::catalogued(
-        QT_TRANSLATE_NOOP("Errors",
-                          "E/A-Fehler: der Ordner für eigene Aufgaben kann nicht angelegt werden (%1)"),
+        QT_TRANSLATE_NOOP(
+            "Errors", "E/A-Fehler: der Ordner für eigene Aufgaben kann nicht angelegt werden (%1)"),
         {tried.join(QStringLiteral(", "))});
 }
 
@@ -460,7 +460,9 @@ void OwnTasksWindow::Button2Click()
     QString name;
     try {
         name = m_services.dialogs->openFileName(
-            this, {folder, QStringLiteral("bmp"), qtFilter(textsIn(Form1->language()).translate("OwnTasks", kOpenFilter)), QString(), false});
+            this, {folder, QStringLiteral("bmp"),
+                   qtFilter(textsIn(Form1->language()).translate("OwnTasks", kOpenFilter)),
+                   QString(), false});
     } catch (...) {
         // Any other error ends the open quietly; the text box is cleared all
         // the same, as after a cancelled dialog.

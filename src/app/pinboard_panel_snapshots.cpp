@@ -54,7 +54,8 @@ void PinboardPanel::CaptureBoard(BoardSnapshot& snapshot)
 void PinboardPanel::RestoreBoard(const BoardSnapshot& snapshot)
 {
     if (snapshot.isNull())
-        throw PinnwerkError::catalogued(QT_TRANSLATE_NOOP("Errors", "Kein Schnappschuss vorhanden"));
+        throw PinnwerkError::catalogued(
+            QT_TRANSLATE_NOOP("Errors", "Kein Schnappschuss vorhanden"));
     // The snapshot's board comes back with its picture: its pins, and what
     // is measured by its rules.
     // A band in progress cannot go on across boards: its next pin would be

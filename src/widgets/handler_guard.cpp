@@ -13,7 +13,8 @@ QString textOf(const std::exception_ptr& error, const Texts& texts)
     } catch (const std::exception& e) {
         return texts.error(e);
     } catch (...) {
-        return texts.translate(PinnwerkError::kContext, QT_TRANSLATE_NOOP("Errors", "Unbekannter Fehler"));
+        return texts.translate(PinnwerkError::kContext,
+                               QT_TRANSLATE_NOOP("Errors", "Unbekannter Fehler"));
     }
 }
 } // namespace
@@ -47,8 +48,8 @@ void HandlerGuard::run(const std::function<void()>& handler)
         }
     }
     if (error)
-        m_messages.error(withFullStop(
-            textOf(error, textsIn(m_language ? m_language() : Language::German))));
+        m_messages.error(
+            withFullStop(textOf(error, textsIn(m_language ? m_language() : Language::German))));
 }
 
 void HandlerGuard::rethrowPending()

@@ -56,7 +56,6 @@ std::unique_ptr<QSettings> openStore()
                                        UserStore::organisation(), UserStore::application());
 }
 
-
 } // namespace
 
 bool UserStore::valueExists(const QString& name) const
@@ -69,7 +68,8 @@ std::int32_t UserStore::readInteger(const QString& name) const
 {
     const auto store = openStore();
     if (!store)
-        throw PinnwerkError::catalogued(QT_TRANSLATE_NOOP("Errors", "Konnte Daten für '%1' nicht holen"), {name});
+        throw PinnwerkError::catalogued(
+            QT_TRANSLATE_NOOP("Errors", "Konnte Daten für '%1' nicht holen"), {name});
     const QVariant value = store->value(name);
     bool ok = false;
     qlonglong number = 0;
@@ -96,15 +96,18 @@ std::int32_t UserStore::readInteger(const QString& name) const
     // value of the wrong type; a text of up to three characters (plus its
     // terminating zero) still fits into four bytes.
     if (text.size() > 3)
-        throw PinnwerkError::catalogued(QT_TRANSLATE_NOOP("Errors", "Konnte Daten für '%1' nicht holen"), {name});
-    throw PinnwerkError::catalogued(QT_TRANSLATE_NOOP("Errors", "Ungültiger Datentyp für '%1'"), {name});
+        throw PinnwerkError::catalogued(
+            QT_TRANSLATE_NOOP("Errors", "Konnte Daten für '%1' nicht holen"), {name});
+    throw PinnwerkError::catalogued(QT_TRANSLATE_NOOP("Errors", "Ungültiger Datentyp für '%1'"),
+                                    {name});
 }
 
 void UserStore::writeInteger(const QString& name, std::int32_t value)
 {
     const auto store = openStore();
     if (!store)
-        throw PinnwerkError::catalogued(QT_TRANSLATE_NOOP("Errors", "Konnte Daten für '%1' nicht setzen"), {name});
+        throw PinnwerkError::catalogued(
+            QT_TRANSLATE_NOOP("Errors", "Konnte Daten für '%1' nicht setzen"), {name});
     // A value the user's own store already holds as written is not written
     // again: every start writes the language back, and a write takes a lock
     // file and two flushes to disk, which on a slow disk outlast the rest of
@@ -126,7 +129,8 @@ void UserStore::writeInteger(const QString& name, std::int32_t value)
                          (store->status() == QSettings::FormatError &&
                           openStore()->value(name).toString() == QString::number(value));
     if (!written)
-        throw PinnwerkError::catalogued(QT_TRANSLATE_NOOP("Errors", "Konnte Daten für '%1' nicht setzen"), {name});
+        throw PinnwerkError::catalogued(
+            QT_TRANSLATE_NOOP("Errors", "Konnte Daten für '%1' nicht setzen"), {name});
 }
 
 QString UserStore::readText(const QString& name, const QString& fallback) const

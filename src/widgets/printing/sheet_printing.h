@@ -34,6 +34,6 @@ constexpr const char* kPrintSheetSymbol = "pinnwerkPrintSheet";
 // The same after the print dialog over `parent`, which starts on the default
 // printer and lets the user choose the printer and the number of copies.
 using PrintSheetWithDialogFunction = PrintFailure (*)(const SheetPainter& paint,
-                                                      const QString& jobName,
-                                                      QString& printerName, QWidget* parent);
+                                                      const QString& jobName, QString& printerName,
+                                                      QWidget* parent);
 constexpr const char* kPrintSheetWithDialogSymbol = "pinnwerkPrintSheetWithDialog";
