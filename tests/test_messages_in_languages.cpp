@@ -76,9 +76,11 @@ void MessagesInLanguagesTests::errorBoxesSpeakTheLanguage_data()
         << QStringList{QString::fromUtf8("Адресу «%1» не відкрито: можна лише адреси з http:// або "
                                          "https://.")
                            .arg(address)};
+    // In a sentence written from right to left the address keeps its own direction.
     QTest::newRow("ar, no browser")
         << "ar"
-        << "no browser" << QStringList{QString::fromUtf8("تعذّر فتح المتصفح لـ «%1».").arg(url)};
+        << "no browser"
+        << QStringList{QString::fromUtf8("تعذّر فتح المتصفح لـ «\u2068%1\u2069».").arg(url)};
     QTest::newRow("ar, nothing to undo")
         << "ar"
         << "nothing to undo" << QStringList{QString::fromUtf8("؟")};

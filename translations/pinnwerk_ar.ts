@@ -186,7 +186,7 @@
     </message>
     <message>
         <source>Die Homepage-Adresse „%1“ wird nicht geöffnet: nur Adressen mit http:// oder https:// sind erlaubt</source>
-        <translation>لن يُفتح العنوان «%1»: يُسمح فقط بالعناوين التي تبدأ بـ http:// أو https://</translation>
+        <translation>لن يُفتح العنوان «%1»: يُسمح فقط بالعناوين التي تبدأ بـ ⁦http://⁩ أو ⁦https://⁩</translation>
     </message>
     <message>
         <source>Der Protokollbogen kann nicht gedruckt werden</source>

@@ -48,7 +48,14 @@ QString Texts::error(const std::exception& e) const
     const auto* own = dynamic_cast<const PinnwerkError*>(&e);
     if (!own || !own->source())
         return errorText(e);
-    return withArguments(translate(PinnwerkError::kContext, own->source()), own->arguments());
+    QStringList arguments = own->arguments();
+    // A file name or an address keeps its own direction inside a sentence
+    // written from right to left, and does not pull the sentence's
+    // punctuation into it.
+    if (rightToLeft(m_language))
+        for (QString& argument : arguments)
+            argument = QChar(0x2068) + argument + QChar(0x2069);
+    return withArguments(translate(PinnwerkError::kContext, own->source()), arguments);
 }
 
 QStringList Texts::lines(const char* context, const char* source) const
