@@ -8,6 +8,7 @@
 #include "model/board/board_history.h"
 #include "model/board/board_kind.h"
 #include "model/image/safe_save.h"
+#include "model/texts/catalogue.h"
 #include "model/texts/menu_texts.h"
 #include "widgets/dialogs.h"
 #include "widgets/messages.h"
@@ -375,7 +376,8 @@ void MainWindow::ExportPngClick()
     if (reason.isEmpty())
         return;
     m_host->services().messages->error(
-        menuText("exportFailed", language).arg(QDir::toNativeSeparators(fileName), reason));
+        menuText("exportFailed", language)
+            .arg(textsIn(language).isolated(QDir::toNativeSeparators(fileName)), reason));
 }
 
 void MainWindow::ScaleClick(int percent)

@@ -59,7 +59,8 @@ QString tr8(const Texts& texts, const char* text)
 
 QString causeText(const Texts& texts, PrintError::Cause cause, const QString& printer)
 {
-    const QString name = printer.isEmpty() ? QString() : tr8(texts, kPrint.quoted).arg(printer);
+    const QString name =
+        printer.isEmpty() ? QString() : tr8(texts, kPrint.quoted).arg(texts.isolated(printer));
     switch (cause) {
     case PrintError::Cause::NoPrinter:
         return tr8(texts, kPrint.noPrinter);
@@ -101,7 +102,8 @@ void saveSheetThroughDialog(const Services& services, QWidget* parent, const Tex
         saveSheetPdf(fileName, texts.language(), tasks);
     } catch (const PinnwerkError& e) {
         services.messages->error(
-            tr8(texts, kPrint.saveFailed).arg(QDir::toNativeSeparators(fileName), e.message()));
+            tr8(texts, kPrint.saveFailed)
+                .arg(texts.isolated(QDir::toNativeSeparators(fileName)), e.message()));
     }
 }
 

@@ -49,13 +49,17 @@ QString Texts::error(const std::exception& e) const
     if (!own || !own->source())
         return errorText(e);
     QStringList arguments = own->arguments();
-    // A file name or an address keeps its own direction inside a sentence
-    // written from right to left, and does not pull the sentence's
-    // punctuation into it.
-    if (rightToLeft(m_language))
-        for (QString& argument : arguments)
-            argument = QChar(0x2068) + argument + QChar(0x2069);
+    for (QString& argument : arguments)
+        argument = isolated(argument);
     return withArguments(translate(PinnwerkError::kContext, own->source()), arguments);
+}
+
+QString Texts::isolated(const QString& name) const
+{
+    if (!rightToLeft(m_language))
+        return name;
+    // First strong isolate … pop directional isolate.
+    return QChar(0x2068) + name + QChar(0x2069);
 }
 
 QStringList Texts::lines(const char* context, const char* source) const

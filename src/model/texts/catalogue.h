@@ -29,6 +29,11 @@ public:
     // The text of an exception as the error box shows it: a message of the
     // catalogue in the language, any other message as it stands.
     QString error(const std::exception& e) const;
+    // A file name, printer or address as it stands inside a sentence of the
+    // language: in a language written from right to left it is isolated, so
+    // that it keeps its own direction and does not pull the sentence's
+    // punctuation into it.
+    QString isolated(const QString& name) const;
     // Several lines kept as one text, split at its line breaks.
     QStringList lines(const char* context, const char* source) const;
 
