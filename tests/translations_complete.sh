@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Every catalogue is complete and current: lupdate run over the sources
 # finds no text the catalogue lacks and none it keeps unused, no entry is
-# unfinished, no .qm file is committed, and the build made one .qm per
-# catalogue. The .desktop file and the metainfo have a name and a summary in
+# unfinished, no .qm file is committed, the build made one .qm per
+# catalogue, and no error message is thrown past the catalogue. The .desktop file and the metainfo have a name and a summary in
 # each of the languages.
 #
 #   translations_complete.sh <lupdate> <source folder> <folder of the built .qm files>
@@ -18,7 +18,7 @@ for ts in "$source"/translations/pinnwerk_*.ts; do
   (cd "$source" && "$lupdate" -silent -locations none -no-obsolete src -ts "$work/$name.ts")
   if ! cmp -s "$ts" "$work/$name.ts"; then
     echo "$name.ts is not current with the sources (run scripts/update_translations.sh):"
-    diff "$ts" "$work/$name.ts" | head -20
+    diff "$ts" "$work/$name.ts" | head -20 || true
     failed=1
   fi
   if grep -q 'type="unfinished"\|type="vanished"\|type="obsolete"' "$ts"; then
@@ -44,6 +44,16 @@ for ts in "$source"/translations/pinnwerk_*.ts; do
       { echo "the metainfo lacks <$element xml:lang=\"$tag\">"; failed=1; }
   done
 done
+# An error box shows its message in the window's language only when the
+# message is in the catalogue: a literal thrown as it stands would be German
+# in every language.
+literal=$(grep -rnE 'PinnwerkError\((QStringLiteral|QString::fromUtf8|QLatin1String|")' \
+  "$source/src" || true)
+[ -z "$literal" ] || {
+  echo "error messages not in the catalogue (throw PinnwerkError::catalogued):"
+  echo "$literal"
+  failed=1
+}
 if git -C "$source" rev-parse --git-dir >/dev/null 2>&1; then
   committed=$(git -C "$source" ls-files '*.qm')
   [ -z "$committed" ] || { echo "committed .qm files: $committed"; failed=1; }
