@@ -120,9 +120,9 @@ void MessagesInLanguagesTests::openDialogAndPrintJobSpeakTheLanguage_data()
     QTest::newRow("English") << "en" << QString::fromUtf8("meine Aufgabe als .bmp ( *.bmp)")
                              << QString::fromUtf8("Protokollbogen für das Pinnwerk");
     QTest::newRow("Esperanto") << "eo" << QString::fromUtf8("mia tasko kiel .bmp ( *.bmp)")
-                               << QString::fromUtf8("Laborfolio de Pinnwerk");
+                               << QString::fromUtf8("Laborfolio por Pinnwerk");
     QTest::newRow("Українська") << "uk" << QString::fromUtf8("моє завдання як .bmp ( *.bmp)")
-                                << QString::fromUtf8("Робочий аркуш Pinnwerk");
+                                << QString::fromUtf8("Робочий аркуш для Pinnwerk");
     QTest::newRow("العربية") << "ar" << QString::fromUtf8("مهمتي بصيغة .bmp ( *.bmp)")
                              << QString::fromUtf8("ورقة عمل Pinnwerk");
 }

@@ -832,10 +832,6 @@ Nicht angehakt: Die Bänder bleiben Bänder, die man wieder bewegen und messen k
         <source>Arbeitsblatt.pdf</source>
         <translation>ورقة المهام.pdf</translation>
     </message>
-    <message>
-        <source>Protokollbogen für das Pinnwerk</source>
-        <translation>ورقة عمل Pinnwerk</translation>
-    </message>
 </context>
 <context>
     <name>Shapes</name>

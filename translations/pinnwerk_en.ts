@@ -828,10 +828,6 @@ Not ticked: the bands stay bands that can be moved and measured again.</translat
         <source>Arbeitsblatt.pdf</source>
         <translation>Worksheet.pdf</translation>
     </message>
-    <message>
-        <source>Protokollbogen für das Pinnwerk</source>
-        <translation>Protokollbogen für das Pinnwerk</translation>
-    </message>
 </context>
 <context>
     <name>Shapes</name>

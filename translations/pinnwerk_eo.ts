@@ -828,10 +828,6 @@ Ne markita: la bendoj restas bendoj, kiujn oni povas denove movi kaj mezuri.</tr
         <source>Arbeitsblatt.pdf</source>
         <translation>Taskofolio.pdf</translation>
     </message>
-    <message>
-        <source>Protokollbogen für das Pinnwerk</source>
-        <translation>Laborfolio de Pinnwerk</translation>
-    </message>
 </context>
 <context>
     <name>Shapes</name>

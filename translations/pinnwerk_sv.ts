@@ -828,10 +828,6 @@ Inte ikryssad: banden är kvar som band som du kan flytta och mäta igen.</trans
         <source>Arbeitsblatt.pdf</source>
         <translation>Uppgiftsblad.pdf</translation>
     </message>
-    <message>
-        <source>Protokollbogen für das Pinnwerk</source>
-        <translation>Arbetsblad från Pinnwerk</translation>
-    </message>
 </context>
 <context>
     <name>Shapes</name>

@@ -827,10 +827,6 @@ Nicht angehakt: Die Bänder bleiben Bänder, die man wieder bewegen und messen k
         <source>Arbeitsblatt.pdf</source>
         <translation>Görev kağıdı.pdf</translation>
     </message>
-    <message>
-        <source>Protokollbogen für das Pinnwerk</source>
-        <translation>Pinnwerk çalışma kağıdı</translation>
-    </message>
 </context>
 <context>
     <name>Shapes</name>

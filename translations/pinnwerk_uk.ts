@@ -829,10 +829,6 @@ Nicht angehakt: Die Bänder bleiben Bänder, die man wieder bewegen und messen k
         <source>Arbeitsblatt.pdf</source>
         <translation>Аркуш завдань.pdf</translation>
     </message>
-    <message>
-        <source>Protokollbogen für das Pinnwerk</source>
-        <translation>Робочий аркуш Pinnwerk</translation>
-    </message>
 </context>
 <context>
     <name>Shapes</name>

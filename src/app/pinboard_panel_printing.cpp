@@ -28,7 +28,6 @@ struct PrintTexts {
     const char* pdfName;
     const char* worksheetName; // a series' worksheet
     const char* saveFailed;    // %1 the file, %2 the reason
-    const char* jobName;       // in the printer's queue
 };
 const PrintTexts kPrint = {
     QT_TRANSLATE_NOOP(
@@ -48,7 +47,6 @@ const PrintTexts kPrint = {
     QT_TRANSLATE_NOOP("Printing", "Protokollbogen.pdf"),
     QT_TRANSLATE_NOOP("Printing", "Arbeitsblatt.pdf"),
     QT_TRANSLATE_NOOP("Printing", "Die Datei „%1“ kann nicht gespeichert werden: %2."),
-    QT_TRANSLATE_NOOP("Printing", "Protokollbogen für das Pinnwerk"),
 };
 
 // The texts above are German; context "Printing".
@@ -125,7 +123,8 @@ void printOrOfferPdf(const Services& services, QWidget* parent, Language languag
         if (!services.printer)
             throw PrintError(PrintError::Cause::ModuleMissing, QString(),
                              QStringLiteral("no printer service"));
-        services.printer->setJobName(tr8(printTexts(language), kPrint.jobName));
+        // The job is named in the printer's queue as the sheet is titled.
+        services.printer->setJobName(ProtocolSheet::title());
         print(*services.printer);
         return;
     } catch (const PrintError& e) {
