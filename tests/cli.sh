@@ -40,6 +40,16 @@ err=$("$program" --protocol-pdf "$dir/sheet.pdf" 2>&1); rc=$?
 [[ $rc -eq 0 && -z $err && $(head -c 5 "$dir/sheet.pdf") == %PDF- ]]
 check "--protocol-pdf writes the sheet (rc=$rc, '$err')" $?
 
+# The sheet is written in the menu's language kept from the last run, as
+# it is printed from the window.
+mkdir -p "$dir/config/Velkorund"
+printf '[General]\nlng=1\nlang=5\n' >"$dir/config/Velkorund/Pinnwerk.conf"
+err=$("$program" --protocol-pdf "$dir/tr.pdf" 2>&1); rc=$?
+title=$(pdfinfo "$dir/tr.pdf" 2>/dev/null | sed -n 's/^Title: *//p')
+rm -rf "$dir/config"
+[[ $rc -eq 0 && -z $err && $title == "Pinnwerk çalışma kağıdı" ]]
+check "--protocol-pdf writes the sheet in the stored language (rc=$rc, '$title')" $?
+
 # A file-size limit below the PDF's size: the write fails with EFBIG
 # instead of the signal ending the program.
 printf 'alt' >"$dir/old.pdf"

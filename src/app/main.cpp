@@ -142,8 +142,11 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("de.velkorund.Pinnwerk"));
 
     if (writingPdf) {
-        // The sheet shows the board last chosen, as it does when printed.
+        // The sheet shows the board and the menu's language last chosen, as
+        // it does when printed.
         ProtocolSheet::setBoard(BoardKind::stored());
+        if (const auto language = storedOtherLanguage())
+            ProtocolSheet::setLanguage(*language);
         const QByteArray file = CommandLine::toSystem(parser.value(protocolPdfOption));
         const QString reason = ProtocolSheet::savePdf(file);
         if (!reason.isEmpty()) {

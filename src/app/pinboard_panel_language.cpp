@@ -180,14 +180,8 @@ void PinboardPanel::applyOtherLanguage(Language language)
 // have been applied as always. A value that cannot be read is no language.
 void PinboardPanel::applyStoredOtherLanguage()
 {
-    try {
-        UserStore store;
-        if (!store.valueExists(kOtherLanguage))
-            return;
-        if (const auto language = otherLanguageFromCode(store.readInteger(kOtherLanguage)))
-            applyOtherLanguage(*language);
-    } catch (const PinnwerkError&) {
-    }
+    if (const auto language = storedOtherLanguage())
+        applyOtherLanguage(*language);
 }
 
 void PinboardPanel::Button22Click()

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/texts/language.h"
 
+#include "model/errors.h"
+#include "model/texts/user_store.h"
+
 namespace {
 struct LanguageRow {
     Language language;
@@ -91,4 +94,17 @@ std::int32_t otherLanguageCode(Language language)
 bool rightToLeft(Language language)
 {
     return language == Language::Arabic;
+}
+
+std::optional<Language> storedOtherLanguage()
+{
+    try {
+        UserStore store;
+        const QString name = QStringLiteral("lang");
+        if (!store.valueExists(name))
+            return std::nullopt;
+        return otherLanguageFromCode(store.readInteger(name));
+    } catch (const PinnwerkError&) {
+        return std::nullopt;
+    }
 }
