@@ -25,6 +25,9 @@
 #include <QStyleOption>
 #include <QTextEdit>
 
+#include <algorithm>
+#include <climits>
+
 namespace {
 std::optional<int> stored(const char* name)
 {

@@ -240,8 +240,7 @@ void OwnTasksWindow::ensureControls()
     // The picture at its own size from the top-left corner, not stretched.
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    // Not mirrored from right to left either.
-    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop | Qt::AlignAbsolute);
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setPixmap(QPixmap::fromImage(Pictures::background()));
     Image1->setGeometry(rect());
 
@@ -361,6 +360,9 @@ void OwnTasksWindow::followDirection()
     if (within)
         mirrorPlaces(this, within, Image1);
     m_mirroredWithin = within;
+    // The picture stays at the top-left corner, not mirrored with them.
+    Image1->setAlignment(within ? Qt::AlignLeft | Qt::AlignTop | Qt::AlignAbsolute
+                                : Qt::AlignLeft | Qt::AlignTop);
 }
 
 void OwnTasksWindow::FormCreate()
