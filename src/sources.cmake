@@ -67,6 +67,7 @@ set(pinnwerk_widgets_sources
   widgets/group_box.cpp widgets/group_box.h
   widgets/handler_guard.cpp widgets/handler_guard.h
   widgets/messages.cpp widgets/messages.h
+  widgets/mirrored_places.cpp widgets/mirrored_places.h
   widgets/outside_services.cpp widgets/outside_services.h
   widgets/push_button.cpp widgets/push_button.h
   widgets/services.h

@@ -4,6 +4,7 @@
 #include "support/program.h"
 
 #include "app/main_window.h"
+#include "app/manual.h"
 #include "model/sheet/protocol_sheet.h"
 #include "model/texts/captions.h"
 #include "model/texts/user_store.h"
@@ -12,12 +13,20 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
 #include <QMenu>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTextEdit>
+
+#include <algorithm>
+#include <climits>
 
 namespace {
 std::optional<int> stored(const char* name)
@@ -49,6 +58,86 @@ QStringList checkedRadios(PinboardPanel& form)
 }
 
 const char* const kTags[] = {"sv", "eo", "tr", "uk", "ar"};
+
+// The own-tasks window's controls by name, where they stand; the picture
+// behind them aside.
+QMap<QString, QRect> placesOf(const QWidget& window)
+{
+    QMap<QString, QRect> places;
+    for (QWidget* control : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!control->objectName().isEmpty() && control->objectName() != QLatin1String("Image1"))
+            places.insert(control->objectName(), control->geometry());
+    return places;
+}
+
+QMap<QString, QRect> mirroredWithin(const QMap<QString, QRect>& places, int width)
+{
+    QMap<QString, QRect> mirrored;
+    for (auto place = places.begin(); place != places.end(); ++place)
+        mirrored.insert(place.key(), QRect(width - place->right() - 1, place->y(), place->width(),
+                                           place->height()));
+    return mirrored;
+}
+
+// A number written in the given ten digits, 0 to 9.
+QString writtenIn(int number, const QString& digits)
+{
+    QString text = QString::number(number);
+    for (QChar& digit : text)
+        digit = digits[digit.digitValue()];
+    return text;
+}
+
+// A device that shows nothing and keeps every run of text painted on it,
+// a page of 210 x 297 units.
+class TextRecorder : public QPaintDevice {
+public:
+    QStringList texts() const { return m_engine.texts; }
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+        case PdmWidthMM:
+            return 210;
+        case PdmHeight:
+        case PdmHeightMM:
+            return 297;
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        default:
+            return 96; // the resolutions
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        Engine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawImage(const QRectF&, const QImage&, const QRectF&,
+                       Qt::ImageConversionFlags) override
+        {
+        }
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawTextItem(const QPointF&, const QTextItem& item) override { texts << item.text(); }
+        Type type() const override { return User; }
+        QStringList texts;
+    };
+    mutable Engine m_engine;
+};
 } // namespace
 
 class LanguageTests : public QObject {
@@ -68,6 +157,10 @@ private slots:
     void captionsFitTheirControls();
     void arabicMirrorsTheControlsNotTheBoard();
     void arabicStaysMirroredWhenTheWindowScales();
+    void arabicMirrorsTheOwnTasksWindow_data();
+    void arabicMirrorsTheOwnTasksWindow();
+    void sheetAndManualWriteTheLanguagesDigits_data();
+    void sheetAndManualWriteTheLanguagesDigits();
 };
 
 void LanguageTests::eachLanguageFromTheMenuAndBack_data()
@@ -363,6 +456,123 @@ void LanguageTests::arabicStaysMirroredWhenTheWindowScales()
         for (const auto& [control, place] : german)
             QCOMPARE(control->geometry(), place);
     }
+}
+
+void LanguageTests::arabicMirrorsTheOwnTasksWindow_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<bool>("openBefore"); // open when the language is chosen, or shown after
+    QTest::addColumn<int>("widened");     // pixels the window is widened by in the language
+    QTest::addColumn<QString>("back");    // the language chosen after it
+    QTest::addColumn<bool>("mirrored");
+    QTest::newRow("Arabic, shown after") << "ar" << false << 0 << "de" << true;
+    QTest::newRow("Arabic, open") << "ar" << true << 0 << "sv" << true;
+    QTest::newRow("Arabic, widened") << "ar" << true << 40 << "de" << true;
+    QTest::newRow("Türkçe, as in German") << "tr" << true << 0 << "de" << false;
+}
+
+void LanguageTests::arabicMirrorsTheOwnTasksWindow()
+{
+    QFETCH(QString, tag);
+    QFETCH(bool, openBefore);
+    QFETCH(int, widened);
+    QFETCH(QString, back);
+    QFETCH(bool, mirrored);
+    QMap<QString, QRect> german;
+    QImage picture;
+    {
+        Program p(Program::Window::WithMenu);
+        p.start();
+        QTest::mouseClick(p.f().Button18, Qt::LeftButton);
+        german = placesOf(*p.form2);
+        picture = p.form2->Image1->grab().toImage();
+    }
+    QVERIFY(german.contains("Button1") && german.contains("AreaEdit") &&
+            german.contains("WorksheetPdfButton"));
+
+    Program p(Program::Window::WithMenu);
+    p.start();
+    if (openBefore)
+        QTest::mouseClick(p.f().Button18, Qt::LeftButton);
+    // Open, the window follows at once, before it is activated again.
+    p.choose(("actionLanguage" + tag.toLatin1()).constData());
+    if (!openBefore)
+        QTest::mouseClick(p.f().Button18, Qt::LeftButton);
+    OwnTasksWindow& window = *p.form2;
+    if (widened)
+        window.resize(window.size() + QSize(widened, 0));
+    QCOMPARE(placesOf(window), mirrored ? mirroredWithin(german, window.width()) : german);
+    QCOMPARE(window.layoutDirection(), mirrored ? Qt::RightToLeft : Qt::LeftToRight);
+    // The picture behind the controls as it was, not mirrored.
+    QCOMPARE(window.Image1->geometry(), window.rect());
+    QCOMPARE(window.Image1->grab().toImage().copy(QRect(QPoint(), picture.size())), picture);
+
+    p.choose(("actionLanguage" + back.toLatin1()).constData());
+    QCOMPARE(placesOf(window), german);
+    QCOMPARE(window.layoutDirection(), Qt::LeftToRight);
+}
+
+void LanguageTests::sheetAndManualWriteTheLanguagesDigits_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("digits");
+    QTest::addColumn<QString>("pageOf"); // the manual's page counter, %1 of %2
+    QTest::newRow("German") << "de"
+                            << "0123456789"
+                            << "Seite %1 von %2";
+    QTest::newRow("English") << "en"
+                             << "0123456789"
+                             << "Page %1 of %2";
+    QTest::newRow("العربية") << "ar" << QString::fromUtf8("٠١٢٣٤٥٦٧٨٩")
+                             << QString::fromUtf8("الصفحة %1 من %2");
+}
+
+void LanguageTests::sheetAndManualWriteTheLanguagesDigits()
+{
+    QFETCH(QString, tag);
+    QFETCH(QString, digits);
+    QFETCH(QString, pageOf);
+    Program p(Program::Window::WithMenu);
+    p.start();
+    p.choose(("actionLanguage" + tag.toLatin1()).constData());
+    const bool arabic = tag == QLatin1String("ar");
+    // A Western digit, in a text that is not a key's name ("F1").
+    const QRegularExpression western(QStringLiteral("(?<![A-Za-z])[0-9]"));
+
+    // The sheet's cells numbered 1 to 24, then the worked example's 1/4.
+    TextRecorder page;
+    {
+        QPainter painter(&page);
+        ProtocolSheet::paint(painter);
+    }
+    QStringList numbers;
+    QStringList wrong;
+    for (const QString& text : page.texts()) {
+        if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }))
+            numbers << text;
+        if (arabic && text.contains(western))
+            wrong << text;
+    }
+    QStringList expected;
+    for (int cell = 1; cell <= ProtocolSheet::kCells; ++cell)
+        expected << writtenIn(cell, digits);
+    expected << writtenIn(1, digits) << writtenIn(4, digits);
+    QCOMPARE(numbers, expected);
+
+    // The manual, page by page.
+    p.choose("actionManual");
+    ManualDialog* manual = p.menu().manual();
+    QVERIFY(manual);
+    const int pages = manual->pageCount();
+    for (int shown = 0; shown < pages; ++shown) {
+        manual->contents->setCurrentRow(shown);
+        QCOMPARE(manual->pageLabel->text(),
+                 pageOf.arg(writtenIn(shown + 1, digits), writtenIn(pages, digits)));
+        for (const QLabel* label : {manual->titleLabel, manual->textLabel, manual->pageLabel})
+            if (arabic && label->text().contains(western))
+                wrong << label->text();
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
 }
 
 PINNWERK_TEST_MAIN(LanguageTests)

@@ -295,7 +295,9 @@ void ManualDialog::showPage(int page)
     textLabel->setText(pageText());
     m_picture = illustration(manualPages()[size_t(m_page)].picture, m_language);
     pictureLabel->setPixmap(QPixmap::fromImage(m_picture));
-    pageLabel->setText(menuText("manualPage", m_language).arg(m_page + 1).arg(pageCount()));
+    const Texts texts = textsIn(m_language);
+    pageLabel->setText(menuText("manualPage", m_language)
+                           .arg(texts.number(m_page + 1), texts.number(pageCount())));
     backButton->setEnabled(m_page > 0);
     nextButton->setEnabled(m_page < pageCount() - 1);
 }

@@ -10,6 +10,7 @@
 #include "widgets/dialogs.h"
 #include "widgets/focus_frame.h"
 #include "widgets/messages.h"
+#include "widgets/mirrored_places.h"
 #include "widgets/window_font.h"
 
 #include <QCheckBox>
@@ -344,6 +345,25 @@ void OwnTasksWindow::ensureControls()
         connect(control, &QPushButton::clicked, this,
                 [this, run] { Form1->runGuarded([this, run] { (this->*run)(); }); });
     }
+    followDirection();
+}
+
+void OwnTasksWindow::followDirection()
+{
+    if (!Image1)
+        return;
+    const int within = rightToLeft(Form1->language()) ? width() : 0;
+    if (within == m_mirroredWithin)
+        return;
+    // Back to the places for left to right, then mirrored within the width now.
+    if (m_mirroredWithin)
+        mirrorPlaces(this, m_mirroredWithin, Image1);
+    if (within)
+        mirrorPlaces(this, within, Image1);
+    m_mirroredWithin = within;
+    // The picture stays at the top-left corner, not mirrored with them.
+    Image1->setAlignment(within ? Qt::AlignLeft | Qt::AlignTop | Qt::AlignAbsolute
+                                : Qt::AlignLeft | Qt::AlignTop);
 }
 
 void OwnTasksWindow::FormCreate()
@@ -378,6 +398,7 @@ void OwnTasksWindow::FormActivate()
             Memo2->setPlainText(text);
         apply(Memo2);
     }
+    followDirection();
     Button3->setFocus(Qt::ActiveWindowFocusReason);
 }
 
@@ -630,6 +651,15 @@ bool OwnTasksWindow::event(QEvent* event)
     return handled;
 }
 
+void OwnTasksWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // The main window turns the direction into and out of a language written
+    // from right to left once that language is the window's.
+    if (event->type() == QEvent::LayoutDirectionChange)
+        followDirection();
+}
+
 void OwnTasksWindow::showEvent(QShowEvent* event)
 {
     // Centred on the screen of the main window when first shown.
@@ -659,4 +689,5 @@ void OwnTasksWindow::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     if (Image1)
         Image1->setGeometry(rect());
+    followDirection();
 }

@@ -127,6 +127,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -142,6 +143,10 @@ private:
     // Shows the target's fields and the series' row as far as they apply.
     void arrangeRows();
     void applyTargetTexts(Language language);
+    // In a language written from right to left the controls stand mirrored
+    // within the window, as the main window's do; the picture behind them
+    // is not mirrored.
+    void followDirection();
     void showTarget(const std::optional<OwnTaskFile::Target>& target);
 
     TaskSeries::Position m_series;
@@ -149,4 +154,7 @@ private:
     OwnTasksHost* Form1;
     Services m_services;
     bool m_placed = false;
+    // The width the controls are mirrored within; 0 while they stand at
+    // their places for left to right.
+    int m_mirroredWithin = 0;
 };

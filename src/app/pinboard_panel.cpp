@@ -6,8 +6,8 @@
 #include "model/board/pictures.h"
 #include "model/sheet/protocol_sheet.h"
 #include "widgets/banded_style.h"
-#include "widgets/focus_frame.h"
 #include "widgets/group_box.h"
+#include "widgets/mirrored_places.h"
 #include "widgets/results_panel.h"
 #include "widgets/window_font.h"
 
@@ -130,13 +130,7 @@ void PinboardPanel::mirrorControls()
 {
     for (QWidget* parent : {static_cast<QWidget*>(this), static_cast<QWidget*>(GroupBox1),
                             static_cast<QWidget*>(GroupBox2), static_cast<QWidget*>(GroupBox3)})
-        for (QWidget* control : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (control->isWindow() || control == static_cast<QWidget*>(focusFrame))
-                continue;
-            QRect place = control->geometry();
-            place.moveLeft(parent->width() - place.right() - 1);
-            control->setGeometry(place);
-        }
+        mirrorPlaces(parent, parent->width());
 }
 
 void PinboardPanel::wireHandlers()

@@ -168,8 +168,9 @@ void drawExample(QPainter& painter, const Layout& l)
     painter.setPen(dashed);
     painter.drawRect(l.exampleQuarter());
     painter.setPen(Qt::black);
-    drawText(painter, l.numerator(), 12, Qt::AlignCenter, QStringLiteral("1"));
-    drawText(painter, l.denominator(), 12, Qt::AlignCenter, QStringLiteral("4"));
+    const Texts texts = textsIn(sheetLanguage);
+    drawText(painter, l.numerator(), 12, Qt::AlignCenter, texts.number(1));
+    drawText(painter, l.denominator(), 12, Qt::AlignCenter, texts.number(4));
 }
 
 // A task's cell: its board at the top, smaller where a text follows, and
@@ -314,7 +315,7 @@ void paint(QPainter& painter, const Layout& l, const std::vector<Task>& tasks)
         }
         const QRectF numberText(picture.left(), number.top(), picture.width(), number.height());
         if (shows(numberText))
-            drawText(painter, numberText, 5, Qt::AlignCenter, QString::number(cell));
+            drawText(painter, numberText, 5, Qt::AlignCenter, textsIn(sheetLanguage).number(cell));
     }
     if (tasks.empty() && shows(l.pictureCell(1)))
         drawExample(painter, l);
