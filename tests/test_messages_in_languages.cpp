@@ -39,6 +39,8 @@ private slots:
     void openDialogAndPrintJobSpeakTheLanguage_data();
     void openDialogAndPrintJobSpeakTheLanguage();
     void storeThatCannotKeepTheBoardSaysSoInTheLanguage();
+    void fileNamesKeepTheirDirection_data();
+    void fileNamesKeepTheirDirection();
     void argumentsAreFilledInOnePass();
 };
 
@@ -167,6 +169,41 @@ void MessagesInLanguagesTests::storeThatCannotKeepTheBoardSaysSoInTheLanguage()
     QCOMPARE(&p.f().boardKind(), &circle);
     QCOMPARE(p.messages.errors(),
              QStringList{QString::fromUtf8("Дані для 'brd' не вдалося зберегти.")});
+}
+
+void MessagesInLanguagesTests::fileNamesKeepTheirDirection_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<bool>("isolated");
+    QTest::newRow("Deutsch") << "de" << false;
+    QTest::newRow("Türkçe") << "tr" << false;
+    QTest::newRow("العربية") << "ar" << true;
+}
+
+void MessagesInLanguagesTests::fileNamesKeepTheirDirection()
+{
+    // Opening a file that is no picture names it; in Arabic the name is
+    // isolated, so that its slashes and dots stay where they are.
+    QFETCH(QString, tag);
+    QFETCH(bool, isolated);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("notiz.bmp"));
+    QFile text(file);
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.write("keine Aufgabe\n");
+    text.close();
+
+    Program p(Program::Window::WithMenu);
+    startIn(p, tag);
+    p.form2->show();
+    p.dialogs.openNames.push_back(file);
+    p.clickWith(p.form2->Button2);
+    const QStringList boxes = p.messages.take();
+    QCOMPARE(boxes.size(), 1);
+    const QString name = QDir::toNativeSeparators(file);
+    const QString shown = isolated ? QChar(0x2068) + name + QChar(0x2069) : name;
+    QVERIFY2(boxes.front().contains(shown), qPrintable(boxes.front()));
+    QCOMPARE(boxes.front().count(QChar(0x2068)), int(isolated));
 }
 
 void MessagesInLanguagesTests::argumentsAreFilledInOnePass()

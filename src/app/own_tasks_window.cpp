@@ -504,11 +504,12 @@ void OwnTasksWindow::openFile(const QString& name)
             // board, pen, stroke width, text box and this window stay.
             if (!picture) {
                 const QString file = QDir::toNativeSeparators(name);
-                if (Form1->language() != Language::Neither)
+                if (Form1->language() != Language::Neither) {
+                    const Texts texts = textsIn(Form1->language());
                     m_services.messages->message(
-                        textsIn(Form1->language())
-                            .translate("OwnTasks", failureText(kFailures, failure))
-                            .arg(file));
+                        texts.translate("OwnTasks", failureText(kFailures, failure))
+                            .arg(texts.isolated(file)));
+                }
                 return;
             }
             // A task that keeps its bands opens with them as bands; any other
@@ -536,7 +537,8 @@ void OwnTasksWindow::openFile(const QString& name)
                      qPrintable(oneLine(file)), qPrintable(oneLine(reading.reason)));
         if (Form1->language() != Language::Neither)
             m_services.messages->message(
-                OwnTaskFile::problemMessage(reading.problem, Form1->language()).arg(file));
+                OwnTaskFile::problemMessage(reading.problem, Form1->language())
+                    .arg(textsIn(Form1->language()).isolated(file)));
     }
 }
 
