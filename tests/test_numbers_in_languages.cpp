@@ -101,6 +101,8 @@ private slots:
     void pinUnderTheCursorIsReadInTheLanguage();
     void pickRuleAndManyCornersInTheLanguage_data();
     void pickRuleAndManyCornersInTheLanguage();
+    void howBigOnTheOtherBoardsInTheLanguage_data();
+    void howBigOnTheOtherBoardsInTheLanguage();
 };
 
 void NumbersInLanguagesTests::measuredBandSpeaksInTheLanguagesNumbers_data()
@@ -294,6 +296,50 @@ void NumbersInLanguagesTests::pickRuleAndManyCornersInTheLanguage()
     const QString details = ShapeReport::details(drawn, *kind, language, true);
     QVERIFY2(details.contains(lines), qPrintable(details));
     verifyOwnDigits(language == Language::Arabic ? u("ar") : u("de"), details);
+}
+
+void NumbersInLanguagesTests::howBigOnTheOtherBoardsInTheLanguage_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("board");
+    QTest::addColumn<QList<int>>("pins"); // indices into the board's pins
+    QTest::addColumn<QString>("shown");
+    // A 3 x 1 strip, a third of 4 x 4 pins; on the circle the triangle of
+    // three pins of the rim, 2 - √3 of the twelve triangles.
+    const QList<int> strip{0, 3, 7, 4, 0};
+    const QList<int> rimTriangle{1, 2, 3, 1};
+    QTest::newRow("Deutsch") << "de"
+                             << "4x4" << strip << u("3 Einheit/en von 9 möglichen. = 1/3");
+    QTest::newRow("العربية") << "ar"
+                             << "4x4" << strip << u("٣ وحدة من ٩ ممكنة. = ١/٣");
+    QTest::newRow("English, circle")
+        << "en"
+        << "circle" << rimTriangle << u("≈ 0,3 Einheit/en von 12 möglichen.");
+    QTest::newRow("svenska, circle")
+        << "sv"
+        << "circle" << rimTriangle << u("≈ 0,3 enhet/er av 12 möjliga.");
+    QTest::newRow("العربية, circle") << "ar"
+                                     << "circle" << rimTriangle << u("≈ ٠٫٣ وحدة من ١٢ ممكنة.");
+}
+
+void NumbersInLanguagesTests::howBigOnTheOtherBoardsInTheLanguage()
+{
+    QFETCH(QString, tag);
+    QFETCH(QString, board);
+    QFETCH(QList<int>, pins);
+    QFETCH(QString, shown);
+    DetailMessages messages;
+    Program p(Program::Window::WithMenu);
+    p.services.messages = &messages;
+    startIn(p, tag);
+    p.choose(qPrintable(QStringLiteral("actionBoard") + board));
+    const BoardKind& kind = p.f().boardKind();
+    for (int index : pins)
+        p.pressBoard(kind.pins()[size_t(index)].x(), kind.pins()[size_t(index)].y());
+    messages.shown.clear();
+    p.pressKey(p.f().Button25); // wie groß?
+    QCOMPARE(messages.shown, QStringList{shown});
+    verifyOwnDigits(tag, shown);
 }
 
 PINNWERK_TEST_MAIN(NumbersInLanguagesTests)
