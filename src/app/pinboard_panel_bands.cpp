@@ -48,9 +48,10 @@ void PinboardPanel::applyBandTexts(Language language)
     const QString pinOf = text(kTexts.pinOf);
     // On square boards a pin is read out by its column and row; on the others
     // by its place among the pins.
-    Image1->setPinName([this, pin, pinOf](int column, int row, int index, int count) {
-        return boardKind().shape() == BoardKind::Shape::Square ? pin.arg(column).arg(row)
-                                                               : pinOf.arg(index).arg(count);
+    Image1->setPinName([this, in, pin, pinOf](int column, int row, int index, int count) {
+        return boardKind().shape() == BoardKind::Shape::Square
+                   ? pin.arg(in.number(column), in.number(row))
+                   : pinOf.arg(in.number(index), in.number(count));
     });
 }
 

@@ -172,7 +172,7 @@ QString lengthText(const Length& length, const Texts& texts)
     const QString rounded = QString::fromUtf8("≈ ") + decimal(length.value, texts);
     if (!length.exact)
         return units(rounded, false, texts);
-    return units(exactText(length) + QLatin1Char(' ') + rounded, false, texts);
+    return units(texts.digits(exactText(length)) + QLatin1Char(' ') + rounded, false, texts);
 }
 
 // "4 von 16 = 1/4": the amount, the whole board and the reduced fraction.

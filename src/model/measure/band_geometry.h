@@ -37,7 +37,8 @@ Length length(const BoardDocument::Band& band, int unit);
 double area(const BoardDocument::Band& band, int unit);
 
 // Writes the exact part as "2 + 2·√2" (whole units first, then the roots
-// in rising order); "0" for no length.
+// in rising order); "0" for no length. Always in the digits 0-9, as a
+// teacher types a length; Texts::digits writes it in a language's own.
 QString exactText(const Length& length);
 
 struct VertexRef {

@@ -88,7 +88,7 @@ QString decimal(double value, TextLanguage german)
 {
     QString text = QString::number(value, 'g', 3);
     text.replace(QLatin1Char('.'), german.decimalPoint());
-    return text;
+    return german.texts().digits(text);
 }
 } // namespace
 

@@ -24,8 +24,8 @@ bool onSide(Lattice p, Lattice a, Lattice b)
 QString number(long long twice, TextLanguage german)
 {
     if (twice % 2 == 0)
-        return QString::number(twice / 2);
-    return QString::number(twice / 2) + (german.texts().translate("Shapes", ",5"));
+        return german.texts().number(twice / 2);
+    return german.texts().number(twice / 2) + (german.texts().translate("Shapes", ",5"));
 }
 } // namespace
 
@@ -100,22 +100,27 @@ BoardKind::Area pickArea(const BoardKind& kind, const Count& count)
 
 QString report(const BoardKind& kind, const Count& count, TextLanguage german, bool withPick)
 {
-    QString text = (german.texts().translate("Shapes", "Nägel auf dem Band: %1, innen: %2"))
-                       .arg(count.boundary)
-                       .arg(count.inner);
+    const Texts texts = german.texts();
+    QString text = (texts.translate("Shapes", "Nägel auf dem Band: %1, innen: %2"))
+                       .arg(texts.number(count.boundary), texts.number(count.inner));
     if (!withPick)
         return text;
     const long long twice = 2 * count.inner + count.boundary - 2;
     const QString minus = QString::fromUtf8(" − ");
+    // The rule and its sum are written with the digits 0-9, then all in the
+    // language's own.
     if (kind.shape() == BoardKind::Shape::Square) {
-        text += QStringLiteral("\nPick: ") + (german.texts().translate("Shapes", "I + R/2")) +
-                minus + QStringLiteral("1 = %1 + %2/2").arg(count.inner).arg(count.boundary) +
-                minus + QStringLiteral("1 = ") + number(twice, german);
+        text += QStringLiteral("\nPick: ") +
+                texts.digits(texts.translate("Shapes", "I + R/2") + minus +
+                             QStringLiteral("1 = %1 + %2/2").arg(count.inner).arg(count.boundary) +
+                             minus + QStringLiteral("1 = ")) +
+                number(twice, german);
     } else {
-        text += QStringLiteral("\nPick: ") + (german.texts().translate("Shapes", "2·I + R")) +
-                minus + QStringLiteral("2 = 2·%1 + %2").arg(count.inner).arg(count.boundary) +
-                minus + QStringLiteral("2 = %1").arg(twice) +
-                (german.texts().translate("Shapes", " Dreiecke"));
+        text += QStringLiteral("\nPick: ") +
+                texts.digits(texts.translate("Shapes", "2·I + R") + minus +
+                             QStringLiteral("2 = 2·%1 + %2").arg(count.inner).arg(count.boundary) +
+                             minus + QStringLiteral("2 = %1").arg(twice)) +
+                (texts.translate("Shapes", " Dreiecke"));
     }
     return text;
 }

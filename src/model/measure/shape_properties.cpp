@@ -96,7 +96,7 @@ QString decimal(double value, TextLanguage german)
 {
     QString text = QString::number(value, 'f', 1);
     text.replace(QLatin1Char('.'), german.decimalPoint());
-    return text;
+    return german.texts().digits(text);
 }
 } // namespace
 
@@ -201,7 +201,7 @@ QString lengthText(const BoardKind::Terms& doubled)
 QString angleText(const Corner& corner, TextLanguage german)
 {
     if (corner.whole)
-        return QString::number(qint64(corner.degrees)) + QString::fromUtf8("°");
+        return german.texts().number(qint64(corner.degrees)) + QString::fromUtf8("°");
     return QString::fromUtf8("≈ ") + decimal(corner.degrees, german) + QString::fromUtf8("°");
 }
 
@@ -285,7 +285,8 @@ QString name(const Properties& properties, TextLanguage german)
         QT_TRANSLATE_NOOP("Shapes", "Elfeck"),    QT_TRANSLATE_NOOP("Shapes", "Zwölfeck"),
     };
     const QString noun =
-        n <= 12 ? say(kNames[n - 5]) : (german.texts().translate("Shapes", "%1-Eck")).arg(n);
+        n <= 12 ? say(kNames[n - 5])
+                : (german.texts().translate("Shapes", "%1-Eck")).arg(texts.number(qlonglong(n)));
     if (!properties.convex)
         return with(noun, {notConvex});
     const bool sameAngles = std::all_of(c.begin(), c.end(), [&](const Corner& x) {
@@ -304,7 +305,7 @@ QString report(const Properties& properties, TextLanguage german)
     if (!properties.sides.empty() && properties.outline != Outline::Line) {
         QStringList sides;
         for (const Side& side : properties.sides)
-            sides << lengthText(side.doubled);
+            sides << german.texts().digits(lengthText(side.doubled));
         const bool open = properties.outline == Outline::Open;
         lines << (open ? german.texts().translate("Shapes", "Stücke: ")
                        : german.texts().translate("Shapes", "Seiten: ")) +

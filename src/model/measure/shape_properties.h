@@ -62,9 +62,11 @@ std::optional<Properties> of(const BoardKind& kind, const std::vector<QPoint>& v
 // (regelmäßig)", "Band, das sich selbst kreuzt"; in English "Square",
 // "Triangle (right-angled, isosceles)", ...
 QString name(const Properties& properties, TextLanguage german);
-// A length as the learner reads it: "2", "√5", "2·√2", "(√6 − √2)/2".
+// A length as the learner reads it: "2", "√5", "2·√2", "(√6 − √2)/2", in
+// the digits 0-9 (report writes them in the language's own).
 QString lengthText(const BoardKind::Terms& doubled);
-// An angle: "90°", "≈ 63,4°" (a decimal point in English).
+// An angle: "90°", "≈ 63,4°" (a decimal point in English, the digits and
+// separator of the language in the others).
 QString angleText(const Corner& corner, TextLanguage german);
 
 // The lines "messen" adds about the shape: its name, its sides and its

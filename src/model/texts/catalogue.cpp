@@ -93,6 +93,27 @@ QString Texts::decimal(double value, int places) const
     return locale.toString(value, 'f', places);
 }
 
+QString Texts::digits(const QString& text) const
+{
+    if (ownNumbers(m_language))
+        return text;
+    const QString zero = numberLocale(m_language).zeroDigit();
+    const char32_t first = zero.toUcs4().value(0, U'0');
+    if (first == U'0')
+        return text;
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            const char32_t digit = first + char32_t(c.unicode() - u'0');
+            out += QString::fromUcs4(&digit, 1);
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 QLocale numberLocale(Language language)
 {
     switch (language) {

@@ -43,6 +43,11 @@ public:
     // A decimal number with the given places, the same way; German and
     // English write a decimal comma.
     QString decimal(double value, int places) const;
+    // A text of numbers written with the digits 0-9 ("2·√2", "1 = 3 + 8/2"),
+    // each digit in the language's own: German and English as it stands.
+    // For texts made of numbers and the catalogue's words only, never for
+    // one that can hold a name, an address or what a user typed.
+    QString digits(const QString& text) const;
 
     Language language() const { return m_language; }
 
