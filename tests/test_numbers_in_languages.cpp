@@ -5,6 +5,8 @@
 // exactly what the window always wrote.
 #include "support/program.h"
 
+#include <QAction>
+
 #include "model/board/board_kind.h"
 #include "model/board/pin_grid.h"
 #include "model/measure/shape_report.h"
@@ -103,6 +105,7 @@ private slots:
     void pickRuleAndManyCornersInTheLanguage();
     void howBigOnTheOtherBoardsInTheLanguage_data();
     void howBigOnTheOtherBoardsInTheLanguage();
+    void menusWriteTheLanguagesNumbers();
 };
 
 void NumbersInLanguagesTests::measuredBandSpeaksInTheLanguagesNumbers_data()
@@ -340,6 +343,28 @@ void NumbersInLanguagesTests::howBigOnTheOtherBoardsInTheLanguage()
     p.pressKey(p.f().Button25); // wie groß?
     QCOMPARE(messages.shown, QStringList{shown});
     verifyOwnDigits(tag, shown);
+}
+
+void NumbersInLanguagesTests::menusWriteTheLanguagesNumbers()
+{
+    // Every entry of every menu, the window sizes' percentages and the half
+    // diagonals among them, in Arabic digits; German as the window always
+    // wrote them.
+    Program p(Program::Window::WithMenu);
+    p.start();
+    const auto entries = [&p] {
+        QStringList texts;
+        for (QAction* action : p.menu().findChildren<QAction*>())
+            if (!action->text().isEmpty())
+                texts << action->text();
+        return texts;
+    };
+    QVERIFY(entries().contains(u("150 %")));
+    p.choose("actionLanguagear");
+    const QStringList arabic = entries();
+    QVERIFY(arabic.contains(u("١٥٠٪")));
+    for (const QString& text : arabic)
+        verifyOwnDigits(QStringLiteral("ar"), text);
 }
 
 PINNWERK_TEST_MAIN(NumbersInLanguagesTests)

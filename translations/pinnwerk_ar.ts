@@ -463,7 +463,7 @@ Umfang: </source>
     </message>
     <message>
         <source>Halbe &amp;Diagonalen (1/2)</source>
-        <translation>أنصاف الأ&amp;قطار (1/2)</translation>
+        <translation>أنصاف الأ&amp;قطار (١/٢)</translation>
     </message>
     <message>
         <source>&amp;Fenstergröße</source>
@@ -499,7 +499,7 @@ Umfang: </source>
     </message>
     <message>
         <source>%1 %</source>
-        <translation>%1 %</translation>
+        <translation>%1٪</translation>
     </message>
     <message>
         <source>&amp;Rückgängig: %1</source>

@@ -292,7 +292,8 @@ void MainWindow::applyMenuTexts()
             entry->setText(text);
     }
     for (QAction* choice : m_scales->actions())
-        choice->setText(menuText("scaleNow", language).arg(choice->data().toInt()));
+        choice->setText(
+            menuText("scaleNow", language).arg(textsIn(language).number(choice->data().toInt())));
     for (QAction* choice : m_boards->actions())
         if (const BoardKind* kind = BoardKind::fromNumber(choice->data().toInt()))
             choice->setText(kind->name(language));
