@@ -105,7 +105,7 @@ private slots:
     void pickRuleAndManyCornersInTheLanguage();
     void howBigOnTheOtherBoardsInTheLanguage_data();
     void howBigOnTheOtherBoardsInTheLanguage();
-    void menusWriteTheLanguagesNumbers();
+    void menusAndNumberCaptionsWriteTheLanguagesNumbers();
 };
 
 void NumbersInLanguagesTests::measuredBandSpeaksInTheLanguagesNumbers_data()
@@ -345,11 +345,11 @@ void NumbersInLanguagesTests::howBigOnTheOtherBoardsInTheLanguage()
     verifyOwnDigits(tag, shown);
 }
 
-void NumbersInLanguagesTests::menusWriteTheLanguagesNumbers()
+void NumbersInLanguagesTests::menusAndNumberCaptionsWriteTheLanguagesNumbers()
 {
     // Every entry of every menu, the window sizes' percentages and the half
-    // diagonals among them, in Arabic digits; German as the window always
-    // wrote them.
+    // diagonals among them, and the captions that are numbers, in Arabic
+    // digits; German as the window always wrote them, also after Arabic.
     Program p(Program::Window::WithMenu);
     p.start();
     const auto entries = [&p] {
@@ -365,6 +365,15 @@ void NumbersInLanguagesTests::menusWriteTheLanguagesNumbers()
     QVERIFY(arabic.contains(u("١٥٠٪")));
     for (const QString& text : arabic)
         verifyOwnDigits(QStringLiteral("ar"), text);
+
+    // The buttons captioned with a number: the stroke widths and the step.
+    const auto numberCaptions = [&p] {
+        return QStringList{p.f().Button19->text(), p.f().Button15->text(), p.f().Button24->text()};
+    };
+    QCOMPARE(numberCaptions(), (QStringList{u("٢"), u("٧"), u("١/٢")}));
+    p.choose("actionLanguagede");
+    QCOMPARE(numberCaptions(), (QStringList{"2", "7", "1/2"}));
+    QVERIFY(entries().contains(u("150 %")));
 }
 
 PINNWERK_TEST_MAIN(NumbersInLanguagesTests)

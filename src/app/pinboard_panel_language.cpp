@@ -37,6 +37,15 @@ void applyWindowTexts(QWidget* window, Language language)
         setWindowText(window, row, texts.translate("Window", row.source));
 }
 
+// The text with every digit, of whatever script, written as 0-9.
+QString westernDigits(QString text)
+{
+    for (QChar& c : text)
+        if (c.digitValue() >= 0)
+            c = QLatin1Char(char('0' + c.digitValue()));
+    return text;
+}
+
 void applyCaptions(QWidget* window, Language language)
 {
     for (const CaptionRow& row : captionTable()) {
@@ -44,6 +53,11 @@ void applyCaptions(QWidget* window, Language language)
         if (control)
             control->setText(captionText(row, language));
     }
+    // The captions that are numbers (the two stroke widths, the half
+    // diagonals' step) keep their numbers, in the language's digits.
+    for (const char* name : {"Button19", "Button15", "Button24"})
+        if (auto* control = window->findChild<QAbstractButton*>(QString::fromLatin1(name)))
+            control->setText(textsIn(language).digits(westernDigits(control->text())));
 }
 
 bool useQtTexts(Language language)
