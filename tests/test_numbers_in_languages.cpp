@@ -60,6 +60,15 @@ void startIn(Program& p, const QString& tag)
     p.choose(("actionLanguage" + tag.toLatin1()).constData());
 }
 
+// The window with every message and its details recorded, in the language,
+// on the board of the menu entry "actionBoard<board>".
+void startOnBoard(Program& p, DetailMessages& messages, const QString& tag, const QString& board)
+{
+    p.services.messages = &messages;
+    startIn(p, tag);
+    p.choose(qPrintable(QStringLiteral("actionBoard") + board));
+}
+
 void pressPins(Program& p, const QList<QPoint>& pins)
 {
     for (const QPoint& at : pins)
@@ -155,9 +164,7 @@ void NumbersInLanguagesTests::measuredBandSpeaksInTheLanguagesNumbers()
     QFETCH(QString, shown);
     DetailMessages messages;
     Program p(Program::Window::WithMenu);
-    p.services.messages = &messages;
-    startIn(p, tag);
-    p.choose(qPrintable(QStringLiteral("actionBoard") + board));
+    startOnBoard(p, messages, tag, board);
     pressPins(p, pins);
     pickAt(p, pins[0], pins[1]);
     messages.shown.clear();
@@ -333,9 +340,7 @@ void NumbersInLanguagesTests::howBigOnTheOtherBoardsInTheLanguage()
     QFETCH(QString, shown);
     DetailMessages messages;
     Program p(Program::Window::WithMenu);
-    p.services.messages = &messages;
-    startIn(p, tag);
-    p.choose(qPrintable(QStringLiteral("actionBoard") + board));
+    startOnBoard(p, messages, tag, board);
     const BoardKind& kind = p.f().boardKind();
     for (int index : pins)
         p.pressBoard(kind.pins()[size_t(index)].x(), kind.pins()[size_t(index)].y());
