@@ -11,6 +11,7 @@
 #include "model/board/pin_grid.h"
 #include "model/measure/shape_report.h"
 #include "model/texts/catalogue.h"
+#include "widgets/spin_edit.h"
 
 #include <QRegularExpression>
 
@@ -376,8 +377,18 @@ void NumbersInLanguagesTests::menusAndNumberCaptionsWriteTheLanguagesNumbers()
         return QStringList{p.f().Button19->text(), p.f().Button15->text(), p.f().Button24->text()};
     };
     QCOMPARE(numberCaptions(), (QStringList{u("٢"), u("٧"), u("١/٢")}));
+    // The stroke width field shows its number so, and still reads 0-9 typed in.
+    SpinEdit* width = p.f().SpinEdit1;
+    QCOMPARE(width->text(), u("٧"));
+    width->setFocus();
+    width->selectAll();
+    QTest::keyClicks(width, QStringLiteral("5"));
+    QTest::keyClick(width, Qt::Key_Tab);
+    QCOMPARE(width->value(), 5);
+    QCOMPARE(width->text(), u("٥"));
     p.choose("actionLanguagede");
     QCOMPARE(numberCaptions(), (QStringList{"2", "7", "1/2"}));
+    QCOMPARE(width->text(), QStringLiteral("5"));
     QVERIFY(entries().contains(u("150 %")));
 }
 

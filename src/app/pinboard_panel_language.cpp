@@ -10,6 +10,7 @@
 #include "model/texts/user_store.h"
 #include "widgets/focus_frame.h"
 #include "widgets/messages.h"
+#include "widgets/spin_edit.h"
 #include "widgets/text_box.h"
 
 #include <QAbstractButton>
@@ -58,6 +59,11 @@ void applyCaptions(QWidget* window, Language language)
     for (const char* name : {"Button19", "Button15", "Button24"})
         if (auto* control = window->findChild<QAbstractButton*>(QString::fromLatin1(name)))
             control->setText(textsIn(language).digits(westernDigits(control->text())));
+    // So does the stroke width field, which reads 0-9 in every language.
+    const bool ownDigits = language == Language::German || language == Language::English ||
+                           language == Language::Neither;
+    if (auto* field = window->findChild<SpinEdit*>(QStringLiteral("SpinEdit1")))
+        field->setLocale(ownDigits ? QLocale::c() : numberLocale(language));
 }
 
 bool useQtTexts(Language language)
