@@ -47,7 +47,7 @@ printf '[General]\nlng=1\nlang=5\n' >"$dir/config/Velkorund/Pinnwerk.conf"
 err=$("$program" --protocol-pdf "$dir/tr.pdf" 2>&1); rc=$?
 title=$(pdfinfo "$dir/tr.pdf" 2>/dev/null | sed -n 's/^Title: *//p')
 rm -rf "$dir/config"
-[[ $rc -eq 0 && -z $err && $title == "Pinnwerk çalışma kağıdı" ]]
+[[ $rc -eq 0 && -z $err && $title == "Pinnwerk çalışma kâğıdı" ]]
 check "--protocol-pdf writes the sheet in the stored language (rc=$rc, '$title')" $?
 
 # A file-size limit below the PDF's size: the write fails with EFBIG

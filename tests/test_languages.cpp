@@ -179,8 +179,8 @@ void LanguageTests::eachLanguageFromTheMenuAndBack_data()
                                << QString::fromUtf8("&Dosiero")
                                << QString::fromUtf8("Laborfolio por Pinnwerk");
     QTest::newRow("Türkçe") << "tr" << 5 << QString::fromUtf8("görev 1")
-                            << QString::fromUtf8("Bu alan 3/9'dur.") << QString::fromUtf8("&Dosya")
-                            << QString::fromUtf8("Pinnwerk çalışma kağıdı");
+                            << QString::fromUtf8("Bu alan 3/9'tür.") << QString::fromUtf8("&Dosya")
+                            << QString::fromUtf8("Pinnwerk çalışma kâğıdı");
     QTest::newRow("Українська") << "uk" << 6 << QString::fromUtf8("задача 1")
                                 << QString::fromUtf8("Це поле – 3/9.") << QString::fromUtf8("&Файл")
                                 << QString::fromUtf8("Робочий аркуш для Pinnwerk");

@@ -123,11 +123,11 @@
     </message>
     <message>
         <source>Hilfslinien</source>
-        <translation>yardım çizgileri</translation>
+        <translation>yardımcı çizgiler</translation>
     </message>
     <message>
         <source>Druck des Protokollbogens</source>
-        <translation>çalışma kağıdını yazdır</translation>
+        <translation>çalışma kâğıdını yazdır</translation>
     </message>
     <message>
         <source>Ende</source>
@@ -190,11 +190,11 @@
     </message>
     <message>
         <source>Der Protokollbogen kann nicht gedruckt werden</source>
-        <translation>Çalışma kağıdı yazdırılamıyor</translation>
+        <translation>Çalışma kâğıdı yazdırılamıyor</translation>
     </message>
     <message>
         <source>Der Protokollbogen konnte nicht fertig gedruckt werden</source>
-        <translation>Çalışma kağıdının yazdırılması bitirilemedi</translation>
+        <translation>Çalışma kâğıdının yazdırılması bitirilemedi</translation>
     </message>
     <message>
         <source>Kann die Datei „%1“ nicht schreiben: %2</source>
@@ -288,7 +288,7 @@ Bir lastiğin son çivisine bas ve sürükle. Çizgi imleci izler. Başka bir ç
 „wie groß?“ misst die Fläche der gespannten Bänder in Einheitsquadraten; das ganze Brett hat 16. „Messen → Umfang und Fläche des Bandes“ nennt für ein gewähltes Band die Fläche als Bruch des Brettes, etwa „4 von 16 = 1/4“, und den Umfang.</source>
         <translation>Ölçmek
 
-“ne kadar?” lastiklerin alanını kare birim olarak ölçer. Bütün tahta 16 karedir. “Ölç → Lastiğin çevresi ve alanı” seçili lastiğin alanını tahtanın kesri olarak gösterir, örneğin “16 birimden 4 = 1/4”. Çevresini de gösterir.</translation>
+“ne kadar?” lastiklerin alanını birim kare olarak ölçer. Bütün tahta 16 birim karedir. “Ölç → Lastiğin çevresi ve alanı” seçili lastiğin alanını tahtanın kesri olarak gösterir, örneğin “4 / 16 = 1/4”. Çevresini de gösterir.</translation>
     </message>
     <message>
         <source>Aufgaben
@@ -296,7 +296,7 @@ Bir lastiğin son çivisine bas ve sürükle. Çizgi imleci izler. Başka bir ç
 „Aufgabe 1“ bis „Aufgabe 3“ zeichnen eine gelbe Figur und schreiben die Aufgabe in das Textfeld. Spanne deine Lösung und drücke „stimmt es?“. „Hinweis“ (F1) erklärt, wie es geht; „Spiel“ zeigt das Haus vom Nikolaus.</source>
         <translation>Görevler
 
-“görev 1”, “görev 2” ve “görev 3” sarı bir şekil çizer ve görevi metin kutusuna yazar. Çözümünü ger ve “doğru mu?” düğmesine bas. “ipucu” (F1) nasıl yapılacağını anlatır. “oyun” kalemi kaldırmadan çizeceğin bir ev gösterir.</translation>
+“görev 1”, “görev 2” ve “görev 3” sarı bir şekil çizer ve görevi metin kutusuna yazar. Çözümünü lastikle yap ve “doğru mu?” düğmesine bas. “ipucu” (F1) nasıl yapılacağını anlatır. “oyun” kalemi kaldırmadan çizeceğin bir ev gösterir.</translation>
     </message>
     <message>
         <source>Eigene Aufgaben
@@ -312,7 +312,7 @@ Bir görev çiz. Metnini metin kutusuna yaz ve “metni resme yaz” düğmesine
 Der Protokollbogen hat 24 leere Bretter für deine Lösungen. „Druck des Protokollbogens“ druckt ihn sofort, „Datei → Protokollbogen drucken“ (Strg+P) erst nach der Wahl des Druckers. Er lässt sich auch als PDF-Datei speichern.</source>
         <translation>Yazdırmak
 
-Çalışma kağıdında çözümlerin için 24 boş tahta var. “çalışma kağıdını yazdır” onu hemen yazdırır. “Dosya → Çalışma kağıdını yazdır” (Ctrl+P) önce yazıcıyı seçmeni sağlar. Kağıdı PDF dosyası olarak da kaydedebilirsin.</translation>
+Çalışma kâğıdında çözümlerin için 24 boş tahta var. “çalışma kâğıdını yazdır” onu hemen yazdırır. “Dosya → Çalışma kâğıdını yazdır” (Ctrl+P) önce yazıcıyı seçmeni sağlar. Kâğıdı PDF dosyası olarak da kaydedebilirsin.</translation>
     </message>
     <message>
         <source>Rückgängig
@@ -320,7 +320,7 @@ Der Protokollbogen hat 24 leere Bretter für deine Lösungen. „Druck des Proto
 Strg+Z nimmt Schritt für Schritt zurück, was auf dem Brett geschehen ist, Strg+Umschalt+Z oder Strg+Y stellt es wieder her. „1 X rückgängig“ geht wie bisher einen Schritt zurück und wieder vor. „löschen“ leert das Brett, „löschen rückgängig“ holt es zurück. Pinnwerk merkt sich die letzten 2000 Schritte (weniger nach vielen geöffneten Bildern), ältere vergisst es.</source>
         <translation>Geri almak
 
-Ctrl+Z tahtada yaptıklarını adım adım geri alır. Ctrl+Shift+Z veya Ctrl+Y onları geri getirir. “1 kez geri al” bir adım geri ve yine ileri gider. “sil” tahtayı boşaltır, “silmeyi geri al” onu geri getirir. Pinnwerk son 2000 adımı hatırlar.</translation>
+Ctrl+Z tahtada yaptıklarını adım adım geri alır. Ctrl+Shift+Z veya Ctrl+Y onları geri getirir. “1 kez geri al” bir adım geri ve yine ileri gider. “sil” tahtayı boşaltır, “silmeyi geri al” onu geri getirir. Pinnwerk son 2000 adımı hatırlar (çok resim açtıysan daha azını), daha eskilerini unutur.</translation>
     </message>
     <message>
         <source>Bänder bearbeiten
@@ -332,7 +332,7 @@ Das ganze Band ziehst du an seiner Linie oder schiebst es mit Strg und den Pfeil
 
 “lastikleri düzenle” kutusunu işaretle ve bir lastiğe dokun. Lastik seçilir ve köşeleri işaretlenir. Bir köşeyi başka bir çiviye sürükle. Lastiği boyayabilirsin (“boya”) ya da silebilirsin (“sil”, Del).
 
-Bütün lastiği çizgisinden sürükle ya da Ctrl ve ok tuşlarıyla kaydır. “Düzen → Bütün lastik” ile onu döndürürsün (Ctrl+R, Ctrl+Shift+R), yansıtırsın (Ctrl+M, Ctrl+Shift+M), çoğaltırsın (Ctrl+D) ya da kopyalayıp yapıştırırsın (Ctrl+C, Ctrl+V). Dik açılarda küçük bir kare, eşit kenarlarda çizgiler vardır. “ölç” şekli, kenarlarını, açılarını ve çivilerini söyler. Ctrl ile ikinci bir lastiğe dokun: ikisinin eş mi yoksa benzer mi olduğunu öğrenirsin. Shift ve Ctrl olmadan: “Dönme noktası burası” (Ctrl+Shift+P) klavye halkasının altındaki çiviyi ya da sonra dokunduğun çiviyi alır. “Lastikle karşılaştır” (Ctrl+K) sonra dokunduğun ya da boşluk tuşuyla seçtiğin lastiği alır. Esc vazgeçer.</translation>
+Bütün lastiği çizgisinden sürükle ya da Ctrl ve ok tuşlarıyla kaydır. “Düzen → Bütün lastik” ile onu döndürürsün (Ctrl+R, Ctrl+Shift+R; Shift ile dokunduğun çivinin çevresinde, yoksa ortasının çevresinde), yansıtırsın (Ctrl+M, Ctrl+Shift+M; simetri doğrusu gösterilir), çoğaltırsın (Ctrl+D) ya da kopyalayıp yapıştırırsın (Ctrl+C, Ctrl+V). Dik açılarda küçük bir kare, eşit kenarlarda çizgiler vardır. “ölç” şekli, kenarlarını, açılarını ve çivilerini söyler. Ctrl ile ikinci bir lastiğe dokun: ikisinin eş mi yoksa benzer mi olduğunu öğrenirsin. Shift ve Ctrl olmadan: “Dönme noktası burası” (Ctrl+Shift+P) klavye halkasının altındaki çiviyi ya da sonra dokunduğun çiviyi alır. “Lastikle karşılaştır” (Ctrl+K) sonra dokunduğun ya da boşluk tuşuyla seçtiğin lastiği alır. Esc ile vazgeçersin.</translation>
     </message>
 </context>
 <context>
@@ -402,15 +402,15 @@ Umfang: </source>
     </message>
     <message>
         <source>Protokollbogen &amp;drucken …</source>
-        <translation>Çalışma kağıdını &amp;yazdır …</translation>
+        <translation>Çalışma kâğıdını &amp;yazdır …</translation>
     </message>
     <message>
         <source>Protokollbogen als PD&amp;F speichern …</source>
-        <translation>Çalışma kağıdını PD&amp;F olarak kaydet …</translation>
+        <translation>Çalışma kâğıdını PD&amp;F olarak kaydet …</translation>
     </message>
     <message>
         <source>&amp;Beenden</source>
-        <translation>Çı&amp;kış</translation>
+        <translation>&amp;Çıkış</translation>
     </message>
     <message>
         <source>&amp;Bearbeiten</source>
@@ -454,7 +454,7 @@ Umfang: </source>
     </message>
     <message>
         <source>&amp;Hilfslinien</source>
-        <translation>&amp;Yardım çizgileri</translation>
+        <translation>&amp;Yardımcı çizgiler</translation>
     </message>
     <message>
         <source>Halbe &amp;Diagonalen (1/2)</source>
@@ -566,7 +566,7 @@ Qt sürümü: %2</translation>
     </message>
     <message>
         <source>Band &amp;kopieren</source>
-        <translation>Lastiği &amp;kopyala</translation>
+        <translation>Lastiği k&amp;opyala</translation>
     </message>
     <message>
         <source>Band &amp;einfügen</source>
@@ -582,7 +582,7 @@ Qt sürümü: %2</translation>
     </message>
     <message>
         <source>Drehen im &amp;Uhrzeigersinn</source>
-        <translation>Saat &amp;yönünde döndür</translation>
+        <translation>Saat y&amp;önünde döndür</translation>
     </message>
     <message>
         <source>&amp;Spiegeln an der senkrechten Linie</source>
@@ -590,15 +590,15 @@ Qt sürümü: %2</translation>
     </message>
     <message>
         <source>Spiegeln an der &amp;waagerechten Linie</source>
-        <translation>&amp;Yatay çizgiye göre yansıt</translation>
+        <translation>Y&amp;atay çizgiye göre yansıt</translation>
     </message>
     <message>
         <source>Spiegeln an der s&amp;teigenden Schräge</source>
-        <translation>&amp;Yükselen köşegene göre yansıt</translation>
+        <translation>Yüks&amp;elen köşegene göre yansıt</translation>
     </message>
     <message>
         <source>Spiegeln an der &amp;fallenden Schräge</source>
-        <translation>&amp;Alçalan köşegene göre yansıt</translation>
+        <translation>A&amp;lçalan köşegene göre yansıt</translation>
     </message>
     <message>
         <source>Nach &amp;links schieben</source>
@@ -606,7 +606,7 @@ Qt sürümü: %2</translation>
     </message>
     <message>
         <source>Nach &amp;rechts schieben</source>
-        <translation>S&amp;ağa kaydır</translation>
+        <translation>Sağa kaydı&amp;r</translation>
     </message>
     <message>
         <source>Nach &amp;oben schieben</source>
@@ -680,7 +680,7 @@ Qt sürümü: %2</translation>
     <name>OwnTasks</name>
     <message>
         <source>Um eigene Aufgaben zu erstellen, zeichne zuerst eine Aufgabe. Schreibe den Aufgabentext in das Eingabefeld und füge ihn mit dem Schalter hinzu. Dann hier abspeichern! Lösungen gibt es nicht, es sei denn, sie werden mit dem Namen &quot;LöAufg1&quot; oder ähnlich abgespeichert, so wie die Aufgaben selbst. Viel Erfolg</source>
-        <translation>Kendi görevini yapmak için önce bir görev çiz. Metni metin kutusuna yaz ve düğmeyle ekle. Sonra burada kaydet! Bir çözümü kaydetmek istersen ona “Cozum1” gibi bir ad ver. Başarılar!</translation>
+        <translation>Kendi görevini yapmak için önce bir görev çiz. Metni metin kutusuna yaz ve düğmeyle ekle. Sonra burada kaydet! Bir çözümü kaydetmek istersen ona “Çözüm1” gibi bir ad ver. Başarılar!</translation>
     </message>
     <message>
         <source>eigene Aufgaben</source>
@@ -708,7 +708,7 @@ Qt sürümü: %2</translation>
     </message>
     <message>
         <source>Die Datei „%1“ darf nicht gelesen werden.</source>
-        <translation>“%1” dosyası okunamaz.</translation>
+        <translation>“%1” dosyasını okumaya izin yok.</translation>
     </message>
     <message>
         <source>Lehrer</source>
@@ -778,11 +778,11 @@ Nicht angehakt: Die Bänder bleiben Bänder, die man wieder bewegen und messen k
     </message>
     <message>
         <source>Arbeitsblatt drucken</source>
-        <translation>kağıdı yazdır</translation>
+        <translation>kâğıdı yazdır</translation>
     </message>
     <message>
         <source>Arbeitsblatt als PDF</source>
-        <translation>kağıt PDF olarak</translation>
+        <translation>kâğıt PDF olarak</translation>
     </message>
     <message>
         <source>meine Aufgabe als .bmp| *.bmp</source>
@@ -793,19 +793,19 @@ Nicht angehakt: Die Bänder bleiben Bänder, die man wieder bewegen und messen k
     <name>Printing</name>
     <message>
         <source>Der Protokollbogen kann nicht gedruckt werden: Es ist kein Drucker eingerichtet.</source>
-        <translation>Çalışma kağıdı yazdırılamıyor: hiç yazıcı kurulu değil.</translation>
+        <translation>Çalışma kâğıdı yazdırılamıyor: hiç yazıcı kurulu değil.</translation>
     </message>
     <message>
         <source>Der Protokollbogen kann nicht gedruckt werden: Der Drucker%1 ist nicht bereit.</source>
-        <translation>Çalışma kağıdı yazdırılamıyor: yazıcı%1 hazır değil.</translation>
+        <translation>Çalışma kâğıdı yazdırılamıyor: yazıcı%1 hazır değil.</translation>
     </message>
     <message>
         <source>Der Protokollbogen kann nicht gedruckt werden: Der Drucker%1 hat den Auftrag abgelehnt.</source>
-        <translation>Çalışma kağıdı yazdırılamıyor: yazıcı%1 işi reddetti.</translation>
+        <translation>Çalışma kâğıdı yazdırılamıyor: yazıcı%1 işi reddetti.</translation>
     </message>
     <message>
         <source>Der Protokollbogen kann nicht gedruckt werden: Das Druckmodul von Pinnwerk fehlt.</source>
-        <translation>Çalışma kağıdı yazdırılamıyor: Pinnwerk&apos;in yazdırma modülü eksik.</translation>
+        <translation>Çalışma kâğıdı yazdırılamıyor: Pinnwerk&apos;in yazdırma modülü eksik.</translation>
     </message>
     <message>
         <source> „%1“</source>
@@ -813,11 +813,11 @@ Nicht angehakt: Die Bänder bleiben Bänder, die man wieder bewegen und messen k
     </message>
     <message>
         <source>Soll der Bogen stattdessen als PDF-Datei gespeichert werden?</source>
-        <translation>Kağıt bunun yerine PDF dosyası olarak kaydedilsin mi?</translation>
+        <translation>Kâğıt bunun yerine PDF dosyası olarak kaydedilsin mi?</translation>
     </message>
     <message>
         <source>Protokollbogen.pdf</source>
-        <translation>Çalışma kağıdı.pdf</translation>
+        <translation>Çalışma kâğıdı.pdf</translation>
     </message>
     <message>
         <source>Die Datei „%1“ kann nicht gespeichert werden: %2.</source>
@@ -825,7 +825,7 @@ Nicht angehakt: Die Bänder bleiben Bänder, die man wieder bewegen und messen k
     </message>
     <message>
         <source>Arbeitsblatt.pdf</source>
-        <translation>Görev kağıdı.pdf</translation>
+        <translation>Görev kâğıdı.pdf</translation>
     </message>
 </context>
 <context>
@@ -836,7 +836,7 @@ Nicht angehakt: Die Bänder bleiben Bänder, die man wieder bewegen und messen k
     </message>
     <message>
         <source>Die Bänder sind deckungsgleich (kongruent), wenn man eines umdreht: Sie sind Spiegelbilder.</source>
-        <translation>Lastiklerden biri ters çevrilirse eşler: birbirinin ayna görüntüsüdürler.</translation>
+        <translation>Lastiklerden biri ters çevrilirse eş olurlar: birbirinin ayna görüntüsüdürler.</translation>
     </message>
     <message>
         <source>Die Bänder sind nicht deckungsgleich, aber ähnlich: Die Seiten des zweiten sind %1-mal so lang.</source>
@@ -1019,7 +1019,7 @@ Nicht angehakt: Die Bänder bleiben Bänder, die man wieder bewegen und messen k
     </message>
     <message>
         <source>Protokollbogen für das Pinnwerk</source>
-        <translation>Pinnwerk çalışma kağıdı</translation>
+        <translation>Pinnwerk çalışma kâğıdı</translation>
     </message>
 </context>
 <context>
@@ -1077,17 +1077,17 @@ Zeichne mehrmals 5/8 davon und überprüfe jeweils mit [stimmt es?]!
         <translation>Bu alan bütündür.
 Bunun 5/8&apos;ini birkaç kez çiz. Her seferinde [doğru mu?] ile kontrol et!
  
-Çözümleri çalışma kağıdına çiz!</translation>
+Çözümleri çalışma kâğıdına çiz!</translation>
     </message>
     <message>
         <source>Das Feld stelllt 3/9 dar.
 Zeichne mehrmals ein Ganzes und überprüfe jeweils mit [stimmt es?]!
  
 Übertrage die Lösungen auf dein Protokollblatt!</source>
-        <translation>Bu alan 3/9&apos;dur.
+        <translation>Bu alan 3/9&apos;tür.
 Bütünü birkaç kez çiz. Her seferinde [doğru mu?] ile kontrol et!
  
-Çözümleri çalışma kağıdına çiz!</translation>
+Çözümleri çalışma kâğıdına çiz!</translation>
     </message>
     <message>
         <source>Das Feld stellt das Ganze dar.
@@ -1095,9 +1095,9 @@ Zeichne mehrmals 1/4 davon und überprüfe jeweils mit [stimmt es?]!
  
 Übertrage die Lösungen auf dein Protokollblatt!</source>
         <translation>Bu alan bütündür.
-Bunun 1/4&apos;ünü birkaç kez çiz. Her seferinde [doğru mu?] ile kontrol et!
+Bunun 1/4&apos;ini birkaç kez çiz. Her seferinde [doğru mu?] ile kontrol et!
  
-Çözümleri çalışma kağıdına çiz!</translation>
+Çözümleri çalışma kâğıdına çiz!</translation>
     </message>
     <message>
         <source> 
@@ -1120,7 +1120,7 @@ PS. Deine Lehrkraft kann dir Aufgaben mit richtiger Feldzahl vorgeben!
  Viel Erfolg</source>
         <translation>Görevleri çözmek için doğru büyüklükte tek bir alan çiz.
 Ya hep saat yönünde ya da hep ters yönde çiz,
-asla karışık değil!
+asla ikisini karıştırma!
 Birkaç parçadan oluşan alanlar kontrol edilemez.
 Sonra çözümünü kontrol etmek için [doğru mu?] düğmesine bas!
  
@@ -1168,7 +1168,7 @@ Başarılar!</translation>
     </message>
     <message>
         <source>Protokollbogen</source>
-        <translation>Çalışma kağıdı</translation>
+        <translation>Çalışma kâğıdı</translation>
     </message>
     <message>
         <source>Aufgabentext</source>
