@@ -185,7 +185,8 @@ void NumbersInLanguagesTests::comparedBandsGiveTheirRatioInTheLanguage_data()
                              << u("The bands are not congruent, but similar: the second has "
                                   "sides 1.5 times as long.");
     QTest::newRow("Українська")
-        << "uk" << u("Гумки не рівні, але подібні: сторони другої в 1,5 раза довші.");
+        << "uk"
+        << u("Гумки не рівні, але подібні: сторони другої – це сторони першої, помножені на 1,5.");
     QTest::newRow("العربية")
         << "ar" << u("الشريطان غير متطابقين لكنهما متشابهان: أضلاع الثاني أطول ١٫٥ مرة.");
 }
@@ -291,7 +292,7 @@ void NumbersInLanguagesTests::pickRuleAndManyCornersInTheLanguage_data()
     QTest::newRow("Deutsch, thirteen corners")
         << Language::German << eleven << zigzag << u("Form: 13-Eck (nicht konvex)\n");
     QTest::newRow("Українська, thirteen corners")
-        << Language::Ukrainian << eleven << zigzag << u("Фігура: 13-кутник (не опукла)\n");
+        << Language::Ukrainian << eleven << zigzag << u("Фігура: 13-кутник (неопуклий)\n");
     QTest::newRow("العربية, thirteen corners")
         << Language::Arabic << eleven << zigzag << u("الشكل: مضلع من ١٣ أضلاع (غير محدب)\n");
 }

@@ -158,11 +158,11 @@
     </message>
     <message>
         <source>Bild &apos;%1&apos; fehlt im Programm</source>
-        <translation>У програмі немає зображення &apos;%1&apos;</translation>
+        <translation>Зображення &apos;%1&apos; немає в програмі</translation>
     </message>
     <message>
         <source>Bild &apos;%1&apos; kann nicht gelesen werden</source>
-        <translation>Не вдається прочитати зображення &apos;%1&apos;</translation>
+        <translation>Зображення &apos;%1&apos; не вдається прочитати</translation>
     </message>
     <message>
         <source>Die Datei &apos;%1&apos; kann nicht gespeichert werden: %2</source>
@@ -272,7 +272,7 @@
 Drücke nacheinander auf die Nägel: Jeder Druck zieht eine Linie vom vorigen Nagel in der Farbe und Strichstärke des Gummibands. Mit „Trimmen“ springt jeder Druck auf den nächsten Nagel; mit „freie Linie“ geht die Linie genau dorthin, wo du drückst. Eine neue Farbe beginnt ein neues Band.</source>
         <translation>Натягувати гумки
 
-Натискай на цвяхи один за одним. Кожне натискання малює лінію від попереднього цвяха. Лінія має колір і товщину гумки. З «цвях» лінія стрибає до найближчого цвяха. З «вільна» вона йде точно туди, де ти натискаєш. Новий колір починає нову гумку.</translation>
+Натискай на цвяхи один за одним. Кожне натискання малює лінію від попереднього цвяха. Лінія має колір і товщину гумки. Коли вибрано «цвях», лінія стрибає до найближчого цвяха. Коли вибрано «вільна», вона йде точно туди, де ти натискаєш. Новий колір починає нову гумку.</translation>
     </message>
     <message>
         <source>Ziehen
@@ -320,7 +320,7 @@ Der Protokollbogen hat 24 leere Bretter für deine Lösungen. „Druck des Proto
 Strg+Z nimmt Schritt für Schritt zurück, was auf dem Brett geschehen ist, Strg+Umschalt+Z oder Strg+Y stellt es wieder her. „1 X rückgängig“ geht wie bisher einen Schritt zurück und wieder vor. „löschen“ leert das Brett, „löschen rückgängig“ holt es zurück. Pinnwerk merkt sich die letzten 2000 Schritte (weniger nach vielen geöffneten Bildern), ältere vergisst es.</source>
         <translation>Скасувати
 
-Ctrl+Z крок за кроком скасовує те, що було на дошці. Ctrl+Shift+Z або Ctrl+Y повертає це. «назад 1 раз» іде на крок назад і знову вперед. «стерти» очищає дошку, «повернути стерте» повертає її. Pinnwerk пам&apos;ятає останні 2000 кроків.</translation>
+Ctrl+Z крок за кроком скасовує те, що було на дошці. Ctrl+Shift+Z або Ctrl+Y повертає це. «назад 1 раз» іде на крок назад і знову вперед. «стерти» очищає дошку, «повернути стерте» повертає її. Pinnwerk пам&apos;ятає останні 2000 кроків (після багатьох відкритих малюнків – менше). Старіші кроки забуваються.</translation>
     </message>
     <message>
         <source>Bänder bearbeiten
@@ -332,7 +332,7 @@ Das ganze Band ziehst du an seiner Linie oder schiebst es mit Strg und den Pfeil
 
 Постав позначку «редагувати гумки» і торкнися гумки. Тепер її вибрано, а кути позначено. Перетягни кут на інший цвях. Гумку можна залити («залити») або видалити («видалити», Del).
 
-Цілу гумку тягни за лінію або зсувай за допомогою Ctrl і стрілок. У «Редагування → Ціла гумка» ти її повертаєш (Ctrl+R, Ctrl+Shift+R), віддзеркалюєш (Ctrl+M, Ctrl+Shift+M), подвоюєш (Ctrl+D) або копіюєш і вставляєш (Ctrl+C, Ctrl+V). Прямі кути позначено маленьким квадратом, рівні сторони – рисками. «виміряти» називає фігуру, її сторони, кути й цвяхи. Торкнися з Ctrl другої гумки – і дізнаєшся, чи вони рівні або подібні. Без Shift і Ctrl: «Точка повороту тут» (Ctrl+Shift+P) бере цвях під кільцем клавіатури або той, якого ти торкнешся потім. «Порівняти з гумкою» (Ctrl+K) бере гумку, якої ти торкнешся потім або яку вибереш пробілом. Esc скасовує.</translation>
+Цілу гумку тягни за лінію або зсувай за допомогою Ctrl і стрілок. У «Редагування → Ціла гумка» ти її повертаєш (Ctrl+R, Ctrl+Shift+R; навколо цвяха, якого ти торкнешся з Shift, інакше навколо її середини), віддзеркалюєш (Ctrl+M, Ctrl+Shift+M; вісь симетрії видно на дошці), подвоюєш (Ctrl+D) або копіюєш і вставляєш (Ctrl+C, Ctrl+V). Прямі кути позначено маленьким квадратом, рівні сторони – рисками. «виміряти» називає фігуру, її сторони, кути й цвяхи. Торкнися з Ctrl другої гумки – і дізнаєшся, чи вони рівні або подібні. Без Shift і Ctrl: «Точка повороту тут» (Ctrl+Shift+P) бере цвях під кільцем клавіатури або той, якого ти торкнешся потім. «Порівняти з гумкою» (Ctrl+K) бере гумку, якої ти торкнешся потім або яку вибереш пробілом. Esc скасовує.</translation>
     </message>
 </context>
 <context>
@@ -412,7 +412,7 @@ Umfang: </source>
     </message>
     <message>
         <source>&amp;Beenden</source>
-        <translation>&amp;Вийти</translation>
+        <translation>Ви&amp;йти</translation>
     </message>
     <message>
         <source>&amp;Bearbeiten</source>
@@ -460,7 +460,7 @@ Umfang: </source>
     </message>
     <message>
         <source>Halbe &amp;Diagonalen (1/2)</source>
-        <translation>Половинні &amp;діагоналі (1/2)</translation>
+        <translation>&amp;Половинні діагоналі (1/2)</translation>
     </message>
     <message>
         <source>&amp;Fenstergröße</source>
@@ -468,7 +468,7 @@ Umfang: </source>
     </message>
     <message>
         <source>&amp;Brett</source>
-        <translation>&amp;Дошка</translation>
+        <translation>До&amp;шка</translation>
     </message>
     <message>
         <source>&amp;Hilfe</source>
@@ -484,7 +484,7 @@ Umfang: </source>
     </message>
     <message>
         <source>Ü&amp;ber Pinnwerk</source>
-        <translation>&amp;Про Pinnwerk</translation>
+        <translation>П&amp;ро Pinnwerk</translation>
     </message>
     <message>
         <source>Pinnwerk.png</source>
@@ -576,7 +576,7 @@ Velkorund цифровий Pinnwerk: дошка з цвяхами для гео�
     </message>
     <message>
         <source>Band &amp;verdoppeln</source>
-        <translation>&amp;Подвоїти гумку</translation>
+        <translation>По&amp;двоїти гумку</translation>
     </message>
     <message>
         <source>&amp;Drehen gegen den Uhrzeigersinn</source>
@@ -588,7 +588,7 @@ Velkorund цифровий Pinnwerk: дошка з цвяхами для гео�
     </message>
     <message>
         <source>&amp;Spiegeln an der senkrechten Linie</source>
-        <translation>&amp;Віддзеркалити відносно вертикалі</translation>
+        <translation>Віддзеркалити відносно в&amp;ертикалі</translation>
     </message>
     <message>
         <source>Spiegeln an der &amp;waagerechten Linie</source>
@@ -612,7 +612,7 @@ Velkorund цифровий Pinnwerk: дошка з цвяхами для гео�
     </message>
     <message>
         <source>Nach &amp;oben schieben</source>
-        <translation>Зсунути &amp;вгору</translation>
+        <translation>Зсунути вг&amp;ору</translation>
     </message>
     <message>
         <source>Nach &amp;unten schieben</source>
@@ -644,7 +644,7 @@ Velkorund цифровий Pinnwerk: дошка з цвяхами для гео�
     </message>
     <message>
         <source>Mit Band ver&amp;gleichen</source>
-        <translation>Порів&amp;няти з гумкою</translation>
+        <translation>Порівн&amp;яти з гумкою</translation>
     </message>
     <message>
         <source>&amp;Vollbild</source>
@@ -652,7 +652,7 @@ Velkorund цифровий Pinnwerk: дошка з цвяхами для гео�
     </message>
     <message>
         <source>&amp;Ergebnisse groß neben dem Brett</source>
-        <translation>&amp;Результати великі біля дошки</translation>
+        <translation>Р&amp;езультати великі біля дошки</translation>
     </message>
 </context>
 <context>
@@ -842,7 +842,7 @@ Nicht angehakt: Die Bänder bleiben Bänder, die man wieder bewegen und messen k
     </message>
     <message>
         <source>Die Bänder sind nicht deckungsgleich, aber ähnlich: Die Seiten des zweiten sind %1-mal so lang.</source>
-        <translation>Гумки не рівні, але подібні: сторони другої в %1 раза довші.</translation>
+        <translation>Гумки не рівні, але подібні: сторони другої – це сторони першої, помножені на %1.</translation>
     </message>
     <message>
         <source>Die Bänder sind weder deckungsgleich noch ähnlich.</source>
@@ -870,7 +870,7 @@ Nicht angehakt: Die Bänder bleiben Bänder, die man wieder bewegen und messen k
     </message>
     <message>
         <source>Offenes Band</source>
-        <translation>Відкрита гумка</translation>
+        <translation>Незамкнена гумка</translation>
     </message>
     <message>
         <source>Strecke ohne Fläche</source>
@@ -882,7 +882,7 @@ Nicht angehakt: Die Bänder bleiben Bänder, die man wieder bewegen und messen k
     </message>
     <message>
         <source>nicht konvex</source>
-        <translation>не опукла</translation>
+        <translation>неопуклий</translation>
     </message>
     <message>
         <source>rechtwinklig</source>
@@ -1028,11 +1028,11 @@ Nicht angehakt: Die Bänder bleiben Bänder, die man wieder bewegen und messen k
     <name>TaskTarget</name>
     <message>
         <source>Die Fläche ist %1, gesucht sind %2 Einheiten.</source>
-        <translation>Площа %1, а треба %2 одиниці.</translation>
+        <translation>Площа %1, а треба %2 од.</translation>
     </message>
     <message>
         <source>Die Fläche ist %1, gesucht ist 1 Einheit.</source>
-        <translation>Площа %1, а треба 1 одиниця.</translation>
+        <translation>Площа %1, а треба 1 одиницю.</translation>
     </message>
     <message>
         <source>Die Fläche ist %1 des Bretts, gesucht sind %2.</source>
@@ -1040,7 +1040,7 @@ Nicht angehakt: Die Bänder bleiben Bänder, die man wieder bewegen und messen k
     </message>
     <message>
         <source>Der Umfang ist %1, gesucht sind %2 Einheiten.</source>
-        <translation>Периметр %1, а треба %2 одиниці.</translation>
+        <translation>Периметр %1, а треба %2 од.</translation>
     </message>
     <message numerus="yes">
         <source>Das Band hat %n Ecken, gesucht sind %1.</source>
@@ -1064,7 +1064,7 @@ Nicht angehakt: Die Bänder bleiben Bänder, die man wieder bewegen und messen k
     </message>
     <message>
         <source>Die Fläche %1 ist größer als das ganze Brett (%2 Einheiten).</source>
-        <translation>Площа %1 більша за всю дошку (%2 одиниць).</translation>
+        <translation>Площа %1 більша за всю дошку (%2 од.).</translation>
     </message>
     <message>
         <source>„%1“ ist kein Umfang. Schreibe eine Zahl größer als 0 oder eine Summe von Wurzeln, zum Beispiel 4 oder 2 + 2·√2.</source>
