@@ -150,7 +150,7 @@
     </message>
     <message>
         <source>Es konnte kein Browser für „%1“ gestartet werden</source>
-        <translation>Ingen webbläsare kunde startas för ”%1”</translation>
+        <translation>För ”%1” kunde ingen webbläsare startas</translation>
     </message>
     <message>
         <source>Kein Schnappschuss vorhanden</source>
@@ -194,7 +194,7 @@
     </message>
     <message>
         <source>Der Protokollbogen konnte nicht fertig gedruckt werden</source>
-        <translation>Arbetsbladet kunde inte skrivas ut färdigt</translation>
+        <translation>Hela arbetsbladet kunde inte skrivas ut</translation>
     </message>
     <message>
         <source>Kann die Datei „%1“ nicht schreiben: %2</source>
@@ -312,7 +312,7 @@ Rita en uppgift. Skriv texten i textrutan och tryck på ”skriv texten på bild
 Der Protokollbogen hat 24 leere Bretter für deine Lösungen. „Druck des Protokollbogens“ druckt ihn sofort, „Datei → Protokollbogen drucken“ (Strg+P) erst nach der Wahl des Druckers. Er lässt sich auch als PDF-Datei speichern.</source>
         <translation>Skriva ut
 
-Arbetsbladet har 24 tomma brädor för dina lösningar. ”skriv ut arbetsblad” skriver ut det direkt. ”Arkiv → Skriv ut arbetsblad” (Ctrl+P) låter dig först välja skrivare. Du kan också spara bladet som PDF-fil.</translation>
+Arbetsbladet har 24 tomma bräden för dina lösningar. ”skriv ut arbetsblad” skriver ut det direkt. ”Arkiv → Skriv ut arbetsblad” (Ctrl+P) låter dig först välja skrivare. Du kan också spara bladet som PDF-fil.</translation>
     </message>
     <message>
         <source>Rückgängig
@@ -320,7 +320,7 @@ Arbetsbladet har 24 tomma brädor för dina lösningar. ”skriv ut arbetsblad�
 Strg+Z nimmt Schritt für Schritt zurück, was auf dem Brett geschehen ist, Strg+Umschalt+Z oder Strg+Y stellt es wieder her. „1 X rückgängig“ geht wie bisher einen Schritt zurück und wieder vor. „löschen“ leert das Brett, „löschen rückgängig“ holt es zurück. Pinnwerk merkt sich die letzten 2000 Schritte (weniger nach vielen geöffneten Bildern), ältere vergisst es.</source>
         <translation>Ångra
 
-Ctrl+Z tar tillbaka det du gjort på brädet, ett steg i taget. Ctrl+Skift+Z eller Ctrl+Y gör om det. ”ångra 1 gång” går ett steg bakåt och framåt igen. ”radera” tömmer brädet, ”ångra radera” tar tillbaka det. Pinnwerk minns de senaste 2000 stegen.</translation>
+Ctrl+Z tar tillbaka det du gjort på brädet, ett steg i taget. Ctrl+Skift+Z eller Ctrl+Y gör om det. ”ångra 1 gång” går ett steg bakåt och framåt igen. ”radera” tömmer brädet, ”ångra radera” tar tillbaka det. Pinnwerk minns de senaste 2000 stegen (färre om du har öppnat många bilder). Äldre steg glöms bort.</translation>
     </message>
     <message>
         <source>Bänder bearbeiten
@@ -332,7 +332,7 @@ Das ganze Band ziehst du an seiner Linie oder schiebst es mit Strg und den Pfeil
 
 Kryssa i ”redigera band” och tryck på ett band. Nu är det valt och hörnen är markerade. Dra ett hörn till en annan spik. Du kan fylla bandet (”fyll”) eller ta bort det (”ta bort”, Del).
 
-Dra hela bandet i linjen, eller flytta det med Ctrl och piltangenterna. Under ”Redigera → Hela bandet” vrider du det (Ctrl+R, Ctrl+Skift+R), spegelvänder det (Ctrl+M, Ctrl+Skift+M), dubblerar det (Ctrl+D) eller kopierar och klistrar in det (Ctrl+C, Ctrl+V). Räta vinklar har en liten kvadrat, lika långa sidor har streck. ”mät” säger formen, sidorna, vinklarna och spikarna. Tryck med Ctrl på ett andra band, så får du veta om de är lika stora eller likformiga. Utan Skift och Ctrl: ”Vridpunkt här” (Ctrl+Skift+P) tar spiken under tangentbordets ring eller den du trycker på sedan. ”Jämför med band” (Ctrl+K) tar bandet du trycker på sedan eller väljer med mellanslag. Esc avbryter.</translation>
+Hela bandet flyttar du genom att dra i dess linje, eller med Ctrl och piltangenterna. Under ”Redigera → Hela bandet” vrider du det (Ctrl+R, Ctrl+Skift+R; runt spiken som du trycker på med Skift, annars runt bandets mitt), speglar det (Ctrl+M, Ctrl+Skift+M; spegellinjen visas), dubblerar det (Ctrl+D) eller kopierar och klistrar in det (Ctrl+C, Ctrl+V). Räta vinklar har en liten kvadrat, lika långa sidor har streck. ”mät” visar formen, sidorna, vinklarna och spikarna. Tryck med Ctrl på ett andra band, så får du veta om de är likadana eller likformiga. Utan Skift och Ctrl: ”Vridpunkt här” (Ctrl+Skift+P) tar spiken under tangentbordets ring eller den du trycker på sedan. ”Jämför med band” (Ctrl+K) tar bandet du trycker på sedan eller väljer med mellanslag. Esc avbryter.</translation>
     </message>
 </context>
 <context>
@@ -583,7 +583,7 @@ Qt-version: %2</translation>
     </message>
     <message>
         <source>Drehen im &amp;Uhrzeigersinn</source>
-        <translation>Vrid &amp;medurs</translation>
+        <translation>Vrid m&amp;edurs</translation>
     </message>
     <message>
         <source>&amp;Spiegeln an der senkrechten Linie</source>
@@ -591,7 +591,7 @@ Qt-version: %2</translation>
     </message>
     <message>
         <source>Spiegeln an der &amp;waagerechten Linie</source>
-        <translation>Spegla i den &amp;vågräta linjen</translation>
+        <translation>Spegla i den vå&amp;gräta linjen</translation>
     </message>
     <message>
         <source>Spiegeln an der s&amp;teigenden Schräge</source>
@@ -639,7 +639,7 @@ Qt-version: %2</translation>
     </message>
     <message>
         <source>Dreh&amp;punkt hier</source>
-        <translation>&amp;Vridpunkt här</translation>
+        <translation>Vrid&amp;punkt här</translation>
     </message>
     <message>
         <source>Mit Band ver&amp;gleichen</source>
@@ -647,11 +647,11 @@ Qt-version: %2</translation>
     </message>
     <message>
         <source>&amp;Vollbild</source>
-        <translation>&amp;Helskärm</translation>
+        <translation>Hel&amp;skärm</translation>
     </message>
     <message>
         <source>&amp;Ergebnisse groß neben dem Brett</source>
-        <translation>&amp;Resultat stort bredvid brädet</translation>
+        <translation>Stora &amp;resultat bredvid brädet</translation>
     </message>
 </context>
 <context>
@@ -759,7 +759,7 @@ Inte ikryssad: banden är kvar som band som du kan flytta och mäta igen.</trans
     </message>
     <message>
         <source>egal</source>
-        <translation>spelar ingen roll</translation>
+        <translation>valfritt</translation>
     </message>
     <message>
         <source>geschlossenes Band</source>
@@ -779,11 +779,11 @@ Inte ikryssad: banden är kvar som band som du kan flytta och mäta igen.</trans
     </message>
     <message>
         <source>Arbeitsblatt drucken</source>
-        <translation>skriv ut bladet</translation>
+        <translation>skriv ut uppgiftsblad</translation>
     </message>
     <message>
         <source>Arbeitsblatt als PDF</source>
-        <translation>bladet som PDF</translation>
+        <translation>uppgiftsblad som PDF</translation>
     </message>
     <message>
         <source>meine Aufgabe als .bmp| *.bmp</source>
@@ -833,19 +833,19 @@ Inte ikryssad: banden är kvar som band som du kan flytta och mäta igen.</trans
     <name>Shapes</name>
     <message>
         <source>Die Bänder sind deckungsgleich (kongruent).</source>
-        <translation>Banden är lika stora (kongruenta).</translation>
+        <translation>Banden är likadana (kongruenta).</translation>
     </message>
     <message>
         <source>Die Bänder sind deckungsgleich (kongruent), wenn man eines umdreht: Sie sind Spiegelbilder.</source>
-        <translation>Banden är lika stora (kongruenta) om du vänder på det ena: de är spegelbilder.</translation>
+        <translation>Banden är likadana (kongruenta) om du vänder på det ena: de är spegelbilder.</translation>
     </message>
     <message>
         <source>Die Bänder sind nicht deckungsgleich, aber ähnlich: Die Seiten des zweiten sind %1-mal so lang.</source>
-        <translation>Banden är inte lika stora, men likformiga: det andra bandets sidor är %1 gånger så långa.</translation>
+        <translation>Banden är inte likadana, men likformiga: det andra bandets sidor är %1 gånger så långa.</translation>
     </message>
     <message>
         <source>Die Bänder sind weder deckungsgleich noch ähnlich.</source>
-        <translation>Banden är varken lika stora eller likformiga.</translation>
+        <translation>Banden är varken likadana eller likformiga.</translation>
     </message>
     <message>
         <source>,5</source>
