@@ -185,8 +185,8 @@ void LanguageTests::eachLanguageFromTheMenuAndBack_data()
                                 << QString::fromUtf8("Це поле – 3/9.") << QString::fromUtf8("&Файл")
                                 << QString::fromUtf8("Робочий аркуш для Pinnwerk");
     QTest::newRow("العربية") << "ar" << 7 << QString::fromUtf8("المهمة ١")
-                             << QString::fromUtf8("هذا الحقل هو ٣/٩.") << QString::fromUtf8("&ملف")
-                             << QString::fromUtf8("ورقة عمل Pinnwerk");
+                             << QString::fromUtf8("هذا الشكل يمثّل ٣/٩.")
+                             << QString::fromUtf8("&ملف") << QString::fromUtf8("ورقة عمل Pinnwerk");
 }
 
 void LanguageTests::eachLanguageFromTheMenuAndBack()

@@ -188,7 +188,8 @@ void NumbersInLanguagesTests::comparedBandsGiveTheirRatioInTheLanguage_data()
         << "uk"
         << u("Гумки не рівні, але подібні: сторони другої – це сторони першої, помножені на 1,5.");
     QTest::newRow("العربية")
-        << "ar" << u("الشريطان غير متطابقين لكنهما متشابهان: أضلاع الثاني أطول ١٫٥ مرة.");
+        << "ar"
+        << u("الشريطان غير متطابقين لكنهما متشابهان: أضلاع الثاني طولها ١٫٥ مرة طول أضلاع الأول.");
 }
 
 void NumbersInLanguagesTests::comparedBandsGiveTheirRatioInTheLanguage()
@@ -294,7 +295,7 @@ void NumbersInLanguagesTests::pickRuleAndManyCornersInTheLanguage_data()
     QTest::newRow("Українська, thirteen corners")
         << Language::Ukrainian << eleven << zigzag << u("Фігура: 13-кутник (неопуклий)\n");
     QTest::newRow("العربية, thirteen corners")
-        << Language::Arabic << eleven << zigzag << u("الشكل: مضلع من ١٣ أضلاع (غير محدب)\n");
+        << Language::Arabic << eleven << zigzag << u("الشكل: مضلع له ١٣ ضلعًا (غير محدب)\n");
 }
 
 void NumbersInLanguagesTests::pickRuleAndManyCornersInTheLanguage()

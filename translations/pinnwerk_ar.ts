@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>Dreiecksgitter (Sechseck)</source>
-        <translation>شبكة مثلثات (سداسي)</translation>
+        <translation>شبكة مثلثات (شكل سداسي)</translation>
     </message>
     <message>
         <source>Kreis (12 Nägel und Mitte)</source>
@@ -158,19 +158,19 @@
     </message>
     <message>
         <source>Bild &apos;%1&apos; fehlt im Programm</source>
-        <translation>الصورة &apos;%1&apos; غير موجودة في البرنامج</translation>
+        <translation>الصورة «%1» غير موجودة في البرنامج</translation>
     </message>
     <message>
         <source>Bild &apos;%1&apos; kann nicht gelesen werden</source>
-        <translation>لا يمكن قراءة الصورة &apos;%1&apos;</translation>
+        <translation>لا يمكن قراءة الصورة «%1»</translation>
     </message>
     <message>
         <source>Die Datei &apos;%1&apos; kann nicht gespeichert werden: %2</source>
-        <translation>لا يمكن حفظ الملف &apos;%1&apos;: %2</translation>
+        <translation>لا يمكن حفظ الملف «%1»: %2</translation>
     </message>
     <message>
         <source>Dieses Füllmuster gibt es nicht</source>
-        <translation>هذا النقش غير موجود</translation>
+        <translation>نمط التلوين هذا غير موجود</translation>
     </message>
     <message>
         <source>Füllen braucht ein 32-Bit-Bild</source>
@@ -210,15 +210,15 @@
     </message>
     <message>
         <source>Konnte Daten für &apos;%1&apos; nicht holen</source>
-        <translation>بيانات &apos;%1&apos; تعذّر جلبها</translation>
+        <translation>بيانات «%1» تعذّر جلبها</translation>
     </message>
     <message>
         <source>Ungültiger Datentyp für &apos;%1&apos;</source>
-        <translation>نوع بيانات غير صالح لـ &apos;%1&apos;</translation>
+        <translation>نوع بيانات غير صالح لـ «%1»</translation>
     </message>
     <message>
         <source>Konnte Daten für &apos;%1&apos; nicht setzen</source>
-        <translation>بيانات &apos;%1&apos; تعذّر حفظها</translation>
+        <translation>بيانات «%1» تعذّر حفظها</translation>
     </message>
     <message>
         <source>Unbekannter Fehler</source>
@@ -288,7 +288,7 @@ Drücke auf den letzten Nagel eines Bandes und ziehe: Die Linie folgt dem Zeiger
 „wie groß?“ misst die Fläche der gespannten Bänder in Einheitsquadraten; das ganze Brett hat 16. „Messen → Umfang und Fläche des Bandes“ nennt für ein gewähltes Band die Fläche als Bruch des Brettes, etwa „4 von 16 = 1/4“, und den Umfang.</source>
         <translation>القياس
 
-«المساحة؟» يقيس مساحة الأشرطة بالمربعات. في اللوح كله ١٦ مربعًا. «قياس ← المحيط والمساحة للشريط» يعطي مساحة الشريط المختار ككسر من اللوح، مثل «٤ من ١٦ = ١/٤». ويعطي محيطه أيضًا.</translation>
+«المساحة؟» يقيس مساحة الأشرطة بمربعات الوحدة. في اللوح كله ١٦ مربعًا. «قياس ← المحيط والمساحة للشريط» يعطي مساحة الشريط المختار ككسر من اللوح، مثل «٤ من ١٦ = ١/٤». ويعطي محيطه أيضًا.</translation>
     </message>
     <message>
         <source>Aufgaben
@@ -320,7 +320,7 @@ Der Protokollbogen hat 24 leere Bretter für deine Lösungen. „Druck des Proto
 Strg+Z nimmt Schritt für Schritt zurück, was auf dem Brett geschehen ist, Strg+Umschalt+Z oder Strg+Y stellt es wieder her. „1 X rückgängig“ geht wie bisher einen Schritt zurück und wieder vor. „löschen“ leert das Brett, „löschen rückgängig“ holt es zurück. Pinnwerk merkt sich die letzten 2000 Schritte (weniger nach vielen geöffneten Bildern), ältere vergisst es.</source>
         <translation>التراجع
 
-Ctrl+Z يتراجع خطوة بعد خطوة عمّا حدث على اللوح. Ctrl+Shift+Z أو Ctrl+Y يعيده. «تراجع مرة» يرجع خطوة ثم يتقدم مرة أخرى. «مسح» يفرغ اللوح، و«إلغاء المسح» يعيده. يتذكر Pinnwerk آخر ٢٠٠٠ خطوة.</translation>
+Ctrl+Z يتراجع خطوة بعد خطوة عمّا حدث على اللوح. Ctrl+Shift+Z أو Ctrl+Y يعيده. «تراجع مرة» يرجع خطوة ثم يتقدم مرة أخرى. «مسح» يفرغ اللوح، و«إلغاء المسح» يعيده. يتذكر Pinnwerk آخر ٢٠٠٠ خطوة (أقل بعد فتح صور كثيرة)، وينسى الأقدم منها.</translation>
     </message>
     <message>
         <source>Bänder bearbeiten
@@ -332,7 +332,7 @@ Das ganze Band ziehst du an seiner Linie oder schiebst es mit Strg und den Pfeil
 
 ضع علامة على «تحرير الأشرطة» والمس شريطًا. الآن هو مختار وزواياه معلّمة. اسحب زاوية إلى مسمار آخر. يمكنك تلوين الشريط («تلوين») أو حذفه («حذف»، Del).
 
-اسحب الشريط كله من خطه، أو حرّكه بـ Ctrl والأسهم. في «تحرير ← الشريط كله» تدوّره (Ctrl+R، Ctrl+Shift+R)، أو تعكسه (Ctrl+M، Ctrl+Shift+M)، أو تضاعفه (Ctrl+D)، أو تنسخه وتلصقه (Ctrl+C، Ctrl+V). الزوايا القائمة عليها مربع صغير، والأضلاع المتساوية عليها خطوط. «قياس» يسمّي الشكل وأضلاعه وزواياه ومساميره. المس شريطًا ثانيًا مع Ctrl لتعرف هل هما متطابقان أو متشابهان. بدون Shift وCtrl: «نقطة الدوران هنا» (Ctrl+Shift+P) تأخذ المسمار تحت حلقة لوحة المفاتيح أو الذي تلمسه بعد ذلك. «مقارنة بشريط» (Ctrl+K) تأخذ الشريط الذي تلمسه بعد ذلك أو تختاره بمفتاح المسافة. Esc يلغي.</translation>
+اسحب الشريط كله من خطه، أو حرّكه بـ Ctrl والأسهم. في «تحرير ← الشريط كله» تدوّره (Ctrl+R، Ctrl+Shift+R؛ حول المسمار الذي تلمسه مع Shift، وإلا حول وسطه)، أو تعكسه (Ctrl+M، Ctrl+Shift+M؛ يظهر خط الانعكاس)، أو تضاعفه (Ctrl+D)، أو تنسخه وتلصقه (Ctrl+C، Ctrl+V). الزوايا القائمة عليها مربع صغير، والأضلاع المتساوية عليها خطوط. «قياس» يسمّي الشكل وأضلاعه وزواياه ومساميره. المس شريطًا ثانيًا مع Ctrl لتعرف هل هما متطابقان أو متشابهان. بدون Shift وCtrl: «نقطة الدوران هنا» (Ctrl+Shift+P) تأخذ المسمار تحت حلقة لوحة المفاتيح أو الذي تلمسه بعد ذلك. «مقارنة بشريط» (Ctrl+K) تأخذ الشريط الذي تلمسه بعد ذلك أو تختاره بمفتاح المسافة. Esc يلغي.</translation>
     </message>
 </context>
 <context>
@@ -537,7 +537,7 @@ Qt-Version: %2</source>
 
 Velkorund Pinnwerk الرقمي: لوح مسامير للهندسة والكسور.
 
-الترخيص: GNU General Public License، الإصدار 3 أو أحدث (GPL-3.0-or-later).
+الترخيص: GNU General Public License، الإصدار ٣ أو أحدث (GPL-3.0-or-later).
 
 إصدار Qt: %2</translation>
     </message>
@@ -670,7 +670,7 @@ Velkorund Pinnwerk الرقمي: لوح مسامير للهندسة والكسو
     </message>
     <message>
         <source>Der Text ist zu lang: das Textfeld nimmt höchstens %1 Zeichen auf.</source>
-        <translation>النص طويل جدًا: مربع النص يأخذ %1 حرفًا على الأكثر.</translation>
+        <translation>النص طويل جدًا: لا يأخذ مربع النص أكثر من %1 حرف.</translation>
     </message>
     <message>
         <source>Das Eingefügte ist zu groß: höchstens %1 MB, Bilder höchstens %2 × %2 Bildpunkte.</source>
@@ -806,7 +806,7 @@ Nicht angehakt: Die Bänder bleiben Bänder, die man wieder bewegen und messen k
     </message>
     <message>
         <source>Der Protokollbogen kann nicht gedruckt werden: Der Drucker%1 hat den Auftrag abgelehnt.</source>
-        <translation>لا يمكن طباعة ورقة العمل: الطابعة%1 رفضت المهمة.</translation>
+        <translation>لا يمكن طباعة ورقة العمل: الطابعة%1 رفضت أمر الطباعة.</translation>
     </message>
     <message>
         <source>Der Protokollbogen kann nicht gedruckt werden: Das Druckmodul von Pinnwerk fehlt.</source>
@@ -845,7 +845,7 @@ Nicht angehakt: Die Bänder bleiben Bänder, die man wieder bewegen und messen k
     </message>
     <message>
         <source>Die Bänder sind nicht deckungsgleich, aber ähnlich: Die Seiten des zweiten sind %1-mal so lang.</source>
-        <translation>الشريطان غير متطابقين لكنهما متشابهان: أضلاع الثاني أطول %1 مرة.</translation>
+        <translation>الشريطان غير متطابقين لكنهما متشابهان: أضلاع الثاني طولها %1 مرة طول أضلاع الأول.</translation>
     </message>
     <message>
         <source>Die Bänder sind weder deckungsgleich noch ähnlich.</source>
@@ -961,15 +961,15 @@ Nicht angehakt: Die Bänder bleiben Bänder, die man wieder bewegen und messen k
     </message>
     <message>
         <source>Elfeck</source>
-        <translation>أحد عشري</translation>
+        <translation>مضلع له ١١ ضلعًا</translation>
     </message>
     <message>
         <source>Zwölfeck</source>
-        <translation>اثنا عشري</translation>
+        <translation>مضلع له ١٢ ضلعًا</translation>
     </message>
     <message>
         <source>%1-Eck</source>
-        <translation>مضلع من %1 أضلاع</translation>
+        <translation>مضلع له %1 ضلعًا</translation>
     </message>
     <message>
         <source>regelmäßig</source>
@@ -1084,7 +1084,7 @@ Nicht angehakt: Die Bänder bleiben Bänder, die man wieder bewegen und messen k
 Zeichne mehrmals 5/8 davon und überprüfe jeweils mit [stimmt es?]!
  
 Übertrage die Lösungen auf dein Protokollblatt!</source>
-        <translation>هذا الحقل هو الكل.
+        <translation>هذا الشكل يمثّل الكل.
 ارسم ٥/٨ منه عدة مرات. تحقق كل مرة بـ [صحيح؟]!
  
 ارسم الحلول على ورقة العمل!</translation>
@@ -1094,7 +1094,7 @@ Zeichne mehrmals 5/8 davon und überprüfe jeweils mit [stimmt es?]!
 Zeichne mehrmals ein Ganzes und überprüfe jeweils mit [stimmt es?]!
  
 Übertrage die Lösungen auf dein Protokollblatt!</source>
-        <translation>هذا الحقل هو ٣/٩.
+        <translation>هذا الشكل يمثّل ٣/٩.
 ارسم الكل عدة مرات. تحقق كل مرة بـ [صحيح؟]!
  
 ارسم الحلول على ورقة العمل!</translation>
@@ -1104,7 +1104,7 @@ Zeichne mehrmals ein Ganzes und überprüfe jeweils mit [stimmt es?]!
 Zeichne mehrmals 1/4 davon und überprüfe jeweils mit [stimmt es?]!
  
 Übertrage die Lösungen auf dein Protokollblatt!</source>
-        <translation>هذا الحقل هو الكل.
+        <translation>هذا الشكل يمثّل الكل.
 ارسم ١/٤ منه عدة مرات. تحقق كل مرة بـ [صحيح؟]!
  
 ارسم الحلول على ورقة العمل!</translation>
