@@ -411,7 +411,7 @@ Perimetro: </translation>
     </message>
     <message>
         <source>&amp;Beenden</source>
-        <translation>&amp;Fini</translation>
+        <translation>Fi&amp;ni</translation>
     </message>
     <message>
         <source>&amp;Bearbeiten</source>
@@ -583,11 +583,11 @@ Qt-versio: %2</translation>
     </message>
     <message>
         <source>Drehen im &amp;Uhrzeigersinn</source>
-        <translation>Turni &amp;dekstrume</translation>
+        <translation>Turni d&amp;ekstrume</translation>
     </message>
     <message>
         <source>&amp;Spiegeln an der senkrechten Linie</source>
-        <translation>&amp;Speguli ĉe la vertikala linio</translation>
+        <translation>Speguli ĉe la &amp;vertikala linio</translation>
     </message>
     <message>
         <source>Spiegeln an der &amp;waagerechten Linie</source>
@@ -599,23 +599,23 @@ Qt-versio: %2</translation>
     </message>
     <message>
         <source>Spiegeln an der &amp;fallenden Schräge</source>
-        <translation>Speguli ĉe la &amp;malsupreniranta diagonalo</translation>
+        <translation>Speguli ĉe la malsupren&amp;iranta diagonalo</translation>
     </message>
     <message>
         <source>Nach &amp;links schieben</source>
-        <translation>Movi &amp;maldekstren</translation>
+        <translation>Movi ma&amp;ldekstren</translation>
     </message>
     <message>
         <source>Nach &amp;rechts schieben</source>
-        <translation>Movi &amp;dekstren</translation>
+        <translation>Movi dekst&amp;ren</translation>
     </message>
     <message>
         <source>Nach &amp;oben schieben</source>
-        <translation>Movi &amp;supren</translation>
+        <translation>Movi su&amp;pren</translation>
     </message>
     <message>
         <source>Nach &amp;unten schieben</source>
-        <translation>Movi &amp;malsupren</translation>
+        <translation>Movi malsupre&amp;n</translation>
     </message>
     <message>
         <source>Band verschieben</source>
@@ -639,11 +639,11 @@ Qt-versio: %2</translation>
     </message>
     <message>
         <source>Dreh&amp;punkt hier</source>
-        <translation>T&amp;urnopunkto ĉi tie</translation>
+        <translation>&amp;Turnopunkto ĉi tie</translation>
     </message>
     <message>
         <source>Mit Band ver&amp;gleichen</source>
-        <translation>&amp;Kompari kun bendo</translation>
+        <translation>K&amp;ompari kun bendo</translation>
     </message>
     <message>
         <source>&amp;Vollbild</source>
