@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>Hinweis</source>
-        <translation>helpo</translation>
+        <translation>konsilo</translation>
     </message>
     <message>
         <source>wie groß?</source>
@@ -150,7 +150,7 @@
     </message>
     <message>
         <source>Es konnte kein Browser für „%1“ gestartet werden</source>
-        <translation>Neniu retumilo povis esti lanĉita por „%1“</translation>
+        <translation>Por „%1“ neniu retumilo povis esti lanĉita</translation>
     </message>
     <message>
         <source>Kein Schnappschuss vorhanden</source>
@@ -198,7 +198,7 @@
     </message>
     <message>
         <source>Kann die Datei „%1“ nicht schreiben: %2</source>
-        <translation>Ne povas skribi la dosieron „%1“: %2</translation>
+        <translation>Ne eblas skribi la dosieron „%1“: %2</translation>
     </message>
     <message>
         <source>Bild kann nicht gespeichert werden: %1</source>
@@ -280,7 +280,7 @@ Premu la najlojn unu post la alia. Ĉiu premo desegnas linion de la antaŭa najl
 Drücke auf den letzten Nagel eines Bandes und ziehe: Die Linie folgt dem Zeiger. Lass über einem anderen Nagel los, dann wird er der nächste Punkt des Bandes. Mit dem Finger auf einem Touchscreen geht es genauso.</source>
         <translation>Treni
 
-Premu la lastan najlon de bendo kaj trenu. La linio sekvas la montrilon. Lasu ĝin super alia najlo. Tiu najlo estas la sekva punkto de la bendo. Per fingro sur tuŝekrano ĝi funkcias same.</translation>
+Premu la lastan najlon de bendo kaj trenu. La linio sekvas la montrilon. Malpremu super alia najlo. Tiam tiu najlo estas la sekva punkto de la bendo. Per fingro sur tuŝekrano ĝi funkcias same.</translation>
     </message>
     <message>
         <source>Messen
@@ -296,7 +296,7 @@ Premu la lastan najlon de bendo kaj trenu. La linio sekvas la montrilon. Lasu ĝ
 „Aufgabe 1“ bis „Aufgabe 3“ zeichnen eine gelbe Figur und schreiben die Aufgabe in das Textfeld. Spanne deine Lösung und drücke „stimmt es?“. „Hinweis“ (F1) erklärt, wie es geht; „Spiel“ zeigt das Haus vom Nikolaus.</source>
         <translation>Taskoj
 
-“tasko 1” ĝis “tasko 3” desegnas flavan figuron kaj skribas la taskon en la tekstujon. Streĉu vian solvon kaj premu “ĉu ĝuste?”. “helpo” (F1) klarigas kiel. “ludo” montras domon, kiun vi desegnas per unu streko.</translation>
+“tasko 1” ĝis “tasko 3” desegnas flavan figuron kaj skribas la taskon en la tekstujon. Streĉu vian solvon kaj premu “ĉu ĝuste?”. “konsilo” (F1) klarigas kiel. “ludo” montras domon, kiun vi desegnas per unu streko.</translation>
     </message>
     <message>
         <source>Eigene Aufgaben
@@ -320,7 +320,7 @@ La laborfolio havas 24 malplenajn tabulojn por viaj solvoj. “presi la folion�
 Strg+Z nimmt Schritt für Schritt zurück, was auf dem Brett geschehen ist, Strg+Umschalt+Z oder Strg+Y stellt es wieder her. „1 X rückgängig“ geht wie bisher einen Schritt zurück und wieder vor. „löschen“ leert das Brett, „löschen rückgängig“ holt es zurück. Pinnwerk merkt sich die letzten 2000 Schritte (weniger nach vielen geöffneten Bildern), ältere vergisst es.</source>
         <translation>Malfari
 
-Ctrl+Z malfaras paŝon post paŝo, kio okazis sur la tabulo. Ctrl+Shift+Z aŭ Ctrl+Y refaras ĝin. “malfari 1 fojon” iras unu paŝon reen kaj denove antaŭen. “forigi” malplenigas la tabulon, “malfari forigon” redonas ĝin. Pinnwerk memoras la lastajn 2000 paŝojn.</translation>
+Ctrl+Z malfaras paŝon post paŝo tion, kio okazis sur la tabulo. Ctrl+Shift+Z aŭ Ctrl+Y refaras ĝin. “malfari 1 fojon” iras unu paŝon reen kaj denove antaŭen. “forigi” malplenigas la tabulon, “malfari forigon” redonas ĝin. Pinnwerk memoras la lastajn 2000 paŝojn (malpli post multaj malfermitaj bildoj). Pli malnovajn ĝi forgesas.</translation>
     </message>
     <message>
         <source>Bänder bearbeiten
@@ -332,7 +332,7 @@ Das ganze Band ziehst du an seiner Linie oder schiebst es mit Strg und den Pfeil
 
 Marku “redakti bendojn” kaj tuŝu bendon. Nun ĝi estas elektita kaj ĝiaj anguloj estas markitaj. Trenu angulon al alia najlo. Vi povas plenigi la bendon (“plenigi”) aŭ forigi ĝin (“forigi”, Del).
 
-Trenu la tutan bendon per ĝia linio, aŭ movu ĝin per Ctrl kaj la sagoklavoj. Per “Redakti → Tuta bendo” vi turnas ĝin (Ctrl+R, Ctrl+Shift+R), spegulas ĝin (Ctrl+M, Ctrl+Shift+M), duobligas ĝin (Ctrl+D) aŭ kopias kaj algluas ĝin (Ctrl+C, Ctrl+V). Ortaj anguloj havas malgrandan kvadraton, egale longaj lateroj havas strekojn. “mezuri” nomas la formon, la laterojn, angulojn kaj najlojn. Tuŝu duan bendon kun Ctrl por scii, ĉu ambaŭ estas kongruaj aŭ similaj. Sen Shift kaj Ctrl: “Turnopunkto ĉi tie” (Ctrl+Shift+P) prenas la najlon sub la ringo de la klavaro aŭ tiun, kiun vi poste tuŝas. “Kompari kun bendo” (Ctrl+K) prenas la bendon, kiun vi poste tuŝas aŭ elektas per la spacoklavo. Esc nuligas.</translation>
+Trenu la tutan bendon per ĝia linio, aŭ movu ĝin per Ctrl kaj la sagoklavoj. Per “Redakti → Tuta bendo” vi turnas ĝin (Ctrl+R, Ctrl+Shift+R; ĉirkaŭ la najlo, kiun vi tuŝas kun Shift, alie ĉirkaŭ ĝia mezo), spegulas ĝin (Ctrl+M, Ctrl+Shift+M; la spegula linio estas montrata), duobligas ĝin (Ctrl+D) aŭ kopias kaj algluas ĝin (Ctrl+C, Ctrl+V). Ortaj anguloj havas malgrandan kvadraton, egale longaj lateroj havas strekojn. “mezuri” nomas la formon, la laterojn, angulojn kaj najlojn. Tuŝu duan bendon kun Ctrl por scii, ĉu ambaŭ estas kongruaj aŭ similaj. Sen Shift kaj Ctrl: “Turnopunkto ĉi tie” (Ctrl+Shift+P) prenas la najlon sub la ringo de la klavaro aŭ tiun, kiun vi poste tuŝas. “Kompari kun bendo” (Ctrl+K) prenas la bendon, kiun vi poste tuŝas aŭ elektas per la spacoklavo. Esc nuligas.</translation>
     </message>
 </context>
 <context>
@@ -411,7 +411,7 @@ Perimetro: </translation>
     </message>
     <message>
         <source>&amp;Beenden</source>
-        <translation>&amp;Fini</translation>
+        <translation>Fi&amp;ni</translation>
     </message>
     <message>
         <source>&amp;Bearbeiten</source>
@@ -583,11 +583,11 @@ Qt-versio: %2</translation>
     </message>
     <message>
         <source>Drehen im &amp;Uhrzeigersinn</source>
-        <translation>Turni &amp;dekstrume</translation>
+        <translation>Turni d&amp;ekstrume</translation>
     </message>
     <message>
         <source>&amp;Spiegeln an der senkrechten Linie</source>
-        <translation>&amp;Speguli ĉe la vertikala linio</translation>
+        <translation>Speguli ĉe la &amp;vertikala linio</translation>
     </message>
     <message>
         <source>Spiegeln an der &amp;waagerechten Linie</source>
@@ -599,23 +599,23 @@ Qt-versio: %2</translation>
     </message>
     <message>
         <source>Spiegeln an der &amp;fallenden Schräge</source>
-        <translation>Speguli ĉe la &amp;malsupreniranta diagonalo</translation>
+        <translation>Speguli ĉe la malsupren&amp;iranta diagonalo</translation>
     </message>
     <message>
         <source>Nach &amp;links schieben</source>
-        <translation>Movi &amp;maldekstren</translation>
+        <translation>Movi ma&amp;ldekstren</translation>
     </message>
     <message>
         <source>Nach &amp;rechts schieben</source>
-        <translation>Movi &amp;dekstren</translation>
+        <translation>Movi dekst&amp;ren</translation>
     </message>
     <message>
         <source>Nach &amp;oben schieben</source>
-        <translation>Movi &amp;supren</translation>
+        <translation>Movi su&amp;pren</translation>
     </message>
     <message>
         <source>Nach &amp;unten schieben</source>
-        <translation>Movi &amp;malsupren</translation>
+        <translation>Movi malsupre&amp;n</translation>
     </message>
     <message>
         <source>Band verschieben</source>
@@ -639,11 +639,11 @@ Qt-versio: %2</translation>
     </message>
     <message>
         <source>Dreh&amp;punkt hier</source>
-        <translation>T&amp;urnopunkto ĉi tie</translation>
+        <translation>&amp;Turnopunkto ĉi tie</translation>
     </message>
     <message>
         <source>Mit Band ver&amp;gleichen</source>
-        <translation>&amp;Kompari kun bendo</translation>
+        <translation>K&amp;ompari kun bendo</translation>
     </message>
     <message>
         <source>&amp;Vollbild</source>
@@ -666,11 +666,11 @@ Qt-versio: %2</translation>
     </message>
     <message>
         <source>Der Text ist zu lang: das Textfeld nimmt höchstens %1 Zeichen auf.</source>
-        <translation>La teksto estas tro longa: la tekstujo prenas maksimume %1 signojn.</translation>
+        <translation>La teksto estas tro longa: la tekstujo akceptas maksimume %1 signojn.</translation>
     </message>
     <message>
         <source>Das Eingefügte ist zu groß: höchstens %1 MB, Bilder höchstens %2 × %2 Bildpunkte.</source>
-        <translation>La algluaĵo estas tro granda: maksimume %1 MB, bildoj maksimume %2 × %2 rastrumeroj.</translation>
+        <translation>La algluaĵo estas tro granda: maksimume %1 MB, bildoj maksimume %2 × %2 bildpunktoj.</translation>
     </message>
     <message>
         <source>?</source>
@@ -718,7 +718,7 @@ Qt-versio: %2</translation>
     <message>
         <source>Angehakt: Die Bänder werden als Figur der Aufgabe gespeichert, wie bei Aufgabe 1 bis 3.
 Nicht angehakt: Die Bänder bleiben Bänder, die man wieder bewegen und messen kann.</source>
-        <translation>Markita: la bendoj estas konservataj kiel figuro de la tasko, kiel en tasko 1 ĝis 3.
+        <translation>Markita: la bendoj estas konservataj kiel figuro de la tasko, kiel en la taskoj 1 ĝis 3.
 Ne markita: la bendoj restas bendoj, kiujn oni povas denove movi kaj mezuri.</translation>
     </message>
     <message>
@@ -779,11 +779,11 @@ Ne markita: la bendoj restas bendoj, kiujn oni povas denove movi kaj mezuri.</tr
     </message>
     <message>
         <source>Arbeitsblatt drucken</source>
-        <translation>presi la folion</translation>
+        <translation>presi taskofolion</translation>
     </message>
     <message>
         <source>Arbeitsblatt als PDF</source>
-        <translation>folio kiel PDF</translation>
+        <translation>taskofolio kiel PDF</translation>
     </message>
     <message>
         <source>meine Aufgabe als .bmp| *.bmp</source>
@@ -837,7 +837,7 @@ Ne markita: la bendoj restas bendoj, kiujn oni povas denove movi kaj mezuri.</tr
     </message>
     <message>
         <source>Die Bänder sind deckungsgleich (kongruent), wenn man eines umdreht: Sie sind Spiegelbilder.</source>
-        <translation>La bendoj estas kongruaj, se oni turnas unu: ili estas spegulbildoj.</translation>
+        <translation>La bendoj estas kongruaj, se oni renversas unu: ili estas spegulbildoj.</translation>
     </message>
     <message>
         <source>Die Bänder sind nicht deckungsgleich, aber ähnlich: Die Seiten des zweiten sind %1-mal so lang.</source>
@@ -917,7 +917,7 @@ Ne markita: la bendoj restas bendoj, kiujn oni povas denove movi kaj mezuri.</tr
     </message>
     <message>
         <source>Rechteck</source>
-        <translation>Rektangulo</translation>
+        <translation>Ortangulo</translation>
     </message>
     <message>
         <source>Raute</source>
@@ -933,11 +933,11 @@ Ne markita: la bendoj restas bendoj, kiujn oni povas denove movi kaj mezuri.</tr
     </message>
     <message>
         <source>Fünfeck</source>
-        <translation>Kvinlatero</translation>
+        <translation>Kvinangulo</translation>
     </message>
     <message>
         <source>Sechseck</source>
-        <translation>Seslatero</translation>
+        <translation>Sesangulo</translation>
     </message>
     <message>
         <source>Siebeneck</source>
@@ -945,27 +945,27 @@ Ne markita: la bendoj restas bendoj, kiujn oni povas denove movi kaj mezuri.</tr
     </message>
     <message>
         <source>Achteck</source>
-        <translation>Oklatero</translation>
+        <translation>Okangulo</translation>
     </message>
     <message>
         <source>Neuneck</source>
-        <translation>Naŭlatero</translation>
+        <translation>Naŭangulo</translation>
     </message>
     <message>
         <source>Zehneck</source>
-        <translation>Deklatero</translation>
+        <translation>Dekangulo</translation>
     </message>
     <message>
         <source>Elfeck</source>
-        <translation>Dekunulatero</translation>
+        <translation>Dekunuangulo</translation>
     </message>
     <message>
         <source>Zwölfeck</source>
-        <translation>Dekdulatero</translation>
+        <translation>Dekduangulo</translation>
     </message>
     <message>
         <source>%1-Eck</source>
-        <translation>%1-latero</translation>
+        <translation>%1-angulo</translation>
     </message>
     <message>
         <source>regelmäßig</source>
@@ -1146,7 +1146,7 @@ Bonŝancon!</translation>
     </message>
     <message>
         <source>Das Gitter kann nur eine komplett geschlossene Figur hervorheben!</source>
-        <translation>La krado povas emfazi nur tute fermitan figuron!</translation>
+        <translation>La krado povas marki nur tute fermitan figuron!</translation>
     </message>
     <message>
         <source>Fläche und Umfang des gewählten Bandes / area and perimeter</source>
