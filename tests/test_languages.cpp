@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPaintEngine>
@@ -21,6 +22,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QResizeEvent>
+#include <QSpinBox>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTextEdit>
@@ -384,6 +387,20 @@ void LanguageTests::captionsFitTheirControls()
                            .arg(width)
                            .arg(room(control));
         }
+        // The target's corners field says "egal" in its own line edit.
+        QSpinBox* corners = p.form2->CornersBox;
+        QVERIFY(corners);
+        // Its edit field is placed at the spin box's next resize.
+        QResizeEvent resize(corners->size(), corners->size());
+        QCoreApplication::sendEvent(corners, &resize);
+        const QLineEdit* edit = corners->findChild<QLineEdit*>();
+        const int width = edit->fontMetrics().horizontalAdvance(corners->specialValueText());
+        // The line edit keeps a margin of two pixels on either side.
+        if (width > edit->width() - 4)
+            cut << QStringLiteral("%1 CornersBox \"%2\": %3 > %4")
+                       .arg(QString::fromLatin1(tag), corners->specialValueText())
+                       .arg(width)
+                       .arg(edit->width() - 4);
     }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }

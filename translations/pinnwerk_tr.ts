@@ -758,7 +758,7 @@ Nicht angehakt: Die Bänder bleiben Bänder, die man wieder bewegen und messen k
     </message>
     <message>
         <source>egal</source>
-        <translation>fark etmez</translation>
+        <translation>hepsi</translation>
     </message>
     <message>
         <source>geschlossenes Band</source>

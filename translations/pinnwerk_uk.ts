@@ -760,7 +760,7 @@ Nicht angehakt: Die Bänder bleiben Bänder, die man wieder bewegen und messen k
     </message>
     <message>
         <source>egal</source>
-        <translation>будь-скільки</translation>
+        <translation>всі</translation>
     </message>
     <message>
         <source>geschlossenes Band</source>
