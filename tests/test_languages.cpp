@@ -362,6 +362,8 @@ void LanguageTests::captionsFitTheirControls()
         return control->width() - 2 * style->pixelMetric(QStyle::PM_ButtonMargin, &option, control);
     };
     QStringList cut;
+    p.form2->show();
+    p.form2->CheckBox1->click(); // "Lehrer": the target's fields appear
     for (const char* tag : kTags) {
         p.choose((QByteArray("actionLanguage") + tag).constData());
         p.form2->show(); // shown again, in the language
@@ -386,6 +388,17 @@ void LanguageTests::captionsFitTheirControls()
                            .arg(QString::fromLatin1(tag), control->objectName(), text)
                            .arg(width)
                            .arg(room(control));
+        }
+        // The own-tasks window's labels, each on its one line.
+        for (QLabel* label : p.form2->findChildren<QLabel*>()) {
+            if (label->text().isEmpty() || label->wordWrap())
+                continue;
+            const int width = label->fontMetrics().horizontalAdvance(label->text());
+            if (width > label->contentsRect().width())
+                cut << QStringLiteral("%1 %2 \"%3\": %4 > %5")
+                           .arg(QString::fromLatin1(tag), label->objectName(), label->text())
+                           .arg(width)
+                           .arg(label->contentsRect().width());
         }
         // The target's corners field says "egal" in its own line edit.
         QSpinBox* corners = p.form2->CornersBox;
