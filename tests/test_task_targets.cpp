@@ -69,7 +69,10 @@ void TaskTargetTests::typedAmounts_data()
     QTest::newRow("words") << "vier" << 0LL << 0LL;
     QTest::newRow("trailing text") << "4 Einheiten" << 0LL << 0LL;
     QTest::newRow("beyond a million") << "12345678901234567890" << 0LL << 0LL;
-    QTest::newRow("Arabic-Indic digits") << QString::fromUtf8("٤") << 0LL << 0LL;
+    QTest::newRow("Arabic-Indic digits") << QString::fromUtf8("٤") << 4LL << 1LL;
+    QTest::newRow("Arabic decimal separator") << QString::fromUtf8("٢٫٥") << 5LL << 2LL;
+    QTest::newRow("Arabic-Indic fraction") << QString::fromUtf8("٣/٨") << 3LL << 8LL;
+    QTest::newRow("superscript two is no digit") << QString::fromUtf8("²") << 0LL << 0LL;
 }
 
 void TaskTargetTests::typedAmounts()

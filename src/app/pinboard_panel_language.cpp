@@ -42,7 +42,7 @@ void applyWindowTexts(QWidget* window, Language language)
 QString westernDigits(QString text)
 {
     for (QChar& c : text)
-        if (c.digitValue() >= 0)
+        if (c.category() == QChar::Number_DecimalDigit)
             c = QLatin1Char(char('0' + c.digitValue()));
     return text;
 }
