@@ -13,6 +13,9 @@
 #include "model/texts/catalogue.h"
 #include "widgets/spin_edit.h"
 
+#include <QBuffer>
+#include <QClipboard>
+#include <QMimeData>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -116,6 +119,8 @@ private slots:
     void howBigOnTheOtherBoardsInTheLanguage_data();
     void howBigOnTheOtherBoardsInTheLanguage();
     void menusAndNumberCaptionsWriteTheLanguagesNumbers();
+    void pasteRefusalsCountInTheLanguage_data();
+    void pasteRefusalsCountInTheLanguage();
 };
 
 void NumbersInLanguagesTests::measuredBandSpeaksInTheLanguagesNumbers_data()
@@ -392,6 +397,45 @@ void NumbersInLanguagesTests::menusAndNumberCaptionsWriteTheLanguagesNumbers()
     QCOMPARE(numberCaptions(), (QStringList{"2", "7", "1/2"}));
     QCOMPARE(width->text(), QStringLiteral("5"));
     QVERIFY(entries().contains(u("150 %")));
+}
+
+void NumbersInLanguagesTests::pasteRefusalsCountInTheLanguage_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("content"); // HTML pasted into the text box
+    QTest::addColumn<QString>("shown");   // a part of the refusal
+    QImage wide(2001, 2, QImage::Format_RGB32);
+    wide.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    wide.save(&buffer, "PNG");
+    const QString picture = QStringLiteral("<img src=\"data:image/png;base64,%1\">")
+                                .arg(QString::fromLatin1(png.toBase64()));
+    const QString word(1 << 20, QLatin1Char('w'));
+    QTest::newRow("Deutsch, picture")
+        << "de" << picture << u("höchstens 4 MB, Bilder höchstens 2000 × 2000");
+    QTest::newRow("العربية, picture") << "ar" << picture << u("٤ ميغابايت");
+    QTest::newRow("العربية, text") << "ar" << word << u("١٠٬٠٠٠");
+}
+
+void NumbersInLanguagesTests::pasteRefusalsCountInTheLanguage()
+{
+    QFETCH(QString, tag);
+    QFETCH(QString, content);
+    QFETCH(QString, shown);
+    Program p(Program::Window::WithMenu);
+    startIn(p, tag);
+    p.messages.take();
+    auto* data = new QMimeData;
+    data->setData(QStringLiteral("text/html"), content.toUtf8());
+    QGuiApplication::clipboard()->setMimeData(data);
+    p.f().RichEdit1->setFocus();
+    QTest::keyClick(p.f().RichEdit1, Qt::Key_V, Qt::ControlModifier);
+    const QStringList boxes = p.messages.take();
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.front().contains(shown), qPrintable(boxes.front()));
+    verifyOwnDigits(tag, boxes.front());
 }
 
 PINNWERK_TEST_MAIN(NumbersInLanguagesTests)

@@ -56,5 +56,6 @@ void PinboardPanel::RichEdit1Refused(TextBox::Refusal why)
         m_services.messages->message(text.arg(numbers.toString(TextBox::kMaxCharacters)));
     else
         m_services.messages->message(
-            text.arg(TextBox::kMaxPasteBytes / (1024 * 1024)).arg(TextBox::kMaxPictureSide));
+            text.arg(textsIn(language).number(TextBox::kMaxPasteBytes / (1024 * 1024)),
+                     textsIn(language).number(TextBox::kMaxPictureSide)));
 }
