@@ -152,14 +152,14 @@ void NumbersInLanguagesTests::measuredBandSpeaksInTheLanguagesNumbers_data()
         << "ar"
         << "5x5" << triangle
         << u("المساحة: ١٫٥ من ١٦ = ٣/٣٢\nالمحيط: ٤ + √١٠ ≈ ٧٫٢ وحدة\n--\n"
-             "الشكل: مثلث (قائم الزاوية)\nالأضلاع: ٣; √١٠; ١\n"
-             "الزوايا: ٩٠°; ≈ ١٨٫٤°; ≈ ٧١٫٦°\nالمسامير على الشريط: ٥، في الداخل: ٠");
+             "الشكل: مثلث (قائم الزاوية)\nالأضلاع: ٣؛ √١٠؛ ١\n"
+             "الزوايا: ٩٠°؛ ≈ ١٨٫٤°؛ ≈ ٧١٫٦°\nالمسامير على الشريط: ٥، في الداخل: ٠");
     // On the circle two short chords are a difference of roots.
     QTest::newRow("العربية, circle, open")
         << "ar"
         << "circle" << QList<QPoint>{rim(0), rim(1), rim(2)}
         << u("الطول: √٦ − √٢ ≈ ١٫٠ وحدة – الشريط غير مغلق.\n--\n"
-             "الشكل: شريط مفتوح\nالقطع: (√٦ − √٢)/٢; (√٦ − √٢)/٢\nالزوايا: ١٥٠°");
+             "الشكل: شريط مفتوح\nالقطع: (√٦ − √٢)/٢؛ (√٦ − √٢)/٢\nالزوايا: ١٥٠°");
 }
 
 void NumbersInLanguagesTests::measuredBandSpeaksInTheLanguagesNumbers()

@@ -1011,6 +1011,14 @@ Nicht angehakt: Die Bänder bleiben Bänder, die man wieder bewegen und messen k
         <source>Auf dem Kreis lässt sich ein Band nicht schieben, nur drehen und spiegeln.</source>
         <translation>على الدائرة لا يمكن تحريك الشريط، فقط تدويره وعكسه.</translation>
     </message>
+    <message>
+        <source>, </source>
+        <translation>، </translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>؛ </translation>
+    </message>
 </context>
 <context>
     <name>Sheet</name>

@@ -1007,6 +1007,14 @@ Not ticked: the bands stay bands that can be moved and measured again.</translat
         <source>Auf dem Kreis lässt sich ein Band nicht schieben, nur drehen und spiegeln.</source>
         <translation>On the circle a band cannot be moved, only turned and mirrored.</translation>
     </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>Sheet</name>

@@ -1007,6 +1007,14 @@ Ne markita: la bendoj restas bendoj, kiujn oni povas denove movi kaj mezuri.</tr
         <source>Auf dem Kreis lässt sich ein Band nicht schieben, nur drehen und spiegeln.</source>
         <translation>Sur la cirklo oni ne povas movi bendon, nur turni kaj speguli ĝin.</translation>
     </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>Sheet</name>

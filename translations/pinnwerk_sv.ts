@@ -1007,6 +1007,14 @@ Inte ikryssad: banden är kvar som band som du kan flytta och mäta igen.</trans
         <source>Auf dem Kreis lässt sich ein Band nicht schieben, nur drehen und spiegeln.</source>
         <translation>På cirkeln kan ett band inte flyttas, bara vridas och speglas.</translation>
     </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>Sheet</name>

@@ -1006,6 +1006,14 @@ Nicht angehakt: Die Bänder bleiben Bänder, die man wieder bewegen und messen k
         <source>Auf dem Kreis lässt sich ein Band nicht schieben, nur drehen und spiegeln.</source>
         <translation>Dairede bir lastik kaydırılamaz, sadece döndürülür ve yansıtılır.</translation>
     </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>Sheet</name>

@@ -1008,6 +1008,14 @@ Nicht angehakt: Die Bänder bleiben Bänder, die man wieder bewegen und messen k
         <source>Auf dem Kreis lässt sich ein Band nicht schieben, nur drehen und spiegeln.</source>
         <translation>На колі гумку не можна зсувати, тільки повертати й віддзеркалювати.</translation>
     </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>Sheet</name>

@@ -232,9 +232,11 @@ QString name(const Properties& properties, TextLanguage german)
     auto parallel = [&](size_t i, size_t j) {
         return s[i].parallel != 0 && s[i].parallel == s[j].parallel;
     };
-    auto with = [](QString noun, const QStringList& traits) {
+    // The list separators are the language's own (Arabic writes "،").
+    auto with = [&](QString noun, const QStringList& traits) {
         return traits.isEmpty() ? noun
-                                : noun + QStringLiteral(" (") + traits.join(QStringLiteral(", ")) +
+                                : noun + QStringLiteral(" (") +
+                                      traits.join(say(QT_TRANSLATE_NOOP("Shapes", ", "))) +
                                       QLatin1Char(')');
     };
     const QString notConvex = say(QT_TRANSLATE_NOOP("Shapes", "nicht konvex"));
@@ -301,7 +303,7 @@ QString report(const Properties& properties, TextLanguage german)
 {
     QStringList lines;
     lines << (german.texts().translate("Shapes", "Form: ")) + name(properties, german);
-    const QString separator = QStringLiteral("; ");
+    const QString separator = german.texts().translate("Shapes", "; ");
     if (!properties.sides.empty() && properties.outline != Outline::Line) {
         QStringList sides;
         for (const Side& side : properties.sides)
