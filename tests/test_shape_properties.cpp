@@ -103,6 +103,8 @@ private slots:
     void congruence_data();
     void congruence();
     void congruenceTexts();
+    void traitsAgreeWithTheirShape_data();
+    void traitsAgreeWithTheirShape();
 };
 
 void ShapePropertiesTests::figures_data()
@@ -693,6 +695,34 @@ void ShapePropertiesTests::congruenceTexts()
                                "des zweiten sind 1,41-mal so lang."));
     QCOMPARE(ShapeCongruence::text({}, false),
              QStringLiteral("The bands are neither congruent nor similar."));
+}
+
+void ShapePropertiesTests::traitsAgreeWithTheirShape_data()
+{
+    // Ukrainian says a trapezium's traits in the feminine, a triangle's in
+    // the masculine; German writes both alike.
+    QTest::addColumn<Points>("band");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("name");
+    const Points trapezium = closed({s5(0, 0), s5(3, 0), s5(2, 1), s5(1, 1)});
+    const Points rightTrapezium = closed({s5(0, 0), s5(2, 0), s5(1, 1), s5(0, 1)});
+    const Points triangle = closed({s5(0, 0), s5(2, 0), s5(1, 1)});
+    QTest::newRow("de, trapezium")
+        << trapezium << int(Language::German) << QString::fromUtf8("Trapez (gleichschenklig)");
+    QTest::newRow("uk, trapezium")
+        << trapezium << int(Language::Ukrainian) << QString::fromUtf8("Трапеція (рівнобічна)");
+    QTest::newRow("uk, right trapezium")
+        << rightTrapezium << int(Language::Ukrainian) << QString::fromUtf8("Трапеція (прямокутна)");
+    QTest::newRow("de, triangle") << triangle << int(Language::German)
+                                  << QString::fromUtf8("Dreieck (rechtwinklig, gleichschenklig)");
+}
+
+void ShapePropertiesTests::traitsAgreeWithTheirShape()
+{
+    QFETCH(Points, band);
+    QFETCH(int, language);
+    QFETCH(QString, name);
+    QCOMPARE(ShapeProperties::name(properties(square(5), band), Language(language)), name);
 }
 
 QTEST_MAIN(ShapePropertiesTests)

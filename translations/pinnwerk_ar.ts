@@ -1019,6 +1019,16 @@ Nicht angehakt: Die Bänder bleiben Bänder, die man wieder bewegen und messen k
         <source>; </source>
         <translation>؛ </translation>
     </message>
+    <message>
+        <source>rechtwinklig</source>
+        <comment>Trapez</comment>
+        <translation>قائم الزاوية</translation>
+    </message>
+    <message>
+        <source>gleichschenklig</source>
+        <comment>Trapez</comment>
+        <translation>متساوي الساقين</translation>
+    </message>
 </context>
 <context>
     <name>Sheet</name>

@@ -1015,6 +1015,16 @@ Not ticked: the bands stay bands that can be moved and measured again.</translat
         <source>; </source>
         <translation>; </translation>
     </message>
+    <message>
+        <source>rechtwinklig</source>
+        <comment>Trapez</comment>
+        <translation>right-angled</translation>
+    </message>
+    <message>
+        <source>gleichschenklig</source>
+        <comment>Trapez</comment>
+        <translation>isosceles</translation>
+    </message>
 </context>
 <context>
     <name>Sheet</name>

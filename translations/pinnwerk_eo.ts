@@ -1015,6 +1015,16 @@ Ne markita: la bendoj restas bendoj, kiujn oni povas denove movi kaj mezuri.</tr
         <source>; </source>
         <translation>; </translation>
     </message>
+    <message>
+        <source>rechtwinklig</source>
+        <comment>Trapez</comment>
+        <translation>orta</translation>
+    </message>
+    <message>
+        <source>gleichschenklig</source>
+        <comment>Trapez</comment>
+        <translation>egalkrura</translation>
+    </message>
 </context>
 <context>
     <name>Sheet</name>

@@ -1015,6 +1015,16 @@ Inte ikryssad: banden är kvar som band som du kan flytta och mäta igen.</trans
         <source>; </source>
         <translation>; </translation>
     </message>
+    <message>
+        <source>rechtwinklig</source>
+        <comment>Trapez</comment>
+        <translation>rätvinklig</translation>
+    </message>
+    <message>
+        <source>gleichschenklig</source>
+        <comment>Trapez</comment>
+        <translation>likbent</translation>
+    </message>
 </context>
 <context>
     <name>Sheet</name>

@@ -1014,6 +1014,16 @@ Nicht angehakt: Die Bänder bleiben Bänder, die man wieder bewegen und messen k
         <source>; </source>
         <translation>; </translation>
     </message>
+    <message>
+        <source>rechtwinklig</source>
+        <comment>Trapez</comment>
+        <translation>dik</translation>
+    </message>
+    <message>
+        <source>gleichschenklig</source>
+        <comment>Trapez</comment>
+        <translation>ikizkenar</translation>
+    </message>
 </context>
 <context>
     <name>Sheet</name>

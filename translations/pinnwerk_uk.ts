@@ -1016,6 +1016,16 @@ Nicht angehakt: Die Bänder bleiben Bänder, die man wieder bewegen und messen k
         <source>; </source>
         <translation>; </translation>
     </message>
+    <message>
+        <source>rechtwinklig</source>
+        <comment>Trapez</comment>
+        <translation>прямокутна</translation>
+    </message>
+    <message>
+        <source>gleichschenklig</source>
+        <comment>Trapez</comment>
+        <translation>рівнобічна</translation>
+    </message>
 </context>
 <context>
     <name>Sheet</name>

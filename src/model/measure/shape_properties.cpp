@@ -234,10 +234,10 @@ QString name(const Properties& properties, TextLanguage german)
     };
     // The list separators are the language's own (Arabic writes "،").
     auto with = [&](QString noun, const QStringList& traits) {
-        return traits.isEmpty() ? noun
-                                : noun + QStringLiteral(" (") +
-                                      traits.join(say(QT_TRANSLATE_NOOP("Shapes", ", "))) +
-                                      QLatin1Char(')');
+        return traits.isEmpty()
+                   ? noun
+                   : noun + QStringLiteral(" (") +
+                         traits.join(say(QT_TRANSLATE_NOOP("Shapes", ", "))) + QLatin1Char(')');
     };
     const QString notConvex = say(QT_TRANSLATE_NOOP("Shapes", "nicht konvex"));
 
@@ -272,10 +272,12 @@ QString name(const Properties& properties, TextLanguage german)
             return say(QT_TRANSLATE_NOOP("Shapes", "Drachen"));
         if (first || second) {
             QStringList traits;
+            // A trapezium's traits apart from the triangle's: some
+            // languages say them in another gender.
             if (rights > 0)
-                traits << say(QT_TRANSLATE_NOOP("Shapes", "rechtwinklig"));
+                traits << texts.translate("Shapes", "rechtwinklig", "Trapez");
             if (first ? equal(1, 3) : equal(0, 2))
-                traits << say(QT_TRANSLATE_NOOP("Shapes", "gleichschenklig"));
+                traits << texts.translate("Shapes", "gleichschenklig", "Trapez");
             return with(say(QT_TRANSLATE_NOOP("Shapes", "Trapez")), traits);
         }
         return say(QT_TRANSLATE_NOOP("Shapes", "Viereck"));
