@@ -376,8 +376,9 @@ void LanguageTests::captionsFitTheirControls()
             controls << p.f().findChild<QAbstractButton*>(QString::fromLatin1(row.control));
         controls << p.f().EditBandsBox << p.f().MeasureBandButton << p.f().FillBandButton
                  << p.f().RemoveBandButton;
-        for (const char* name : {"Button1", "Button2", "PreviousButton", "NextButton",
-                                 "PrintWorksheetButton", "WorksheetPdfButton", "ClosedBox"})
+        for (const char* name :
+             {"Button1", "Button2", "PreviousButton", "NextButton", "PrintWorksheetButton",
+              "WorksheetPdfButton", "ClosedBox", "CheckBox1"})
             controls << p.form2->findChild<QAbstractButton*>(QString::fromLatin1(name));
         for (QAbstractButton* control : controls) {
             QVERIFY(control);

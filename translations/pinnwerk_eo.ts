@@ -713,7 +713,7 @@ Qt-versio: %2</translation>
     </message>
     <message>
         <source>Lehrer</source>
-        <translation>instruisto</translation>
+        <translation>instruo</translation>
     </message>
     <message>
         <source>Angehakt: Die Bänder werden als Figur der Aufgabe gespeichert, wie bei Aufgabe 1 bis 3.

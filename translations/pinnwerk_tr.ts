@@ -712,7 +712,7 @@ Qt sürümü: %2</translation>
     </message>
     <message>
         <source>Lehrer</source>
-        <translation>öğretmen</translation>
+        <translation>hoca</translation>
     </message>
     <message>
         <source>Angehakt: Die Bänder werden als Figur der Aufgabe gespeichert, wie bei Aufgabe 1 bis 3.

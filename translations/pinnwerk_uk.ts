@@ -714,7 +714,7 @@ Velkorund цифровий Pinnwerk: дошка з цвяхами для гео�
     </message>
     <message>
         <source>Lehrer</source>
-        <translation>учитель</translation>
+        <translation>педагог</translation>
     </message>
     <message>
         <source>Angehakt: Die Bänder werden als Figur der Aufgabe gespeichert, wie bei Aufgabe 1 bis 3.
