@@ -371,15 +371,13 @@ void LanguageTests::captionsFitTheirControls()
         // language when activated.
         QEvent activate(QEvent::WindowActivate);
         QCoreApplication::sendEvent(p.form2.get(), &activate);
-        QList<QAbstractButton*> controls;
-        for (const CaptionRow& row : captionTable())
-            controls << p.f().findChild<QAbstractButton*>(QString::fromLatin1(row.control));
-        controls << p.f().EditBandsBox << p.f().MeasureBandButton << p.f().FillBandButton
-                 << p.f().RemoveBandButton;
-        for (const char* name :
-             {"Button1", "Button2", "PreviousButton", "NextButton", "PrintWorksheetButton",
-              "WorksheetPdfButton", "ClosedBox", "CheckBox1"})
-            controls << p.form2->findChild<QAbstractButton*>(QString::fromLatin1(name));
+        // Every captioned button, radio button and check box of both windows
+        // (the spin boxes' and scroll bars' own buttons have no caption).
+        QList<QAbstractButton*> controls = p.f().findChildren<QAbstractButton*>();
+        controls << p.form2->findChildren<QAbstractButton*>();
+        controls.removeIf([](QAbstractButton* control) { return control->text().isEmpty(); });
+        QVERIFY(controls.contains(p.f().Button25) && controls.contains(p.f().EditBandsBox) &&
+                controls.contains(p.form2->CheckBox1));
         for (QAbstractButton* control : controls) {
             QVERIFY(control);
             const QString text = control->text().remove(QLatin1Char('&'));
