@@ -388,8 +388,10 @@ void LanguageTests::captionsFitTheirControls()
                            .arg(width)
                            .arg(room(control));
         }
-        // The own-tasks window's labels, each on its one line.
-        for (QLabel* label : p.form2->findChildren<QLabel*>()) {
+        // The labels of both windows, each on its one line.
+        QList<QLabel*> labels = p.form2->findChildren<QLabel*>();
+        labels << p.f().findChildren<QLabel*>();
+        for (QLabel* label : labels) {
             if (label->text().isEmpty() || label->wordWrap())
                 continue;
             const int width = label->fontMetrics().horizontalAdvance(label->text());
