@@ -9,6 +9,7 @@
 #include "model/board/board_kind.h"
 #include "model/board/pin_grid.h"
 #include "model/image/bitmap_file.h"
+#include "model/texts/catalogue.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -18,6 +19,7 @@
 #include <QMimeData>
 #include <QPointingDevice>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -139,6 +141,7 @@ private:
     QString workControl();
     QString typeSomething();
     QString chooseABoard();
+    QString chooseALanguage();
     QString pasteSomething();
 
     Program& p;
@@ -366,6 +369,39 @@ QString Driver::chooseABoard()
     return QStringLiteral("board ") + kind.id();
 }
 
+// The errors the run provokes: an own task or the sheet saved where it
+// cannot be, or a folder for own tasks that cannot be made, in the window's
+// language.
+bool expectedError(const QString& text, Language language)
+{
+    if (text.contains(QLatin1String("speicher")) || text.contains(QLatin1String("Ordner")) ||
+        text.contains(QLatin1String("save")))
+        return true;
+    const Texts texts = textsIn(language);
+    const std::pair<const char*, const char*> provoked[] = {
+        {"Errors", "Die Datei '%1' kann nicht gespeichert werden: %2"},
+        {"Errors", "E/A-Fehler: der Ordner für eigene Aufgaben kann nicht angelegt werden (%1)"},
+        {"Printing", "Die Datei „%1“ kann nicht gespeichert werden: %2."}};
+    for (const auto& [context, source] : provoked) {
+        QString pattern = QRegularExpression::escape(texts.translate(context, source));
+        pattern.replace(QRegularExpression(QStringLiteral("\\\\%\\d")), QStringLiteral(".*"));
+        const QRegularExpression whole(QStringLiteral("^") + pattern,
+                                       QRegularExpression::DotMatchesEverythingOption);
+        if (whole.match(text).hasMatch())
+            return true;
+    }
+    return false;
+}
+
+// A language of the menu; German and English there are the radio buttons.
+QString Driver::chooseALanguage()
+{
+    const std::vector<Language>& languages = menuLanguages();
+    const Language language = languages[size_t(random.bounded(int(languages.size())))];
+    f.runGuarded([this, language] { f.chooseLanguage(language); });
+    return QStringLiteral("language ") + languageTag(language);
+}
+
 // Rich text, plain text or too much of it pasted into the text box: what it
 // names outside itself is never read.
 QString Driver::pasteSomething()
@@ -397,11 +433,13 @@ QString Driver::step()
     scriptDialogs();
     if (!f.isVisible())
         f.show(); // "Ende" closed the window; the run goes on with it shown again
-    const int choice = random.bounded(14);
+    const int choice = random.bounded(15);
     if (choice == 12)
         return chooseABoard();
     if (choice == 13)
         return pasteSomething();
+    if (choice == 14)
+        return chooseALanguage();
     if (choice < 4)
         return pressOnBoard();
     if (choice < 5)
@@ -426,8 +464,12 @@ QString Driver::check() const
     const BoardState& s = f.boardState();
     if (s.UndoPhase != 0 && s.UndoPhase != 1)
         return QStringLiteral("UndoPhase is %1").arg(s.UndoPhase);
-    if (f.RadioButton1->isChecked() == f.RadioButton2->isChecked())
-        return QStringLiteral("not exactly one of Deutsch and English is checked");
+    // A language of the menu checks neither radio button.
+    const int checked = int(f.RadioButton1->isChecked()) + int(f.RadioButton2->isChecked());
+    if (checked != (otherLanguageCode(f.language()) != 0 ? 0 : 1))
+        return QStringLiteral("%1 of Deutsch and English checked in %2")
+            .arg(checked)
+            .arg(languageTag(f.language()));
     if (f.Button3->isVisibleTo(&f) == f.Button12->isVisibleTo(&f))
         return QStringLiteral("not exactly one of the delete buttons is visible");
     const std::vector<QPoint> recorded = f.recordedPins();
@@ -453,9 +495,7 @@ QString Driver::check() const
             .arg(rendered.size() == f.canvas().bitmap().size() ? QStringLiteral("same size")
                                                                : QStringLiteral("another size"));
     for (const auto& box : p.messages.boxes)
-        if (box.isError && !box.text.contains(QLatin1String("speicher")) &&
-            !box.text.contains(QLatin1String("Ordner")) &&
-            !box.text.contains(QLatin1String("save")))
+        if (box.isError && !expectedError(box.text, f.language()))
             return QStringLiteral("an error escaped a handler: ") + box.text;
     return {};
 }
@@ -481,6 +521,21 @@ void StressTests::randomEventsKeepTheInvariants()
     QVERIFY(text.open(QIODevice::WriteOnly));
     text.write("Das ist kein Bild.\n");
     text.close();
+    // Where every named control stands in German, to compare with the end.
+    const auto places = [&program] {
+        QStringList all;
+        for (const QWidget* control : program.f().findChildren<QWidget*>())
+            if (!control->objectName().isEmpty() && !control->isWindow())
+                all << QStringLiteral("%1 %2,%3 %4x%5")
+                           .arg(control->objectName())
+                           .arg(control->x())
+                           .arg(control->y())
+                           .arg(control->width())
+                           .arg(control->height());
+        all.sort();
+        return all;
+    };
+    const QStringList germanPlaces = places();
     Driver driver(program, seed, folder.path());
     const double floor = residentMB();
     double peak = floor;
@@ -514,6 +569,9 @@ void StressTests::randomEventsKeepTheInvariants()
     // pictures it showed on the way.
     const QString walk = driver.walkTheHistory();
     QVERIFY2(walk.isEmpty(), qPrintable(walk + QStringLiteral(" (seed %1)").arg(seed)));
+    // Whatever languages came and went, German puts every control back.
+    program.f().runGuarded([&program] { program.f().chooseLanguage(Language::German); });
+    QCOMPARE(places(), germanPlaces);
     const QStringList saved = QDir(folder.path()).entryList(QDir::Files);
     qInfo("%d events of seed %llu kept every invariant; own tasks saved: %s", events, seed,
           qPrintable(saved.join(QStringLiteral(", "))));
