@@ -38,15 +38,6 @@ void applyWindowTexts(QWidget* window, Language language)
         setWindowText(window, row, texts.translate("Window", row.source));
 }
 
-// The text with every digit, of whatever script, written as 0-9.
-QString westernDigits(QString text)
-{
-    for (QChar& c : text)
-        if (c.category() == QChar::Number_DecimalDigit)
-            c = QLatin1Char(char('0' + c.digitValue()));
-    return text;
-}
-
 void applyCaptions(QWidget* window, Language language)
 {
     for (const CaptionRow& row : captionTable()) {
@@ -60,10 +51,8 @@ void applyCaptions(QWidget* window, Language language)
         if (auto* control = window->findChild<QAbstractButton*>(QString::fromLatin1(name)))
             control->setText(textsIn(language).digits(westernDigits(control->text())));
     // So does the stroke width field, which reads 0-9 in every language.
-    const bool ownDigits = language == Language::German || language == Language::English ||
-                           language == Language::Neither;
     if (auto* field = window->findChild<SpinEdit*>(QStringLiteral("SpinEdit1")))
-        field->setLocale(ownDigits ? QLocale::c() : numberLocale(language));
+        field->setLocale(keepsWindowNumbers(language) ? QLocale::c() : numberLocale(language));
 }
 
 bool useQtTexts(Language language)
@@ -101,10 +90,6 @@ bool useQtTexts(Language language)
     }
     return wanted.loaded;
 }
-
-// The value beside "lng" that keeps a language of the menu besides German
-// and English; 0 or missing is none of them.
-const QString kOtherLanguage = QStringLiteral("lang");
 } // namespace
 
 // The running task written again (in `language`, which the radio buttons or
@@ -134,8 +119,8 @@ void PinboardPanel::applyLanguage(Language language)
     // German or English chosen again: no other language is kept any more.
     if (m_otherLanguage) {
         m_otherLanguage.reset();
-        if (store.valueExists(kOtherLanguage))
-            store.writeInteger(kOtherLanguage, 0);
+        if (store.valueExists(otherLanguageKey()))
+            store.writeInteger(otherLanguageKey(), 0);
     }
 }
 
@@ -193,7 +178,7 @@ void PinboardPanel::applyOtherLanguage(Language language)
     if (hintShown)
         Button26Click();
     emit otherLanguageApplied();
-    UserStore().writeInteger(kOtherLanguage, otherLanguageCode(language));
+    UserStore().writeInteger(otherLanguageKey(), otherLanguageCode(language));
 }
 
 // A language of the menu kept from the last run, after German or English

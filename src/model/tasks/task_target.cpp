@@ -84,13 +84,8 @@ QString normalised(const QString& text)
     s.replace(QLatin1Char('*'), QString());
     // Digits of another script ("٤") as 0-9, and the Arabic decimal
     // separator as a point: a keyboard in the window's language types them.
-    for (QChar& c : s) {
-        if (c.unicode() >= 128 && c.category() == QChar::Number_DecimalDigit)
-            c = QLatin1Char(char('0' + c.digitValue()));
-        else if (c == QChar(0x066B))
-            c = QLatin1Char('.');
-    }
-    return s;
+    s.replace(QChar(0x066B), QLatin1Char('.'));
+    return westernDigits(s);
 }
 
 long long lcm(long long a, long long b)

@@ -67,17 +67,23 @@ QStringList Texts::lines(const char* context, const char* source) const
     return translate(context, source).split(QLatin1Char('\n'));
 }
 
-namespace {
-bool ownNumbers(Language language)
+bool keepsWindowNumbers(Language language)
 {
     return language == Language::German || language == Language::English ||
            language == Language::Neither;
 }
-} // namespace
+
+QString westernDigits(QString text)
+{
+    for (QChar& c : text)
+        if (c.unicode() >= 128 && c.category() == QChar::Number_DecimalDigit)
+            c = QLatin1Char(char('0' + c.digitValue()));
+    return text;
+}
 
 QString Texts::number(qlonglong value) const
 {
-    if (ownNumbers(m_language))
+    if (keepsWindowNumbers(m_language))
         return QString::number(value);
     QLocale locale = numberLocale(m_language);
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
@@ -86,7 +92,7 @@ QString Texts::number(qlonglong value) const
 
 QString Texts::decimal(double value, int places) const
 {
-    if (ownNumbers(m_language))
+    if (keepsWindowNumbers(m_language))
         return QString::number(value, 'f', places).replace(QLatin1Char('.'), QLatin1Char(','));
     QLocale locale = numberLocale(m_language);
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
@@ -95,7 +101,7 @@ QString Texts::decimal(double value, int places) const
 
 QString Texts::digits(const QString& text) const
 {
-    if (ownNumbers(m_language))
+    if (keepsWindowNumbers(m_language))
         return text;
     const QString zero = numberLocale(m_language).zeroDigit();
     const char32_t first = zero.toUcs4().value(0, U'0');

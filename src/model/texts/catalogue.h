@@ -78,6 +78,12 @@ struct TextLanguage {
     Language language;
 };
 
+// German and English write numbers as the window always did (0-9, a decimal
+// comma in both); the other languages as their countries do.
+bool keepsWindowNumbers(Language language);
+// The text with the digits of any script ("٤") written as 0-9.
+QString westernDigits(QString text);
+
 // How numbers are written in the language: German and English keep the
 // window's own way (a decimal comma in both); the other languages write
 // numbers as their countries do.

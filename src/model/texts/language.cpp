@@ -96,14 +96,18 @@ bool rightToLeft(Language language)
     return language == Language::Arabic;
 }
 
+QString otherLanguageKey()
+{
+    return QStringLiteral("lang");
+}
+
 std::optional<Language> storedOtherLanguage()
 {
     try {
         UserStore store;
-        const QString name = QStringLiteral("lang");
-        if (!store.valueExists(name))
+        if (!store.valueExists(otherLanguageKey()))
             return std::nullopt;
-        return otherLanguageFromCode(store.readInteger(name));
+        return otherLanguageFromCode(store.readInteger(otherLanguageKey()));
     } catch (const PinnwerkError&) {
         return std::nullopt;
     }

@@ -29,6 +29,9 @@ QString languageTag(Language language);
 // "lng"): 3 Swedish to 7 Arabic; any other number is none of them.
 std::optional<Language> otherLanguageFromCode(std::int32_t code);
 std::int32_t otherLanguageCode(Language language);
+// The name the user's store keeps that value under, beside "lng"; 0 or
+// missing is none of them.
+QString otherLanguageKey();
 // The language of the language menu kept from the last run, if one is; a
 // value that is none of them, or a store that cannot be read, is none.
 std::optional<Language> storedOtherLanguage();
