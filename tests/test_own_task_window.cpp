@@ -25,15 +25,7 @@ QPoint pin(int column, int row)
 
 const QColor kPurple(163, 73, 164);
 
-struct Session {
-    QTemporaryDir dir;
-    Program p;
-    Session()
-    {
-        p.start();
-        p.form2->ProgramFolder = dir.path() + QLatin1Char('/');
-    }
-    OwnTasksWindow& w() { return *p.form2; }
+struct Session : OwnTaskSession {
     QString file(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
 
     // A triangle and a red line, and the task's text.

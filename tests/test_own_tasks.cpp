@@ -131,15 +131,7 @@ QImage boardAsSaved()
 }
 
 // The program with its own-task folder in a folder of the test's own.
-struct Session {
-    QTemporaryDir dir;
-    Program p;
-    Session()
-    {
-        p.start();
-        p.form2->ProgramFolder = dir.path() + QLatin1Char('/');
-    }
-    OwnTasksWindow& w() { return *p.form2; }
+struct Session : OwnTaskSession {
     QString folder() const { return dir.path() + QStringLiteral("/meineAufgaben"); }
     void showWindow() { p.clickWith(p.f().Button18); }
 };

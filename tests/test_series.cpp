@@ -47,15 +47,7 @@ QRect pixels(const QRectF& mm, double perMm)
     return QRectF(mm.topLeft() * perMm, mm.size() * perMm).toAlignedRect().adjusted(1, 1, -1, -1);
 }
 
-struct Session {
-    QTemporaryDir dir;
-    Program p;
-    Session()
-    {
-        p.start();
-        p.form2->ProgramFolder = dir.path() + QLatin1Char('/');
-    }
-    OwnTasksWindow& w() { return *p.form2; }
+struct Session : OwnTaskSession {
     void showOwnTasks()
     {
         p.clickWith(p.f().Button18);

@@ -318,15 +318,7 @@ void TaskTargetTests::judgedInTheOtherLanguages()
 }
 
 namespace {
-struct Session {
-    QTemporaryDir dir;
-    Program p;
-    Session()
-    {
-        p.start();
-        p.form2->ProgramFolder = dir.path() + QLatin1Char('/');
-    }
-    OwnTasksWindow& w() { return *p.form2; }
+struct Session : OwnTaskSession {
     void band(std::initializer_list<QPoint> pins)
     {
         for (const QPoint& at : pins)

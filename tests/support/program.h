@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QString>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 
@@ -134,6 +135,20 @@ public:
 
 private:
     Window m_window;
+};
+
+// The program started with its own-task folder in a temporary folder of
+// the test's own; each test file adds what its sessions do.
+struct OwnTaskSession {
+    OwnTaskSession()
+    {
+        p.start();
+        p.form2->ProgramFolder = dir.path() + QLatin1Char('/');
+    }
+    OwnTasksWindow& w() { return *p.form2; }
+
+    QTemporaryDir dir;
+    Program p;
 };
 
 // The per-user store the tests use: a folder of its own, emptied by reset.
